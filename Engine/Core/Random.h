@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The C library's 48-bit generator, from which every random choice of the game is drawn. Main thread only.
+namespace engine {
+
+/// Seeds the generator from the calendar's time, or with the pinned seed when there is one.
+void seedRandom();
+/// Makes a run repeatable: every later `seedRandom` uses this seed.
+void pinRandomSeed(std::optional<int64_t> seed);
+
+/// The next value, from 0 to 2^31 - 1.
+int32_t nextRandom();
+
+} // namespace engine

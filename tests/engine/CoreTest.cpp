@@ -1,0 +1,138 @@
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Core/Xml.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Folders.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+struct Listener : Object {
+    std::function<void()> reaction;
+    int calls = 0;
+
+    void hear() {
+        ++calls;
+        if (reaction) {
+            reaction();
+        }
+    }
+};
+
+Retained<Listener> listenTo(std::string_view name) {
+    Retained<Listener> listener = make<Listener>();
+    drainAutoreleasePool();
+    NotificationCenter::sharedInstance()->addObserver(name, {listener.get(), &Listener::hear});
+    return listener;
+}
+
+} // namespace
+
+TEST(Callback, HoldsItsTargetForTheCallAndIsSilentAfterwards) {
+    Retained<Listener> owner = listenTo("unused");
+    const Weak<Listener> watcher = owner.get();
+    const Callback<int> callback(owner.get(), &Listener::hear);
+    int survivedCalls = 0;
+    owner->reaction = [&] {
+        owner.reset();
+        survivedCalls += watcher != nullptr;
+    };
+
+    callback(1);
+    callback(2);
+
+    EXPECT_EQ(survivedCalls, 1);
+    EXPECT_EQ(watcher.get(), nullptr);
+    EXPECT_FALSE(callback);
+}
+
+TEST(Notifications, ObserversAddedRemovedOrDestroyedDuringAPostAreNotCalledByIt) {
+    const Retained<Listener> first = listenTo("changed");
+    const Retained<Listener> removed = listenTo("changed");
+    Retained<Listener> destroyed = listenTo("changed");
+    const Retained<Listener> last = listenTo("changed");
+    std::vector<Retained<Listener>> added;
+    destroyed->reaction = [] { FAIL(); };
+    first->reaction = [&] {
+        NotificationCenter::sharedInstance()->removeAllObservers(removed);
+        destroyed.reset();
+        for (int i = 0; i < 20; ++i) {
+            added.push_back(listenTo("changed"));
+        }
+    };
+
+    postNotification("changed");
+
+    EXPECT_EQ(removed->calls, 0);
+    EXPECT_EQ(added.front()->calls, 0);
+    EXPECT_EQ(last->calls, 1);
+}
+
+TEST(Notifications, NestAndRunInRegistrationOrder) {
+    std::string order;
+    const Retained<Listener> a = listenTo("outer");
+    const Retained<Listener> b = listenTo("outer");
+    const Retained<Listener> inner = listenTo("inner");
+    a->reaction = [&] {
+        order += 'a';
+        postNotification("inner");
+    };
+    b->reaction = [&] { order += 'b'; };
+    inner->reaction = [&] { order += 'i'; };
+
+    postNotification("outer");
+
+    EXPECT_EQ(order, "aib");
+}
+
+TEST(FileUtils, AnAssetNameCannotLeaveTheAssetFolder) {
+    const TempFolder folder;
+    const std::string secret = folder.write("secret.txt", "secret");
+    folder.write("assets/a/b.txt", "b");
+    FileUtils files;
+    files.setAssetRoot(folder.path() + "/assets");
+    const CapturedLog log;
+
+    EXPECT_EQ(files.readAsset("a/../a/b.txt"), "b");
+    for (const std::string& name : {std::string("../secret.txt"), std::string("a/../../secret.txt"), secret}) {
+        EXPECT_FALSE(files.readAsset(name)) << name;
+        EXPECT_TRUE(log.contains(name));
+    }
+}
+
+TEST(Xml, ReportsTheLineOfAFaultAndNeverReadsOtherFiles) {
+    const TempFolder folder;
+    const std::string secret = folder.write("secret.txt", "secret");
+    folder.write("cut.xml", "<a>\n<b x='1'");
+    FileUtils::sharedInstance()->setAssetRoot(folder.path());
+    const CapturedLog log;
+
+    EXPECT_FALSE(XmlDocument::load("cut.xml"));
+    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("cut.xml: line 2")));
+
+    const auto document =
+        XmlDocument::parse("<!DOCTYPE a [<!ENTITY e SYSTEM '" + secret + "'>]><a x='1&amp;2'>&e;</a>");
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->root().text(), "");
+    EXPECT_STREQ(document->root().attribute("x"), "1&2");
+}
+
+TEST(Utf8, CutsAtCharacterBoundariesAndStepsOverBrokenBytes) {
+    EXPECT_EQ(utf8::cutToBytes("a侠客", 6), "a侠");
+    EXPECT_EQ(utf8::prefix("é侠😀z", 3), "é侠😀");
+    EXPECT_EQ(utf8::length("\xE4\xBE"
+                           "a\xC0\x80"),
+              5u);
+
+    std::string text;
+    for (const char32_t code : {U'a', U'é', U'侠', U'😀'}) {
+        utf8::append(text, code);
+    }
+    EXPECT_EQ(text, "aé侠😀");
+}
