@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Engine/Core/Geometry.h"
+#include "Engine/Core/Retained.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A picture that the scene graph can draw: premultiplied RGBA pixels and their size. The renderer uploads it to GL
+/// when it is first drawn, and again after the GL context was lost, so logic never needs a context.
+class Texture : public Object {
+public:
+    /// Takes premultiplied RGBA8 rows, the top row first.
+    static Texture* create(uint32_t width, uint32_t height, std::vector<uint8_t> pixels, std::string name = {});
+
+    uint32_t getPixelsWide() const { return m_width; }
+    uint32_t getPixelsHigh() const { return m_height; }
+    Size getContentSize() const { return {m_width, m_height}; }
+    const std::string& getName() const { return m_name; }
+    const std::vector<uint8_t>& pixels() const { return m_pixels; }
+    /// Replaces the pixels, for render textures and labels whose text changed; the renderer uploads them again.
+    void setPixels(uint32_t width, uint32_t height, std::vector<uint8_t> pixels);
+    uint32_t revision() const { return m_revision; }
+
+    /// Whether the renderer should sample with linear filtering.
+    void setAntiAliased(bool smooth) { m_smooth = smooth; }
+    bool isAntiAliased() const { return m_smooth; }
+
+    /// The renderer's own handle; 0 until uploaded.
+    uint32_t glName = 0;
+    uint32_t uploadedRevision = 0;
+
+    Texture(uint32_t width, uint32_t height, std::vector<uint8_t> pixels, std::string name);
+
+private:
+    uint32_t m_width;
+    uint32_t m_height;
+    std::vector<uint8_t> m_pixels;
+    std::string m_name;
+    uint32_t m_revision = 1;
+    bool m_smooth = true;
+};
+
+} // namespace engine
