@@ -1,5 +1,6 @@
 #include "Engine/Core/Object.h"
 
+#include <cstddef>
 #include <limits>
 #include <vector>
 
