@@ -12,7 +12,8 @@ namespace engine {
 class Texture;
 class Shader;
 
-/// The corners of a quad, in window points after every transform, with texture coordinates and colours.
+/// The corners of a quad, in window points after every transform, with texture coordinates (v = 0 is the picture's
+/// top row) and colours without premultiplication: the renderer multiplies them for premultiplied blending.
 struct QuadVertex {
     Point position;
     float u = 0;
@@ -43,9 +44,6 @@ public:
         StencilMaskBegin,
         StencilMaskEnd,
         StencilPop,
-        /// Everything up to `TargetEnd` goes into a render texture instead of the window.
-        TargetBegin,
-        TargetEnd,
     };
 
     struct Command {
@@ -71,12 +69,24 @@ public:
     void addQuad(const std::array<QuadVertex, 4>& corners, const Texture* texture, BlendMode blend,
                  const Shader* shader = nullptr);
     void addShape(Kind kind, const std::vector<QuadVertex>& points, BlendMode blend, float lineWidth = 1);
-    void add(const Command& command) { m_commands.push_back(command); }
+    void pushScissor(Rect rect) { add(Kind::PushScissor).rect = rect; }
+    void popScissor() { add(Kind::PopScissor); }
+    /// Pixels of the mask whose alpha is at or below the threshold do not count; 1 counts every pixel.
+    void beginStencilMask(float alphaThreshold = 1) { add(Kind::StencilMaskBegin).alphaThreshold = alphaThreshold; }
+    /// What follows keeps to inside the mask, or to outside it when inverted, until `popStencil`.
+    void endStencilMask(bool inverted = false) { add(Kind::StencilMaskEnd).inverted = inverted; }
+    void popStencil() { add(Kind::StencilPop); }
 
     const std::vector<Command>& commands() const { return m_commands; }
     const std::vector<QuadVertex>& vertices() const { return m_vertices; }
 
 private:
+    Command& add(Kind kind) {
+        Command& command = m_commands.emplace_back();
+        command.kind = kind;
+        return command;
+    }
+
     std::vector<Command> m_commands;
     std::vector<QuadVertex> m_vertices;
 };

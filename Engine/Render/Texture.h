@@ -29,9 +29,16 @@ public:
     void setAntiAliased(bool smooth) { m_smooth = smooth; }
     bool isAntiAliased() const { return m_smooth; }
 
-    /// The renderer's own handle; 0 until uploaded.
-    uint32_t glName = 0;
-    uint32_t uploadedRevision = 0;
+    /// The renderer's own record of the copy on the GPU.
+    struct GpuCopy {
+        uint32_t name = 0;
+        uint32_t revision = 0;
+        /// The GL context that holds `name`; a name from an earlier, lost context means nothing.
+        uint32_t context = 0;
+    };
+    GpuCopy gpu;
+
+    ~Texture() override;
 
     Texture(uint32_t width, uint32_t height, std::vector<uint8_t> pixels, std::string name);
 

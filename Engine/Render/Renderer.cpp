@@ -1,0 +1,531 @@
+#include "Engine/Render/Renderer.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/GpuGraveyard.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace engine {
+
+std::vector<DeadGpuName>& gpuGraveyard() {
+    static auto* names = new std::vector<DeadGpuName>;
+    return *names;
+}
+
+namespace {
+
+constexpr GLuint kPosition = 0;
+constexpr GLuint kTexCoord = 1;
+constexpr GLuint kColor = 2;
+// Quads per draw call: the index buffer counts in 16 bits.
+constexpr uint32_t kMaxBatchQuads = 65536 / 4;
+
+constexpr const char* kVertexSource = R"(
+    attribute vec2 a_position;
+    attribute vec2 a_texCoord;
+    attribute vec4 a_color;
+    uniform vec4 u_projection;
+    uniform float u_premultiply;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    void main() {
+        gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+        v_texCoord = a_texCoord;
+        v_color = u_premultiply > 0.5 ? vec4(a_color.rgb * a_color.a, a_color.a) : a_color;
+    }
+)";
+
+constexpr const char* kPlainFragmentSource = R"(
+    precision mediump float;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    uniform sampler2D u_texture;
+    void main() {
+        gl_FragColor = texture2D(u_texture, v_texCoord) * v_color;
+    }
+)";
+
+// For stencil masks: only what is opaque enough marks the stencil.
+constexpr const char* kMaskFragmentSource = R"(
+    precision mediump float;
+    varying vec2 v_texCoord;
+    varying vec4 v_color;
+    uniform sampler2D u_texture;
+    uniform float u_alphaThreshold;
+    void main() {
+        vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+        if (u_alphaThreshold < 1.0 && color.a <= u_alphaThreshold) {
+            discard;
+        }
+        gl_FragColor = color;
+    }
+)";
+
+GLuint compile(GLenum kind, const char* source, const std::string& name) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        std::array<char, 512> problem{};
+        glGetShaderInfoLog(shader, problem.size(), nullptr, problem.data());
+        log("Shader %s does not compile: %s", name.c_str(), problem.data());
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+GLuint link(const char* fragmentSource, const std::string& name) {
+    const GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource, name);
+    const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentSource, name);
+    GLuint program = 0;
+    if (vertex && fragment) {
+        program = glCreateProgram();
+        glAttachShader(program, vertex);
+        glAttachShader(program, fragment);
+        glBindAttribLocation(program, kPosition, "a_position");
+        glBindAttribLocation(program, kTexCoord, "a_texCoord");
+        glBindAttribLocation(program, kColor, "a_color");
+        glLinkProgram(program);
+        GLint ok = 0;
+        glGetProgramiv(program, GL_LINK_STATUS, &ok);
+        if (!ok) {
+            log("Shader %s does not link", name.c_str());
+            glDeleteProgram(program);
+            program = 0;
+        }
+    }
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    return program;
+}
+
+} // namespace
+
+struct Renderer::Gpu {
+    struct Program {
+        GLuint id = 0;
+        GLint projection = -1;
+        GLint premultiply = -1;
+        GLint alphaThreshold = -1;
+        GLint texture = -1;
+    };
+
+    uint32_t context = 1;
+    bool ready = false;
+    Program plain;
+    Program mask;
+    GLuint white = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    Size points{960, 640};
+    Size pixels{960, 640};
+    std::vector<Rect> scissors;
+    int stencilDepth = 0;
+    /// One quad over the whole target, for lowering the stencil.
+    GLuint screenBuffer = 0;
+
+    Program makeProgram(const char* fragmentSource, const std::string& name) const {
+        Program program;
+        program.id = link(fragmentSource, name);
+        if (program.id) {
+            program.projection = glGetUniformLocation(program.id, "u_projection");
+            program.premultiply = glGetUniformLocation(program.id, "u_premultiply");
+            program.alphaThreshold = glGetUniformLocation(program.id, "u_alphaThreshold");
+            program.texture = glGetUniformLocation(program.id, "u_texture");
+        }
+        return program;
+    }
+
+    void use(const Program& program, bool premultiply, float alphaThreshold) const {
+        glUseProgram(program.id);
+        glUniform4f(program.projection, 2 / points.width, 2 / points.height, -1, -1);
+        glUniform1f(program.premultiply, premultiply ? 1.0f : 0.0f);
+        glUniform1i(program.texture, 0);
+        if (program.alphaThreshold >= 0) {
+            glUniform1f(program.alphaThreshold, alphaThreshold);
+        }
+    }
+
+    GLuint textureName(const Texture* texture) {
+        if (!texture) {
+            glBindTexture(GL_TEXTURE_2D, white);
+            return white;
+        }
+        auto& copy = const_cast<Texture*>(texture)->gpu;
+        if (copy.context != context || copy.name == 0) {
+            glGenTextures(1, &copy.name);
+            copy.context = context;
+            copy.revision = 0;
+        }
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        if (copy.revision != texture->revision()) {
+            const GLint filter = texture->isAntiAliased() ? GL_LINEAR : GL_NEAREST;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(texture->getPixelsWide()),
+                         static_cast<GLsizei>(texture->getPixelsHigh()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         texture->pixels().data());
+            copy.revision = texture->revision();
+        }
+        return copy.name;
+    }
+
+    Program programFor(const Shader* shader) {
+        if (!shader) {
+            return plain;
+        }
+        if (shader->gpu.context != context) {
+            shader->gpu.program = link(shader->fragmentSource().c_str(), shader->getName());
+            shader->gpu.context = context;
+        }
+        if (!shader->gpu.program) {
+            return plain;
+        }
+        Program program = makeProgramFromId(shader->gpu.program);
+        return program;
+    }
+
+    static Program makeProgramFromId(GLuint id) {
+        return {id, glGetUniformLocation(id, "u_projection"), glGetUniformLocation(id, "u_premultiply"),
+                glGetUniformLocation(id, "u_alphaThreshold"), glGetUniformLocation(id, "u_texture")};
+    }
+
+    void bindVertices(uint32_t first) const {
+        const auto offset = reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(QuadVertex));
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset);
+        glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                              static_cast<const char*>(offset) + offsetof(QuadVertex, u));
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                              static_cast<const char*>(offset) + offsetof(QuadVertex, color));
+    }
+
+    static void blend(BlendMode mode) {
+        switch (mode) {
+        case BlendMode::Premultiplied:
+            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Alpha:
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            break;
+        case BlendMode::Additive:
+            glBlendFunc(GL_ONE, GL_ONE);
+            break;
+        }
+    }
+
+    void applyScissor() const {
+        if (scissors.empty()) {
+            glDisable(GL_SCISSOR_TEST);
+            return;
+        }
+        const Rect& rect = scissors.back();
+        const float sx = pixels.width / points.width;
+        const float sy = pixels.height / points.height;
+        const auto x0 = static_cast<GLint>(std::lround(rect.minX() * sx));
+        const auto y0 = static_cast<GLint>(std::lround(rect.minY() * sy));
+        const auto x1 = static_cast<GLint>(std::lround(rect.maxX() * sx));
+        const auto y1 = static_cast<GLint>(std::lround(rect.maxY() * sy));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+};
+
+Renderer::Renderer() : m_gpu(std::make_unique<Gpu>()) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::init() {
+    Gpu& gpu = *m_gpu;
+    gpu.plain = gpu.makeProgram(kPlainFragmentSource, "plain");
+    gpu.mask = gpu.makeProgram(kMaskFragmentSource, "mask");
+    if (!gpu.plain.id || !gpu.mask.id) {
+        return false;
+    }
+    const std::array<uint8_t, 4> white{255, 255, 255, 255};
+    glGenTextures(1, &gpu.white);
+    glBindTexture(GL_TEXTURE_2D, gpu.white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white.data());
+
+    // Two triangles a quad, bottom left, bottom right, top left, then top left, bottom right, top right.
+    std::vector<uint16_t> indices(static_cast<size_t>(kMaxBatchQuads) * 6);
+    for (uint32_t quad = 0; quad < kMaxBatchQuads; ++quad) {
+        const auto base = static_cast<uint16_t>(quad * 4);
+        const std::array<uint16_t, 6> corners{base,
+                                              static_cast<uint16_t>(base + 1),
+                                              static_cast<uint16_t>(base + 2),
+                                              static_cast<uint16_t>(base + 2),
+                                              static_cast<uint16_t>(base + 1),
+                                              static_cast<uint16_t>(base + 3)};
+        std::copy(corners.begin(), corners.end(), indices.begin() + quad * 6);
+    }
+    glGenBuffers(1, &gpu.indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint16_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.screenBuffer);
+    gpu.ready = true;
+    return true;
+}
+
+void Renderer::setViewport(Size points, Size pixels) {
+    m_gpu->points = points;
+    m_gpu->pixels = pixels;
+}
+
+Size Renderer::viewportPixels() const {
+    return m_gpu->pixels;
+}
+
+void Renderer::contextLost() {
+    Gpu& gpu = *m_gpu;
+    ++gpu.context;
+    gpu.ready = false;
+    gpu.plain = {};
+    gpu.mask = {};
+    gpu.white = gpu.vertexBuffer = gpu.indexBuffer = gpu.screenBuffer = 0;
+}
+
+namespace {
+
+bool joins(const DrawList::Command& batch, const DrawList::Command& next) {
+    return next.kind == DrawList::Kind::Quad && next.texture == batch.texture && next.shader == batch.shader &&
+           next.blend == batch.blend;
+}
+
+} // namespace
+
+void Renderer::render(const DrawList& list, Rgba clear) {
+    Gpu& gpu = *m_gpu;
+    m_stats = {};
+    if (!gpu.ready) {
+        return;
+    }
+    auto& graveyard = gpuGraveyard();
+    for (const DeadGpuName& dead : graveyard) {
+        if (dead.context == gpu.context) {
+            glDeleteTextures(1, &dead.name);
+        }
+    }
+    graveyard.clear();
+
+    glViewport(0, 0, static_cast<GLsizei>(gpu.pixels.width), static_cast<GLsizei>(gpu.pixels.height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    gpu.scissors.clear();
+    gpu.stencilDepth = 0;
+
+    const auto& vertices = list.vertices();
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glActiveTexture(GL_TEXTURE0);
+
+    bool masking = false;
+    float threshold = 1;
+    const auto& commands = list.commands();
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        switch (command.kind) {
+        case DrawList::Kind::Quad: {
+            size_t last = i;
+            while (last + 1 < commands.size() && last + 1 - i < kMaxBatchQuads && joins(command, commands[last + 1])) {
+                ++last;
+            }
+            const auto quads = static_cast<GLsizei>(last - i + 1);
+            const Gpu::Program program = masking ? gpu.mask : gpu.programFor(command.shader);
+            gpu.use(program, command.blend != BlendMode::Alpha, threshold);
+            Gpu::blend(command.blend);
+            gpu.textureName(command.texture);
+            gpu.bindVertices(command.firstVertex);
+            glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+            ++m_stats.drawCalls;
+            m_stats.quads += static_cast<uint32_t>(quads);
+            i = last;
+            break;
+        }
+        case DrawList::Kind::Lines:
+        case DrawList::Kind::Polygon:
+            gpu.use(masking ? gpu.mask : gpu.plain, command.blend != BlendMode::Alpha, threshold);
+            Gpu::blend(command.blend);
+            gpu.textureName(nullptr);
+            gpu.bindVertices(command.firstVertex);
+            glLineWidth(command.lineWidth);
+            glDrawArrays(command.kind == DrawList::Kind::Lines ? GL_LINES : GL_TRIANGLE_FAN, 0,
+                         static_cast<GLsizei>(command.vertexCount));
+            ++m_stats.drawCalls;
+            break;
+        case DrawList::Kind::PushScissor: {
+            Rect rect = command.rect;
+            if (!gpu.scissors.empty()) {
+                // A nested scissor keeps to its parent's.
+                const Rect& outer = gpu.scissors.back();
+                const float x0 = std::max(rect.minX(), outer.minX());
+                const float y0 = std::max(rect.minY(), outer.minY());
+                const float x1 = std::min(rect.maxX(), outer.maxX());
+                const float y1 = std::min(rect.maxY(), outer.maxY());
+                rect = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+            }
+            gpu.scissors.push_back(rect);
+            gpu.applyScissor();
+            break;
+        }
+        case DrawList::Kind::PopScissor:
+            if (!gpu.scissors.empty()) {
+                gpu.scissors.pop_back();
+            }
+            gpu.applyScissor();
+            break;
+        case DrawList::Kind::StencilMaskBegin:
+            // Marks one level more where the mask lies inside the clips around it.
+            ++gpu.stencilDepth;
+            glEnable(GL_STENCIL_TEST);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_LEQUAL, gpu.stencilDepth - 1, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+            masking = true;
+            threshold = command.alphaThreshold;
+            break;
+        case DrawList::Kind::StencilMaskEnd:
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            if (command.inverted) {
+                glStencilFunc(GL_EQUAL, gpu.stencilDepth - 1, 0xFF);
+            } else {
+                glStencilFunc(GL_LEQUAL, gpu.stencilDepth, 0xFF);
+            }
+            masking = false;
+            threshold = 1;
+            break;
+        case DrawList::Kind::StencilPop: {
+            if (gpu.stencilDepth == 0) {
+                break;
+            }
+            // Lowers everything this level marked, so that a sibling clip starts clean.
+            --gpu.stencilDepth;
+            const float w = gpu.points.width;
+            const float h = gpu.points.height;
+            const std::array<QuadVertex, 4> screen{
+                {{{0, 0}, 0, 0, {}}, {{w, 0}, 0, 0, {}}, {{0, h}, 0, 0, {}}, {{w, h}, 0, 0, {}}}};
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.screenBuffer);
+            glBufferData(GL_ARRAY_BUFFER, sizeof screen, screen.data(), GL_STREAM_DRAW);
+            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
+            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
+                                  reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
+            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
+                                  reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+            gpu.use(gpu.plain, true, 1);
+            gpu.textureName(nullptr);
+            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+            glStencilFunc(GL_LESS, gpu.stencilDepth, 0xFF);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            glDisable(GL_SCISSOR_TEST);
+            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+            gpu.applyScissor();
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+            if (gpu.stencilDepth == 0) {
+                glDisable(GL_STENCIL_TEST);
+            } else {
+                glStencilFunc(GL_LEQUAL, gpu.stencilDepth, 0xFF);
+            }
+            break;
+        }
+        }
+    }
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::renderToTexture(const DrawList& list, Texture& target, Rgba clear) {
+    Gpu& gpu = *m_gpu;
+    if (!gpu.ready) {
+        return false;
+    }
+    const auto width = static_cast<GLsizei>(target.getPixelsWide());
+    const auto height = static_cast<GLsizei>(target.getPixelsHigh());
+    if (width == 0 || height == 0) {
+        return false;
+    }
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    GLuint color = 0;
+    GLuint stencil = 0;
+    GLuint framebuffer = 0;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glGenRenderbuffers(1, &stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, width, height);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    if (complete) {
+        const Size keptPixels = gpu.pixels;
+        const Size keptPoints = gpu.points;
+        gpu.pixels = gpu.points = Size(width, height);
+        render(list, clear);
+        target.setPixels(target.getPixelsWide(), target.getPixelsHigh(), readPixels(0, 0, width, height));
+        gpu.pixels = keptPixels;
+        gpu.points = keptPoints;
+    } else {
+        log("A render texture of %dx%d cannot be drawn into", width, height);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteRenderbuffers(1, &stencil);
+    glDeleteTextures(1, &color);
+    glViewport(0, 0, static_cast<GLsizei>(gpu.pixels.width), static_cast<GLsizei>(gpu.pixels.height));
+    return complete;
+}
+
+std::vector<uint8_t> Renderer::readPixels(int x, int y, int width, int height) const {
+    if (width <= 0 || height <= 0) {
+        return {};
+    }
+    const auto rowBytes = static_cast<size_t>(width) * 4;
+    std::vector<uint8_t> bottomUp(rowBytes * static_cast<size_t>(height));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    std::vector<uint8_t> topDown(bottomUp.size());
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(bottomUp.begin() + static_cast<ptrdiff_t>(row * rowBytes), rowBytes,
+                    topDown.begin() + static_cast<ptrdiff_t>((height - 1 - row) * rowBytes));
+    }
+    return topDown;
+}
+
+} // namespace engine

@@ -1,0 +1,158 @@
+#include "Engine/Render/DrawList.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
+#include "tests/render/GlContext.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSide = 64;
+
+std::array<QuadVertex, 4> quad(Rect rect, Rgba color = {}) {
+    return {{{{rect.minX(), rect.minY()}, 0, 1, color},
+             {{rect.maxX(), rect.minY()}, 1, 1, color},
+             {{rect.minX(), rect.maxY()}, 0, 0, color},
+             {{rect.maxX(), rect.maxY()}, 1, 0, color}}};
+}
+
+Texture* solid(Rgba premultiplied, uint32_t width = 2, uint32_t height = 2) {
+    std::vector<uint8_t> pixels;
+    for (uint32_t i = 0; i < width * height; ++i) {
+        pixels.insert(pixels.end(), {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a});
+    }
+    return Texture::create(width, height, std::move(pixels));
+}
+
+class RendererTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (!context) {
+            GTEST_SKIP() << "no GL ES 2 context here";
+        }
+        ASSERT_TRUE(renderer.init());
+        renderer.setViewport({kSide, kSide}, {kSide, kSide});
+    }
+    void TearDown() override { drainAutoreleasePool(); }
+
+    /// The pixel at a point, counted from the lower left.
+    Rgba at(int x, int y) const {
+        const std::vector<uint8_t> pixel = renderer.readPixels(x, y, 1, 1);
+        return {pixel[0], pixel[1], pixel[2], pixel[3]};
+    }
+
+    GlContext context{kSide, kSide};
+    Renderer renderer;
+    DrawList list;
+};
+
+void expectNear(Rgba actual, Rgba expected) {
+    EXPECT_NEAR(actual.r, expected.r, 2);
+    EXPECT_NEAR(actual.g, expected.g, 2);
+    EXPECT_NEAR(actual.b, expected.b, 2);
+}
+
+TEST_F(RendererTest, BlendsPremultipliedPicturesAndTintsThemByVertexColour) {
+    list.addQuad(quad({0, 0, kSide, kSide}), nullptr, BlendMode::Premultiplied);
+    // Half-transparent red over white gives pink: 128 + 255 * (1 - 128/255) in red, 127 in the others.
+    list.addQuad(quad({0, 0, kSide / 2, kSide}), solid({128, 0, 0, 128}), BlendMode::Premultiplied);
+    // A half-opacity green tint on an opaque white picture: green at half strength over white.
+    list.addQuad(quad({kSide / 2, 0, kSide / 2, kSide}, {0, 255, 0, 128}), solid({255, 255, 255, 255}),
+                 BlendMode::Premultiplied);
+    renderer.render(list);
+
+    expectNear(at(10, 10), {255, 127, 127, 255});
+    expectNear(at(50, 10), {127, 255, 127, 255});
+}
+
+TEST_F(RendererTest, ScissorsNestAndKeepToTheirParent) {
+    list.pushScissor({0, 0, 32, 64});
+    list.addQuad(quad({0, 0, kSide, kSide}, {0, 0, 255, 255}), nullptr, BlendMode::Alpha);
+    list.pushScissor({16, 0, 48, 32});
+    list.addQuad(quad({0, 0, kSide, kSide}, {255, 0, 0, 255}), nullptr, BlendMode::Premultiplied);
+    list.popScissor();
+    list.popScissor();
+    list.addQuad(quad({0, 0, 1, 1}, {0, 255, 0, 255}), nullptr, BlendMode::Premultiplied);
+    renderer.render(list);
+
+    // The inner scissor is cut to x 16..32 and y 0..32; the last quad is drawn without any scissor.
+    expectNear(at(20, 10), {255, 0, 0, 255});
+    expectNear(at(40, 10), {0, 0, 0, 255});
+    expectNear(at(5, 10), {0, 0, 255, 255});
+    expectNear(at(20, 50), {0, 0, 255, 255});
+    expectNear(at(0, 0), {0, 255, 0, 255});
+}
+
+TEST_F(RendererTest, StencilClipsKeepInsideOrOutsideAndSiblingsStartClean) {
+    const auto clip = [&](Rect mask, bool inverted, Rgba color) {
+        list.beginStencilMask();
+        list.addQuad(quad(mask), nullptr, BlendMode::Premultiplied);
+        list.endStencilMask(inverted);
+        list.addQuad(quad({0, 0, kSide, kSide}, color), nullptr, BlendMode::Premultiplied);
+        list.popStencil();
+    };
+    clip({0, 0, 16, 16}, false, {255, 0, 0, 255});
+    // A second clip of the same depth must not see the first one's mark.
+    clip({48, 48, 16, 16}, true, {0, 255, 0, 255});
+    renderer.render(list);
+
+    expectNear(at(8, 8), {0, 255, 0, 255});
+    expectNear(at(30, 30), {0, 255, 0, 255});
+    expectNear(at(56, 56), {0, 0, 0, 255});
+}
+
+TEST_F(RendererTest, JoinsNeighbouringQuadsThatShareTextureAndBlending) {
+    Retained<Texture> first = solid({255, 0, 0, 255});
+    Retained<Texture> second = solid({0, 255, 0, 255});
+    for (int i = 0; i < 100; ++i) {
+        list.addQuad(quad({0, 0, 4, 4}), first, BlendMode::Premultiplied);
+    }
+    list.addQuad(quad({0, 0, 4, 4}), second, BlendMode::Premultiplied);
+    list.addQuad(quad({0, 0, 4, 4}), first, BlendMode::Additive);
+    list.addQuad(quad({0, 0, 4, 4}), first, BlendMode::Additive, Shader::grey());
+    renderer.render(list);
+
+    EXPECT_EQ(renderer.lastFrame().drawCalls, 4u);
+    EXPECT_EQ(renderer.lastFrame().quads, 103u);
+}
+
+TEST_F(RendererTest, PicturesComeBackAfterTheContextWasLost) {
+    Retained<Texture> picture = solid({0, 0, 255, 255});
+    list.addQuad(quad({0, 0, kSide, kSide}), picture, BlendMode::Premultiplied, Shader::grey());
+    list.addQuad(quad({0, 0, kSide / 2, kSide}), picture, BlendMode::Premultiplied);
+    renderer.render(list);
+    const Rgba before = at(10, 10);
+    const Rgba greyBefore = at(50, 10);
+
+    context.recreate();
+    renderer.contextLost();
+    ASSERT_TRUE(renderer.init());
+    renderer.render(list);
+
+    expectNear(before, {0, 0, 255, 255});
+    expectNear(at(10, 10), before);
+    // Blue's luminance: 0.114 * 255.
+    expectNear(greyBefore, {29, 29, 29, 255});
+    expectNear(at(50, 10), greyBefore);
+}
+
+TEST_F(RendererTest, DrawsIntoATextureAndReadsItBack) {
+    Retained<Texture> target = Texture::create(8, 4, std::vector<uint8_t>(8 * 4 * 4));
+    DrawList into;
+    into.addQuad(quad({0, 2, 8, 2}, {255, 255, 0, 255}), nullptr, BlendMode::Premultiplied);
+    ASSERT_TRUE(renderer.renderToTexture(into, *target));
+
+    // The top two rows are yellow, the bottom two stay clear; rows are stored top first.
+    const auto pixel = [&](uint32_t x, uint32_t row) { return &target->pixels()[(row * 8 + x) * 4]; };
+    EXPECT_EQ(pixel(3, 0)[0], 255);
+    EXPECT_EQ(pixel(3, 0)[2], 0);
+    EXPECT_EQ(pixel(3, 3)[3], 0);
+    EXPECT_EQ(target->revision(), 2u);
+}
+
+} // namespace
