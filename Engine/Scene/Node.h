@@ -152,6 +152,9 @@ public:
     /// Adds this node and its visible children to the frame, in z order. Called by the director.
     void visit(DrawList& list, const Transform& parentToWorld, bool parentDirty);
 
+    /// The text that a player reads on this node (a label's, a button's title, an edit box's), for the driver.
+    virtual std::string_view getDisplayedText() const { return {}; }
+
     /// Anything the game wants to hang on a node; held for as long as the node.
     void setUserObject(Object* object) { m_userObject = object; }
     Object* getUserObject() const { return m_userObject; }
