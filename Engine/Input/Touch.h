@@ -4,6 +4,7 @@
 #include "Engine/Core/Retained.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -57,9 +58,12 @@ public:
 class TouchDispatcher {
 public:
     static TouchDispatcher* sharedDispatcher();
+    TouchDispatcher();
+    ~TouchDispatcher();
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int32_t priority, bool swallows);
     void addStandardDelegate(StandardTouchDelegate* delegate, int32_t priority);
+    /// `delegate` is the registered object, as `this` of the node or as either interface. It is asked nothing more.
     void removeDelegate(const void* delegate);
     void removeAllDelegates();
     /// Re-sorts a delegate that is already registered.
@@ -78,11 +82,17 @@ private:
     enum class Phase { Began, Moved, Ended, Cancelled };
     struct Handler;
 
+    void add(std::unique_ptr<Handler> handler);
+    Handler* find(const void* delegate) const;
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
+    bool deliver(Handler& handler, Phase phase, Touch* touch);
     void applyPending();
+    void sort();
 
-    std::vector<Handler*> m_handlers;
-    std::vector<Handler*> m_pending;
+    std::vector<std::unique_ptr<Handler>> m_handlers;
+    std::vector<std::unique_ptr<Handler>> m_pending;
+    uint64_t m_registrations = 0;
+    bool m_unsorted = false;
     bool m_dispatching = true;
     int m_eventsUnderWay = 0;
 };

@@ -54,7 +54,7 @@ public:
     Size getWinSize() const { return m_winSize; }
     Size getVisibleSize() const { return m_winSize; }
     Point getVisibleOrigin() const { return {}; }
-    /// Design points per window pixel, and back.
+    /// Window pixels per design point.
     float getContentScale() const { return m_scale; }
     /// From window pixels, y down, to design points, y up.
     Point convertToGL(Point windowPixel) const;

@@ -36,7 +36,8 @@ private:
         const Object* target = nullptr;
         float interval = 0;
         float delay = 0;
-        float elapsed = 0;
+        double elapsed = 0;
+        bool fired = false;
         uint32_t repeatsLeft = 0;
         bool forever = false;
         bool paused = false;
