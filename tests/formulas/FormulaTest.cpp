@@ -1,4 +1,6 @@
 #include "Engine/Core/Random.h"
+#include "Network/Protocol/Records.h"
+#include "Player/Formulas/BattlePrize.h"
 #include "Player/Formulas/EquipAttribute.h"
 #include "Player/Formulas/LibFormula.h"
 #include "Player/Formulas/MissionAttribute.h"
@@ -284,4 +286,31 @@ TEST(PartnerExchange, ListsTheNineteenCardsInOrder) {
     EXPECT_EQ(cards[1], 60010U);
     EXPECT_EQ(cards[2], 60030U);
     EXPECT_EQ(cards[18], 60190U);
+}
+
+TEST(EquipmentAttached, TakesTheFirstPairOfTheKindBeforeTheListEnds) {
+    package_equipment_t piece;
+    piece.attached = {{{kEquipAttrCrit, 7}, {kEquipAttrHp, 30}, {kEquipAttrCrit, 9}, {kEquipAttrNone, 0}}};
+    EXPECT_EQ(get_equipment_attach_attr(&piece, kEquipAttrCrit), 7);
+    EXPECT_EQ(get_equipment_attach_attr(&piece, kEquipAttrHp), 30);
+    EXPECT_EQ(get_equipment_attach_attr(&piece, kEquipAttrOutAttack), 0);
+    EXPECT_EQ(get_equipment_attach_attr(&piece, kEquipAttrNone), 0);
+
+    // A kind 0 ends the list, whatever follows it.
+    piece.attached = {{{kEquipAttrNone, 5}, {kEquipAttrHp, 30}, {kEquipAttrHp, 40}, {kEquipAttrHp, 50}}};
+    EXPECT_EQ(get_equipment_attach_attr(&piece, kEquipAttrHp), 0);
+    piece.attached = {{{kEquipAttrCrit, 1}, {kEquipAttrCrit, 2}, {kEquipAttrCrit, 3}, {kEquipAttrHp, 4}}};
+    EXPECT_EQ(get_equipment_attach_attr(&piece, kEquipAttrHp), 4);
+    EXPECT_EQ(get_equipment_attach_attr(nullptr, kEquipAttrHp), 0);
+}
+
+TEST(BattlePrizes, CountAnItemOverBothListsOfEveryRound) {
+    std::vector<one_round_battle_prize_t> rounds(2);
+    rounds[0].clear_rewards = {{20001, 2}, {1, 500}, {20001, 1}};
+    rounds[0].battle_gains = {{20001, 4}};
+    rounds[1].battle_gains = {{30002, 9}, {20001, 10}};
+    EXPECT_EQ(getItemCount(&rounds, 20001), 17);
+    EXPECT_EQ(getItemCount(&rounds, 30002), 9);
+    EXPECT_EQ(getItemCount(&rounds, 40000), 0);
+    EXPECT_EQ(getItemCount(nullptr, 20001), 0);
 }

@@ -1,6 +1,7 @@
 #include "Player/Formulas/LibFormula.h"
 
 #include "Engine/Core/Random.h"
+#include "Network/Protocol/Records.h"
 #include "Player/Formulas/EquipAttribute.h"
 
 #include <array>
@@ -154,6 +155,22 @@ int equipmentBaseAttr(const EquipmentBase* item, unsigned level, unsigned type) 
         return 0;
     }
     return static_cast<int>(base * static_cast<float>(level) * f + f * offset);
+}
+
+int get_equipment_attach_attr(const package_equipment_t* piece, unsigned type) {
+    if (piece == nullptr) {
+        return 0;
+    }
+    // Walked here rather than through the record's own helper, so that the rules link without the protocol.
+    for (const equipment_attach_attr_t& pair : piece->attached) {
+        if (pair.type == kEquipAttrNone) {
+            break;
+        }
+        if (pair.type == type) {
+            return static_cast<int>(pair.value);
+        }
+    }
+    return 0;
 }
 
 float partnerMaxTrainAttr(unsigned type, unsigned level, const PartnerTrainingBase* base) {

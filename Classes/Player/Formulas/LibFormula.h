@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+struct package_equipment_t;
+
 /// The numeric rules that the client evaluates itself: equipment, training, cool-downs, travel, arena prizes,
 /// exchange, inheritance and prices. Only the random rolls have an effect: they draw from the game's generator.
 namespace LIB_FORMULA {
@@ -35,6 +37,8 @@ int get_role_attr(unsigned);
 
 /// The base attribute of an equipment item at a strengthen level; -1 without an item.
 int equipmentBaseAttr(const EquipmentBase* item, unsigned level, unsigned type);
+/// The value of the piece's first attached attribute of `type`; 0 when the list ends before one.
+int get_equipment_attach_attr(const package_equipment_t* piece, unsigned type);
 /// A partner's training maximum of a training attribute (1 to 6); 0 without a row or with a profession outside 1 to 3.
 float partnerMaxTrainAttr(unsigned type, unsigned level, const PartnerTrainingBase* base);
 
