@@ -185,7 +185,7 @@ inline constexpr bool isScalar =
     std::is_same_v<T, int32_t> || std::is_same_v<T, float> || std::is_same_v<T, uint64_t>;
 
 template <class T>
-using ScalarOf = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+using ScalarOf = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
 
 template <class T>
 inline constexpr bool dependentFalse = false;
