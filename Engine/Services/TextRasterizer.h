@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 struct _TTF_Font;
@@ -59,7 +60,10 @@ public:
         /// Drawn bolder than the face itself.
         bool bold = false;
 
-        auto operator<=>(const FontFace&) const = default;
+        bool operator<(const FontFace& other) const {
+            return std::tie(file, index, bold) < std::tie(other.file, other.index, other.bold);
+        }
+        bool operator==(const FontFace& other) const = default;
     };
     FontFace fontFaceFor(std::string_view fontName);
 

@@ -10,7 +10,6 @@
 
 using namespace engine;
 using namespace std::chrono_literals;
-using testing::HasSubstr;
 
 namespace {
 
