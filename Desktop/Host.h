@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Desktop/KeyMap.h"
+#include "Engine/Core/Geometry.h"
+#include "Engine/Core/Retained.h"
+#include "Engine/Input/Touch.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class Renderer;
+} // namespace engine
+
+namespace desktop {
+
+/// The phone as the desktop plays it: a window with a GL ES 2 surface, the mouse and mapped keys as fingers, typed and
+/// input-method text for the focused edit box, minimising as the background, and closing as the end of the run.
+///
+/// The driver uses the same host without a display and steps its frames itself.
+class Host {
+public:
+    enum class Display { Window, Offscreen };
+
+    Host(Display display, engine::Size windowSize);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    /// Opens the window and its context; false, with one line saying why, when there is none to be had.
+    bool open();
+    void setKeyMap(KeyMap map) { m_keyMap = std::move(map); }
+
+    /// Launches the application; false when it refused to start.
+    bool launch(engine::Application& application);
+    /// Runs frames at the director's interval until the game ends or the window is closed.
+    void run();
+    /// Handles waiting events, then runs one frame: timers, actions and drawing.
+    void step();
+    /// One frame of the director and its drawing, without looking at events.
+    void drawFrame();
+    bool isEnding() const;
+
+    // What a player does, as the window would report it; points are design points.
+    void touchDown(int32_t finger, engine::Point point);
+    void touchMove(int32_t finger, engine::Point point);
+    void touchUp(int32_t finger, engine::Point point);
+    void typeText(const std::string& text);
+    void enterBackground();
+    void enterForeground();
+    bool isInBackground() const { return m_background; }
+
+    /// The last drawn frame as RGBA rows, top row first, and its size in pixels.
+    std::vector<uint8_t> readFrame(int& width, int& height) const;
+    /// Writes the last frame as a PNG; false when that fails.
+    bool saveFrame(const std::string& path) const;
+
+    /// A new size in pixels, as when the player drags the window's edge.
+    void resize(engine::Size pixels);
+    engine::Size framePixels() const;
+    /// From window coordinates (y down) to design points.
+    engine::Point toDesign(engine::Point windowPoint) const;
+
+private:
+    struct Sdl;
+
+    void handleEvents();
+    void pressKey(const std::string& key, bool down);
+
+    Display m_display;
+    engine::Size m_windowSize;
+    std::unique_ptr<Sdl> m_sdl;
+    std::unique_ptr<engine::Renderer> m_renderer;
+    engine::Application* m_application = nullptr;
+    std::optional<KeyMap> m_keyMap;
+    std::vector<engine::Retained<engine::Touch>> m_touches;
+    bool m_background = false;
+    bool m_mouseDown = false;
+};
+
+} // namespace desktop
