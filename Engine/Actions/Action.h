@@ -34,9 +34,14 @@ public:
     int32_t getTag() const { return m_tag; }
 
 protected:
+    /// Whether the run that began with `starts` is still the current one: game code called from inside an update
+    /// may stop the action, or start it again.
+    bool stillRunning(const Node* target, uint32_t starts) const { return m_target == target && m_starts == starts; }
+
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
     int32_t m_tag = kNoTag;
+    uint32_t m_starts = 0;
 };
 
 /// An action with a duration: `update` gets the fraction of the time that has passed.
@@ -60,6 +65,7 @@ public:
     void step(float dt) override;
     bool isDone() const override { return m_elapsed >= m_duration && m_started; }
     float getElapsed() const { return m_elapsed; }
+    ActionInterval* clone() const override = 0;
 
 protected:
     float m_elapsed = 0;
@@ -73,6 +79,7 @@ public:
     void step(float dt) override;
     bool isDone() const override { return m_done; }
     void startWithTarget(Node* target) override;
+    ActionInstant* clone() const override = 0;
 
 private:
     bool m_done = false;

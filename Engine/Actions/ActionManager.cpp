@@ -23,6 +23,9 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         logAssertion("an action needs an action and a node");
         return;
     }
+    const Retained<Action> held = action;
+    // One action object runs in one place; running it again restarts it.
+    removeAction(action);
     Element* element = find(target);
     if (!element) {
         auto fresh = std::make_unique<Element>();
@@ -32,9 +35,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_elements.push_back(std::move(fresh));
         m_index.emplace(target, element);
     }
-    const Retained<Action> held = action;
-    // One action object runs in one place; running it again restarts it.
-    removeAction(action);
     element->actions.emplace_back(action);
     action->startWithTarget(target);
 }
