@@ -29,4 +29,8 @@ endfunction()
 function(corvane_program name)
     add_executable(${name} ${ARGN})
     corvane_configure(${name})
+    # Programs load the built assets, so building one of them makes those first.
+    if(NOT name STREQUAL "corvane-assets")
+        add_dependencies(${name} assets)
+    endif()
 endfunction()

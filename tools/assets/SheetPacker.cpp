@@ -1,0 +1,156 @@
+#include "tools/assets/SheetPacker.h"
+
+#include "Engine/Core/Log.h"
+#include "tools/assets/SourceError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace assets {
+namespace {
+
+// Transparent pixels between frames, so that filtering at a frame's edge never picks up its neighbour.
+constexpr int kPadding = 2;
+
+int powerOfTwoAtLeast(int value) {
+    int power = 1;
+    while (power < value) {
+        power *= 2;
+    }
+    return power;
+}
+
+std::string escapeXml(const std::string& text) {
+    std::string escaped;
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            break;
+        case '<':
+            escaped += "&lt;";
+            break;
+        case '>':
+            escaped += "&gt;";
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+struct Placement {
+    int x = 0, y = 0;
+};
+
+/// Shelves across a fixed width, tallest frames first; the height that results.
+int shelve(const std::vector<Image::Rect>& sizes, const std::vector<size_t>& order, int width,
+           std::vector<Placement>& placements) {
+    int x = kPadding, y = kPadding, shelfHeight = 0;
+    for (const size_t index : order) {
+        const Image::Rect& size = sizes[index];
+        if (x + size.width + kPadding > width) {
+            x = kPadding;
+            y += shelfHeight + kPadding;
+            shelfHeight = 0;
+        }
+        placements[index] = {x, y};
+        x += size.width + kPadding;
+        shelfHeight = std::max(shelfHeight, size.height);
+    }
+    return y + shelfHeight + kPadding;
+}
+
+} // namespace
+
+void SheetPacker::add(std::string name, Image frame) {
+    const Image::Rect trimmed = frame.opaqueBounds();
+    m_frames.push_back({std::move(name), std::move(frame), trimmed});
+}
+
+SheetPacker::Result SheetPacker::pack(const std::string& textureName) const {
+    if (m_frames.empty()) {
+        throw SourceError("a sheet needs at least one frame");
+    }
+    std::vector<Image::Rect> sizes;
+    long long area = 0;
+    int widest = 0;
+    for (const Frame& frame : m_frames) {
+        sizes.push_back(frame.trimmed);
+        area += static_cast<long long>(frame.trimmed.width + kPadding) * (frame.trimmed.height + kPadding);
+        widest = std::max(widest, frame.trimmed.width + 2 * kPadding);
+    }
+    std::vector<size_t> order(m_frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
+
+    // Power-of-two sides suit every GL ES 2 driver; widen until the atlas is about square.
+    std::vector<Placement> placements(m_frames.size());
+    int width = powerOfTwoAtLeast(std::max(widest, static_cast<int>(std::sqrt(static_cast<double>(area)))));
+    int height = 0;
+    while (true) {
+        height = powerOfTwoAtLeast(shelve(sizes, order, width, placements));
+        if (height <= width || width >= Image::kMaxSide) {
+            break;
+        }
+        width *= 2;
+    }
+    if (width > Image::kMaxSide || height > Image::kMaxSide) {
+        throw SourceError("the frames do not fit into one atlas of 4096 x 4096");
+    }
+
+    Image atlas(width, height);
+    std::string frames;
+    for (size_t i = 0; i < m_frames.size(); ++i) {
+        const Frame& frame = m_frames[i];
+        const Image::Rect& cut = frame.trimmed;
+        atlas.paste(frame.image, cut, placements[i].x, placements[i].y);
+        const int sourceWidth = frame.image.width();
+        const int sourceHeight = frame.image.height();
+        // The offset runs from the untrimmed frame's centre to the trimmed one's, with y pointing up.
+        const double offsetX = cut.x + cut.width / 2.0 - sourceWidth / 2.0;
+        const double offsetY = sourceHeight / 2.0 - (cut.y + cut.height / 2.0);
+        frames += engine::format(
+            "        <key>%s</key>\n"
+            "        <dict>\n"
+            "            <key>frame</key>\n"
+            "            <string>{{%d,%d},{%d,%d}}</string>\n"
+            "            <key>offset</key>\n"
+            "            <string>{%g,%g}</string>\n"
+            "            <key>rotated</key>\n"
+            "            <false/>\n"
+            "            <key>sourceColorRect</key>\n"
+            "            <string>{{%d,%d},{%d,%d}}</string>\n"
+            "            <key>sourceSize</key>\n"
+            "            <string>{%d,%d}</string>\n"
+            "        </dict>\n",
+            escapeXml(frame.name).c_str(), placements[i].x, placements[i].y, cut.width, cut.height, offsetX, offsetY,
+            cut.x, cut.y, cut.width, cut.height, sourceWidth, sourceHeight);
+    }
+    std::string plist =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<plist version=\"1.0\">\n"
+        "<dict>\n"
+        "    <key>frames</key>\n"
+        "    <dict>\n" +
+        frames +
+        "    </dict>\n"
+        "    <key>metadata</key>\n"
+        "    <dict>\n"
+        "        <key>format</key>\n"
+        "        <integer>2</integer>\n"
+        "        <key>size</key>\n" +
+        engine::format("        <string>{%d,%d}</string>\n", width, height) +
+        "        <key>textureFileName</key>\n"
+        "        <string>" +
+        escapeXml(textureName) +
+        "</string>\n"
+        "    </dict>\n"
+        "</dict>\n"
+        "</plist>\n";
+    return {std::move(atlas), std::move(plist)};
+}
+
+} // namespace assets
