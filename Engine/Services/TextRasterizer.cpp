@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::string_view kChineseFamily = "WenQuanYi Micro Hei";
 constexpr const char* kChineseFontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr int kMaxFontSize = 512;
+constexpr float kMaxFontSize = 512;
+constexpr float kMaxStroke = 64;
 // A label larger than any screen is cut to this rather than allocating without bound.
 constexpr float kMaxPictureSide = 4096;
 
@@ -240,7 +241,13 @@ void composite(Image& image, const SDL_Surface& coverage, int left, int top, Col
 }
 
 int strokeMargin(const TextStyle& style) {
-    return style.stroke ? std::clamp(static_cast<int>(std::ceil(style.strokeSize)), 0, kMaxFontSize) : 0;
+    const float size = std::isfinite(style.strokeSize) ? std::clamp(style.strokeSize, 0.0f, kMaxStroke) : 0;
+    return style.stroke ? static_cast<int>(std::ceil(size)) : 0;
+}
+
+/// A side of the box, 0 for none.
+float boxSide(float side) {
+    return std::isfinite(side) ? std::clamp(side, 0.0f, kMaxPictureSide) : 0;
 }
 
 } // namespace
@@ -306,7 +313,9 @@ TTF_Font* TextRasterizer::fontFor(const TextStyle& style) {
     if (face.file.empty() || TTF_WasInit() == 0) {
         return nullptr;
     }
-    const int size = std::clamp(static_cast<int>(std::lround(style.fontSize)), 1, kMaxFontSize);
+    const int size = std::isfinite(style.fontSize)
+                         ? static_cast<int>(std::lround(std::clamp(style.fontSize, 1.0f, kMaxFontSize)))
+                         : 1;
     const auto key = std::make_pair(face, size);
     if (const auto known = m_fonts.find(key); known != m_fonts.end()) {
         return known->second;
@@ -330,8 +339,8 @@ std::optional<TextRasterizer::Layout> TextRasterizer::layout(std::string_view te
     }
     layout.margin = strokeMargin(style);
     TTF_SetFontOutline(layout.font, 0);
-    const float boxWidth = std::clamp(style.dimensions.width, 0.0f, kMaxPictureSide);
-    const float boxHeight = std::clamp(style.dimensions.height, 0.0f, kMaxPictureSide);
+    const float boxWidth = boxSide(style.dimensions.width);
+    const float boxHeight = boxSide(style.dimensions.height);
     const int wrapWidth = std::max(1, static_cast<int>(boxWidth) - 2 * layout.margin);
     const std::string clean = cleanText(text);
     if (!clean.empty()) {

@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kFileName = "UserDefault.sqlite";
 constexpr const char* kMemory = ":memory:";
+// Another copy of the game may hold the store for a moment.
+constexpr int kBusyTimeoutMs = 2000;
 
 // WAL with normal syncing commits each write to the log before the call returns: a killed process keeps it, only a
 // power cut may lose the last few.
@@ -41,19 +43,26 @@ bool UserDefault::open(const std::string& path) {
     const std::lock_guard lock(m_mutex);
     closeDatabase();
     m_opened = true;
-    if (!path.empty() && openDatabase(path)) {
-        return true;
+    if (path.empty()) {
+        openDatabase(kMemory);
+        return false;
     }
-    if (!path.empty()) {
-        // Keep the unreadable file for whoever wants to look at it, and start afresh.
+    int failure = openDatabase(path);
+    if (failure == SQLITE_NOTADB || failure == SQLITE_CORRUPT) {
+        // Keep the unreadable file for whoever wants to look at it, and start afresh. A store that is only busy or
+        // locked is left alone.
         std::error_code error;
         std::filesystem::rename(path, path + ".broken", error);
-        if (!error && openDatabase(path)) {
+        failure = error ? failure : openDatabase(path);
+        if (failure == SQLITE_OK) {
             log("%s: not a store of user defaults; moved aside to %s.broken", path.c_str(), path.c_str());
-            return true;
         }
-        log("%s: cannot store user defaults there; they last only until the game ends", path.c_str());
     }
+    if (failure == SQLITE_OK) {
+        return true;
+    }
+    log("%s: cannot store user defaults there (%s); they last only until the game ends", path.c_str(),
+        sqlite3_errstr(failure));
     openDatabase(kMemory);
     return false;
 }
@@ -69,22 +78,28 @@ void UserDefault::ensureOpen() {
     open(path);
 }
 
-bool UserDefault::openDatabase(const std::string& path) {
+int UserDefault::openDatabase(const std::string& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    bool ready = sqlite3_open_v2(path.c_str(), &m_database, flags, nullptr) == SQLITE_OK &&
-                 sqlite3_exec(m_database, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK;
-    ready = ready &&
-            sqlite3_prepare_v2(m_database, "SELECT value FROM defaults WHERE key = ?1", -1, &m_select, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_prepare_v2(m_database,
-                               "INSERT INTO defaults(key, value) VALUES(?1, ?2) "
-                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                               -1, &m_upsert, nullptr) == SQLITE_OK &&
-            sqlite3_prepare_v2(m_database, "DELETE FROM defaults WHERE key = ?1", -1, &m_delete, nullptr) == SQLITE_OK;
-    if (!ready) {
+    int result = sqlite3_open_v2(path.c_str(), &m_database, flags, nullptr);
+    if (result == SQLITE_OK) {
+        sqlite3_busy_timeout(m_database, kBusyTimeoutMs);
+        result = sqlite3_exec(m_database, kSchema, nullptr, nullptr, nullptr);
+    }
+    const std::pair<sqlite3_stmt**, const char*> statements[] = {
+        {&m_select, "SELECT value FROM defaults WHERE key = ?1"},
+        {&m_upsert,
+         "INSERT INTO defaults(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value"},
+        {&m_delete, "DELETE FROM defaults WHERE key = ?1"},
+    };
+    for (const auto& [statement, sql] : statements) {
+        if (result == SQLITE_OK) {
+            result = sqlite3_prepare_v2(m_database, sql, -1, statement, nullptr);
+        }
+    }
+    if (result != SQLITE_OK) {
         closeDatabase();
     }
-    return ready;
+    return result;
 }
 
 void UserDefault::closeDatabase() {

@@ -42,7 +42,8 @@ public:
 
 private:
     void ensureOpen();
-    bool openDatabase(const std::string& path);
+    /// SQLite's result code.
+    int openDatabase(const std::string& path);
     void closeDatabase();
     /// Runs the read of one key; false when the key is absent.
     template <class Read>

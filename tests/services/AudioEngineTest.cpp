@@ -4,6 +4,7 @@
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
+#include <lame/lame.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -42,6 +43,26 @@ std::string toneWave(double seconds) {
     return wave;
 }
 
+/// The same tone as an MP3, the format the game's sounds ship in.
+std::string toneMp3(double seconds) {
+    constexpr int kRate = 22050;
+    std::vector<short> samples(static_cast<size_t>(seconds * kRate));
+    for (size_t i = 0; i < samples.size(); ++i) {
+        samples[i] = static_cast<short>(8000 * std::sin(static_cast<double>(i) * 0.1));
+    }
+    lame_global_flags* encoder = lame_init();
+    lame_set_num_channels(encoder, 1);
+    lame_set_in_samplerate(encoder, kRate);
+    lame_set_mode(encoder, MONO);
+    lame_init_params(encoder);
+    std::vector<unsigned char> bytes(samples.size() * 5 / 4 + 7200 + 7200);
+    int written = lame_encode_buffer(encoder, samples.data(), samples.data(), static_cast<int>(samples.size()),
+                                     bytes.data(), static_cast<int>(bytes.size()));
+    written += lame_encode_flush(encoder, bytes.data() + written, static_cast<int>(bytes.size()) - written);
+    lame_close(encoder);
+    return {reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(written)};
+}
+
 struct AudioEngineTest : testing::Test {
     TempFolder folder;
 
@@ -50,6 +71,7 @@ struct AudioEngineTest : testing::Test {
         folder.write("music/taoyuan.wav", toneWave(3));
         folder.write("music/click.wav", toneWave(3));
         folder.write("music/broken.mp3", "ID3 but nothing more");
+        folder.write("music/star.mp3", toneMp3(2));
     }
 };
 
@@ -59,6 +81,11 @@ TEST_F(AudioEngineTest, MusicAndEffectsPlayPauseResumeAndStop) {
     AudioEngine audio;
     ASSERT_TRUE(audio.isAudible());
 
+    const CapturedLog log;
+    audio.playBackgroundMusic("music/star.mp3");
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_NE(audio.playEffect("music/star.mp3"), 0u);
+    EXPECT_THAT(log.problems(), testing::IsEmpty());
     audio.playBackgroundMusic("music/taoyuan.wav");
     EXPECT_TRUE(audio.isBackgroundMusicPlaying());
     const unsigned click = audio.playEffect("music/click.wav");
@@ -98,14 +125,14 @@ TEST_F(AudioEngineTest, AMissingOrBrokenSoundIsLoggedOnceByNameAndPlaysNothing) 
     const CapturedLog log;
 
     for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(audio.playEffect("music/star.mp3"), 0u);
+        EXPECT_EQ(audio.playEffect("music/jump.mp3"), 0u);
         EXPECT_EQ(audio.playEffect("music/broken.mp3"), 0u);
         audio.playBackgroundMusic("music/city1.mp3");
         EXPECT_EQ(audio.playEffect("../escape.wav"), 0u);
     }
 
     EXPECT_FALSE(audio.isBackgroundMusicPlaying());
-    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("music/star.mp3"), HasSubstr("music/broken.mp3"),
+    EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("music/jump.mp3"), HasSubstr("music/broken.mp3"),
                                             HasSubstr("music/city1.mp3"), HasSubstr("../escape.wav")));
 }
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 using namespace engine;
 using testing::HasSubstr;
 using namespace std::string_literals;
@@ -190,4 +192,23 @@ TEST(TextRasterizer, FontNamesResolveToInstalledFontsAndAnUnknownOneIsLogged) {
     EXPECT_EQ(text.fontFaceFor("fonts/missing.ttf").file, arial.file);
     EXPECT_EQ(text.fontFaceFor("No Such Family").file, arial.file);
     EXPECT_THAT(log.problems(), testing::ElementsAre(HasSubstr("No Such Family"), HasSubstr("fonts/missing.ttf")));
+}
+
+TEST(TextRasterizer, NonsenseSizesGiveABoundedPicture) {
+    TextRasterizer& text = *TextRasterizer::sharedInstance();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float huge = 1e9f;
+    for (const float value : {nan, -5.0f, huge}) {
+        TextStyle odd = style(value, value);
+        odd.fontSize = value;
+        odd.stroke = true;
+        odd.strokeSize = value;
+
+        const std::optional<Image> image = text.rasterize("开始", odd);
+
+        ASSERT_TRUE(image) << value;
+        EXPECT_LE(image->width(), 4096u) << value;
+        EXPECT_LE(image->height(), 4096u) << value;
+        EXPECT_EQ(Size(image->width(), image->height()), text.measure("开始", odd)) << value;
+    }
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,4 +113,26 @@ TEST_F(UserDefaultTest, WithoutAUsableFolderValuesStillWorkForTheRun) {
 
     EXPECT_EQ(store.getStringForKey("UserName"), "侠客");
     EXPECT_EQ(log.lines().size(), 1u);
+}
+
+TEST_F(UserDefaultTest, AStoreLockedByAnotherCopyOfTheGameIsNotMovedAside) {
+    {
+        UserDefault first;
+        ASSERT_TRUE(first.open(storePath()));
+        first.setStringForKey("UserName", "侠客");
+    }
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(storePath().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE;", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+
+    UserDefault blocked;
+    EXPECT_FALSE(blocked.open(storePath()));
+    sqlite3_exec(other, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    EXPECT_FALSE(std::filesystem::exists(storePath() + ".broken"));
+    UserDefault later;
+    ASSERT_TRUE(later.open(storePath()));
+    EXPECT_EQ(later.getStringForKey("UserName"), "侠客");
 }
