@@ -1,0 +1,69 @@
+#include "tools/driver/Script.h"
+
+#include <gtest/gtest.h>
+
+using drive::parseScript;
+using drive::Step;
+
+namespace {
+
+TEST(Script, ReadsEveryKindOfLine) {
+    std::string problem;
+    const auto steps = parseScript(R"(# a journey
+wait "开始游戏"
+wait CommunityLayer
+gone "加载中"
+tap "开始游戏"   # the start button
+tap @BtnBegin
+tap 480 320
+down 1 120 110
+move 1 130.5 110
+up 1 130.5 110
+type "侠\"客"
+seconds 3
+frames 10
+background
+foreground
+shot town.png
+tree
+)",
+                                   problem);
+    ASSERT_TRUE(steps) << problem;
+    ASSERT_EQ(steps->size(), 16u);
+    const Step& waitText = (*steps)[0];
+    EXPECT_EQ(waitText.kind, Step::Kind::Wait);
+    EXPECT_EQ(waitText.target, Step::Target::Text);
+    EXPECT_EQ(waitText.text, "开始游戏");
+    EXPECT_EQ(waitText.line, 2);
+    EXPECT_EQ((*steps)[1].target, Step::Target::ClassName);
+    EXPECT_EQ((*steps)[4].target, Step::Target::Member);
+    EXPECT_EQ((*steps)[4].text, "BtnBegin");
+    EXPECT_EQ((*steps)[5].target, Step::Target::Point);
+    EXPECT_EQ((*steps)[5].y, 320);
+    EXPECT_EQ((*steps)[7].finger, 1);
+    EXPECT_EQ((*steps)[7].x, 130.5);
+    EXPECT_EQ((*steps)[9].text, "侠\"客");
+    EXPECT_EQ((*steps)[10].amount, 3);
+    EXPECT_EQ((*steps)[14].text, "town.png");
+}
+
+TEST(Script, ABadLineIsNamedByItsNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"tap", "line 1: tap takes"},
+        {"\nwait 3", "line 2: wait takes"},
+        {"jump 1", "line 1: no such command: jump"},
+        {"tap \"open", "line 1: a text has no closing quote"},
+        {"down 1 2", "line 1: down takes a finger"},
+        {"seconds -1", "line 1: seconds takes a number"},
+        {"type plain", "line 1: type takes a quoted text"},
+        {"tree now", "line 1: tree takes nothing"},
+        {"gone @BtnBegin", "line 1: gone takes"},
+    };
+    for (const auto& [script, says] : cases) {
+        std::string problem;
+        EXPECT_FALSE(parseScript(script, problem)) << script;
+        EXPECT_EQ(problem.rfind(says, 0), 0u) << problem;
+    }
+}
+
+} // namespace

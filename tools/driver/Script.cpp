@@ -1,0 +1,169 @@
+#include "tools/driver/Script.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <map>
+
+namespace drive {
+namespace {
+
+/// The words of a line: bare words, and quoted texts with \" and \\ inside.
+std::optional<std::vector<std::pair<std::string, bool>>> words(std::string_view line, std::string& problem) {
+    std::vector<std::pair<std::string, bool>> found;
+    size_t i = 0;
+    while (i < line.size()) {
+        if (std::isspace(static_cast<unsigned char>(line[i]))) {
+            ++i;
+        } else if (line[i] == '#') {
+            break;
+        } else if (line[i] == '"') {
+            std::string text;
+            ++i;
+            while (i < line.size() && line[i] != '"') {
+                if (line[i] == '\\' && i + 1 < line.size()) {
+                    ++i;
+                }
+                text += line[i++];
+            }
+            if (i >= line.size()) {
+                problem = "a text has no closing quote";
+                return std::nullopt;
+            }
+            ++i;
+            found.emplace_back(std::move(text), true);
+        } else {
+            const size_t start = i;
+            while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) && line[i] != '"') {
+                ++i;
+            }
+            found.emplace_back(std::string(line.substr(start, i - start)), false);
+        }
+    }
+    return found;
+}
+
+std::optional<double> number(const std::string& word) {
+    char* end = nullptr;
+    const double value = std::strtod(word.c_str(), &end);
+    if (word.empty() || *end != '\0') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<std::vector<Step>> parseScript(std::string_view text, std::string& problem) {
+    static const std::map<std::string_view, Step::Kind> kinds{
+        {"wait", Step::Kind::Wait},
+        {"gone", Step::Kind::Gone},
+        {"tap", Step::Kind::Tap},
+        {"down", Step::Kind::Down},
+        {"move", Step::Kind::Move},
+        {"up", Step::Kind::Up},
+        {"type", Step::Kind::Type},
+        {"seconds", Step::Kind::Seconds},
+        {"frames", Step::Kind::Frames},
+        {"background", Step::Kind::Background},
+        {"foreground", Step::Kind::Foreground},
+        {"shot", Step::Kind::Shot},
+        {"tree", Step::Kind::Tree},
+    };
+    std::vector<Step> steps;
+    int lineNumber = 0;
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        ++lineNumber;
+        const auto fail = [&](const std::string& why) {
+            problem = "line " + std::to_string(lineNumber) + ": " + why;
+            return std::nullopt;
+        };
+        std::string wordProblem;
+        const auto found = words(line, wordProblem);
+        if (!found) {
+            return fail(wordProblem);
+        }
+        if (found->empty()) {
+            continue;
+        }
+        const auto& [verb, quoted] = found->front();
+        const auto kind = kinds.find(verb);
+        if (quoted || kind == kinds.end()) {
+            return fail("no such command: " + verb);
+        }
+        Step step;
+        step.kind = kind->second;
+        step.line = lineNumber;
+        const std::vector<std::pair<std::string, bool>> rest(found->begin() + 1, found->end());
+        std::vector<double> numbers;
+        for (const auto& [word, isText] : rest) {
+            if (const auto value = number(word); value && !isText) {
+                numbers.push_back(*value);
+            }
+        }
+        const bool allNumbers = numbers.size() == rest.size();
+        switch (step.kind) {
+        case Step::Kind::Wait:
+        case Step::Kind::Gone:
+        case Step::Kind::Tap:
+            if (rest.size() == 1 && rest[0].second) {
+                step.target = Step::Target::Text;
+                step.text = rest[0].first;
+            } else if (step.kind == Step::Kind::Tap && rest.size() == 2 && allNumbers) {
+                step.target = Step::Target::Point;
+                step.x = numbers[0];
+                step.y = numbers[1];
+            } else if (rest.size() == 1 && rest[0].first.starts_with('@') && step.kind == Step::Kind::Tap) {
+                step.target = Step::Target::Member;
+                step.text = rest[0].first.substr(1);
+            } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !allNumbers) {
+                step.target = Step::Target::ClassName;
+                step.text = rest[0].first;
+            } else {
+                return fail(verb + " takes a quoted text" +
+                            (step.kind == Step::Kind::Tap    ? ", @member, or x y"
+                             : step.kind == Step::Kind::Wait ? " or a class name"
+                                                             : ""));
+            }
+            break;
+        case Step::Kind::Down:
+        case Step::Kind::Move:
+        case Step::Kind::Up:
+            if (rest.size() != 3 || !allNumbers) {
+                return fail(verb + " takes a finger, x and y");
+            }
+            step.finger = static_cast<int>(numbers[0]);
+            step.x = numbers[1];
+            step.y = numbers[2];
+            break;
+        case Step::Kind::Type:
+        case Step::Kind::Shot:
+            if (rest.size() != 1 || (step.kind == Step::Kind::Type && !rest[0].second)) {
+                return fail(verb + (step.kind == Step::Kind::Type ? " takes a quoted text" : " takes a file name"));
+            }
+            step.text = rest[0].first;
+            break;
+        case Step::Kind::Seconds:
+        case Step::Kind::Frames:
+            if (rest.size() != 1 || !allNumbers || numbers[0] < 0) {
+                return fail(verb + " takes a number");
+            }
+            step.amount = numbers[0];
+            break;
+        case Step::Kind::Background:
+        case Step::Kind::Foreground:
+        case Step::Kind::Tree:
+            if (!rest.empty()) {
+                return fail(verb + " takes nothing");
+            }
+            break;
+        }
+        steps.push_back(std::move(step));
+    }
+    return steps;
+}
+
+} // namespace drive

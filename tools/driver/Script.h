@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace drive {
+
+/// One line of a journey: what a player does or expects to see.
+struct Step {
+    enum class Kind {
+        /// Until a visible node shows the text, or a node of the class is on screen.
+        Wait,
+        /// Until no visible node shows the text.
+        Gone,
+        /// A touch down and up on a text, a member or a point.
+        Tap,
+        Down,
+        Move,
+        Up,
+        Type,
+        Seconds,
+        Frames,
+        Background,
+        Foreground,
+        Shot,
+        Tree,
+    };
+    /// What a wait or a tap looks for.
+    enum class Target { None, Text, ClassName, Member, Point };
+
+    Kind kind = Kind::Tree;
+    Target target = Target::None;
+    std::string text;
+    double x = 0;
+    double y = 0;
+    int finger = 0;
+    double amount = 0;
+    int line = 0;
+};
+
+/// Reads a journey; on a line it cannot read, `problem` names the line and why.
+std::optional<std::vector<Step>> parseScript(std::string_view text, std::string& problem);
+
+} // namespace drive
