@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Network/CMDProcessor.h"
 #include "Network/NetworkHost.h"
+#include "Network/Protocol/Message.h"
 #include "Network/Protocol/ProtoHead.h"
 #include "Network/Thread.h"
 
@@ -106,7 +107,7 @@ void NetworkManager::createOnlineSocket() {
     const std::lock_guard lock(m_mutex);
     Worker worker;
     worker.connection =
-        std::make_unique<OnlineConnection>(static_cast<ConnectionEvents&>(*this), m_nextId++, m_address, m_port);
+        std::make_unique<OnlineConnection>(static_cast<ConnectionEvents&>(*this), s_nextId++, m_address, m_port);
     worker.thread = std::make_unique<Thread>(worker.connection.get());
     m_currentId = worker.connection->id();
     m_workers.push_back(std::move(worker));
@@ -126,28 +127,33 @@ void NetworkManager::releaseFinishedWorkers() {
     finished.clear();
 }
 
-int NetworkManager::sendData(int sequence, uint16_t cmd, std::span<const uint8_t> body, uint32_t userId) {
+int NetworkManager::sendData(int sequence, uint16_t cmd, const Cmessage* message, uint32_t userId) {
     OnlineConnection* connection = current();
     if (!connection || !connection->isConnected()) {
         return 0;
     }
     cli_proto_head_t head;
-    head.len = static_cast<uint32_t>(kProtoHeadLength + body.size());
+    head.len = static_cast<uint32_t>(kProtoHeadLength + (message ? message->get_msg_len() : 0));
     head.cmd = cmd;
     NetworkHost* host = m_host;
     head.user_id = userId != 0 ? userId : (host ? host->roleId() : 0);
     head.seq_num = static_cast<uint32_t>(sequence);
     head.ret = 0;
     engine::log("send to Online: userid[%d] cmd[%d]", static_cast<int>(head.user_id), head.cmd);
-    m_sendBuffer.resize(head.len);
-    head.encode(m_sendBuffer.data());
-    if (!body.empty()) {
-        std::memcpy(m_sendBuffer.data() + kProtoHeadLength, body.data(), body.size());
+    uint8_t header[kProtoHeadLength];
+    head.encode(header);
+    m_writer.rewind();
+    if (!m_writer.write_buf(reinterpret_cast<const char*>(header), sizeof header) ||
+        (message && !message->write_to_buf(m_writer)) || m_writer.get_pos() != head.len) {
+        // A frame whose length field does not match its bytes would throw the server out of step.
+        engine::logAssertion("the body of command %d could not be written", cmd);
+        return -1;
     }
-    return connection->sendFrame(m_sendBuffer);
+    return connection->sendFrame(
+        std::span(reinterpret_cast<const uint8_t*>(m_writer.get_data()), static_cast<size_t>(m_writer.get_pos())));
 }
 
-int NetworkManager::sendDataToOnline(int sequence, uint16_t cmd, std::span<const uint8_t> body, uint32_t userId) {
+int NetworkManager::sendDataToOnline(int sequence, uint16_t cmd, const Cmessage* message, uint32_t userId) {
     if (m_port == 0) {
         return -1;
     }
@@ -155,7 +161,7 @@ int NetworkManager::sendDataToOnline(int sequence, uint16_t cmd, std::span<const
         engine::log("连接online失败！...");
         return -1;
     }
-    return sendData(sequence, cmd, body, userId);
+    return sendData(sequence, cmd, message, userId);
 }
 
 void NetworkManager::disConnectOnline() {

@@ -1,16 +1,17 @@
 #pragma once
 
 #include "Network/OnlineConnection.h"
+#include "Network/Protocol/ByteArray.h"
 
 #include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <span>
 #include <string>
 #include <vector>
 
 class CMDProcessor;
+class Cmessage;
 class NetworkHost;
 class Thread;
 
@@ -37,10 +38,11 @@ public:
     /// it is ended.
     void createOnlineSocket();
 
-    /// Writes one frame; the body is the request message already written. The byte count, or 0 or less.
-    int sendData(int sequence, uint16_t cmd, std::span<const uint8_t> body, uint32_t userId);
+    /// Writes one frame: the header, then the message's body (none without a message). A user id of 0 stands for the
+    /// player's role id. The byte count, or 0 or less when nothing could be written.
+    int sendData(int sequence, uint16_t cmd, const Cmessage* message, uint32_t userId);
     /// -1 without a server or while not connected; else as `sendData`.
-    int sendDataToOnline(int sequence, uint16_t cmd, std::span<const uint8_t> body, uint32_t userId);
+    int sendDataToOnline(int sequence, uint16_t cmd, const Cmessage* message, uint32_t userId);
 
     /// Marks the connection down, then waits until its thread has closed the socket, at most a second.
     void disConnectOnline();
@@ -75,14 +77,15 @@ private:
     /// The newest last; older ones stay until their threads have finished.
     std::vector<Worker> m_workers;
     int m_currentId = 0;
-    int m_nextId = 1;
+    /// Never reused, not even by a manager made after a purge, so that no stale report matches a new connection.
+    static inline int s_nextId = 1;
     std::atomic<NetworkHost*> m_host = nullptr;
     CMDProcessor* m_queue = nullptr;
 
     std::string m_address;
     uint16_t m_port = 0;
     /// Kept for the whole run; grows only.
-    std::vector<uint8_t> m_sendBuffer;
+    byte_array_t m_writer;
 
     static std::unique_ptr<NetworkManager> s_instance;
 };

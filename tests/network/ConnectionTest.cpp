@@ -127,7 +127,7 @@ TEST_F(Connection, DroppedLinkDeliversTheWholeFramesThenReportsTheClosing) {
     EXPECT_TRUE(log.contains("server socket close!"));
     EXPECT_EQ(host.stopReason, NetworkHost::kStopSocketClosed);
     EXPECT_FALSE(manager->isOnlineConnected());
-    EXPECT_EQ(manager->sendDataToOnline(10001, 505, {}, 0), -1);
+    EXPECT_EQ(manager->sendDataToOnline(10001, 505, nullptr, 0), -1);
     EXPECT_TRUE(log.contains("连接online失败！..."));
 }
 
@@ -148,22 +148,27 @@ TEST_F(Connection, KickIsRecordedBeforeItsFrameReachesTheMainThread) {
 
 TEST_F(Connection, SendWritesTheHeaderFieldsLittleEndianThenTheBody) {
     manager->setOnlineIpAndPort("127.0.0.1", 0);
-    const std::vector<uint8_t> body{1, 2, 3};
-    EXPECT_EQ(manager->sendDataToOnline(10001, 506, body, 0), -1);
+    const RawBody body({1, 2, 3});
+    EXPECT_EQ(manager->sendDataToOnline(10001, 506, &body, 0), -1);
     EXPECT_FALSE(log.contains("连接online失败！..."));
 
     LoopbackServer server;
     start(server.port());
     ASSERT_TRUE(server.accept());
     ASSERT_TRUE(pumpUntilEvents(1));
-    EXPECT_EQ(manager->sendDataToOnline(10001, 506, body, 0), 21);
-    EXPECT_EQ(manager->sendDataToOnline(10001, 505, {}, 0x01020304), 18);
+    EXPECT_EQ(manager->sendDataToOnline(10001, 506, &body, 0), 21);
+    RawBody misstated({4, 5});
+    misstated.claimed = 3;
+    EXPECT_EQ(manager->sendDataToOnline(10001, 507, &misstated, 0), -1);
+    EXPECT_EQ(manager->sendDataToOnline(10001, 505, nullptr, 0x01020304), 18);
 
     const std::vector<uint8_t> expected{0x15, 0x00, 0x00, 0x00, 0xFA, 0x01, 0x92, 0x10, 0x00, 0x00, 0x11,
                                         0x27, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x01, 0x02, 0x03, //
                                         0x12, 0x00, 0x00, 0x00, 0xF9, 0x01, 0x04, 0x03, 0x02, 0x01, 0x11,
                                         0x27, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
     EXPECT_EQ(server.receive(expected.size()), expected);
+    EXPECT_TRUE(server.receive(1, 0.1).empty());
+    EXPECT_TRUE(manager->isOnlineConnected());
 }
 
 TEST_F(Connection, StartingWhileConnectedKeepsTheOneConnection) {
@@ -254,10 +259,10 @@ TEST_F(Connection, AWriteThatWouldBlockMarksTheConnectionLost) {
     server.shrinkReceiveBuffer();
     ASSERT_TRUE(pumpUntilEvents(1));
 
-    const std::vector<uint8_t> body(200000, 0x5A);
+    const RawBody body(std::vector<uint8_t>(200000, 0x5A));
     int result = 1;
     for (int attempt = 0; attempt < 500 && result > 0; ++attempt) {
-        result = manager->sendDataToOnline(10001, 630, body, 0);
+        result = manager->sendDataToOnline(10001, 630, &body, 0);
     }
     EXPECT_LT(result, 1);
     EXPECT_FALSE(manager->isOnlineConnected());

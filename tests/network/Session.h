@@ -4,6 +4,7 @@
 #include "Network/CMDProcessor.h"
 #include "Network/NetworkHost.h"
 #include "Network/NetworkManager.h"
+#include "Network/Protocol/Message.h"
 #include "tests/support/CapturedLog.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,18 @@ public:
     std::atomic<int> stopReason = 0;
     std::vector<std::string> events;
     std::vector<std::vector<uint8_t>> frames;
+};
+
+/// A request body of given bytes; `claimed` makes its stated length disagree with what it writes.
+struct RawBody : Cmessage {
+    std::vector<uint8_t> bytes;
+    int claimed = -1;
+
+    explicit RawBody(std::vector<uint8_t> body) : bytes(std::move(body)) {}
+    int write_to_buf(byte_array_t& writer) const override {
+        return writer.write_buf(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()));
+    }
+    int get_msg_len() const override { return claimed >= 0 ? claimed : static_cast<int>(bytes.size()); }
 };
 
 /// A manager on a stepped clock, with a main-thread loop that drains the frame queue.
