@@ -1,5 +1,6 @@
 #include "Player/Formulas/LibFormula.h"
 
+#include "Config/GameData.h"
 #include "Engine/Core/Random.h"
 #include "Network/Protocol/Records.h"
 #include "Player/Formulas/EquipAttribute.h"
@@ -75,6 +76,9 @@ constexpr std::array<unsigned, 7> kLandPrices{120000, 250000, 450000, 735000, 11
 
 constexpr unsigned kLowestInheritingQuality = 2;
 constexpr std::array<unsigned, 4> kInheritWeights{10, 20, 40, 60};
+
+/// Role ids up to this are the hero's professions; larger ones are partners.
+constexpr unsigned kLastProfession = 3;
 
 constexpr unsigned kStrengthenCoolDown = 1000;
 constexpr int kOtherCoolDown = 100;
@@ -155,6 +159,88 @@ int equipmentBaseAttr(const EquipmentBase* item, unsigned level, unsigned type) 
         return 0;
     }
     return static_cast<int>(base * static_cast<float>(level) * f + f * offset);
+}
+
+int get_equipment_base_attr(unsigned itemId, unsigned level, unsigned type) {
+    const item* row = GameData::getItem(itemId);
+    if (row == nullptr) {
+        return equipmentBaseAttr(nullptr, level, type);
+    }
+    const EquipmentBase base{.factor = row->equip_fac,
+                             .hp = row->base_hp,
+                             .outAttack = row->base_outatt,
+                             .inAttack = row->base_inatt,
+                             .outDefence = row->base_outdef,
+                             .inDefence = row->base_indef,
+                             .crit = row->base_crit,
+                             .defCrit = row->base_defcrit};
+    return equipmentBaseAttr(&base, level, type);
+}
+
+int get_equipment_attr(const package_equipment_t* piece, unsigned type) {
+    if (piece == nullptr) {
+        return 0;
+    }
+    return get_equipment_base_attr(piece->item_id, piece->level, type) + get_equipment_attach_attr(piece, type);
+}
+
+float get_partner_max_train_attr(unsigned type, unsigned partnerId, unsigned level) {
+    const PartnerConf_t* partner = GameData::getPartnerConf(static_cast<int>(partnerId));
+    if (partner == nullptr) {
+        return 0;
+    }
+    const RoleAttrConf_t* row = GameData::getRoleAttrConf(static_cast<int>(level), partner->profession);
+    if (row == nullptr) {
+        return 0;
+    }
+    const PartnerTrainingBase base{.profession = partner->profession,
+                                   .partnerFactor = partner->partner_fac,
+                                   .life = row->life,
+                                   .outAttack = row->outAttack,
+                                   .outDefence = row->outDef,
+                                   .inAttack = row->inAttack,
+                                   .inDefence = row->inDef,
+                                   .toughness = row->toughness};
+    return partnerMaxTrainAttr(type, level, &base);
+}
+
+float get_role_max_train_attr(unsigned type, unsigned roleId, unsigned level) {
+    RoleAttrConf_t partnerRow;
+    const RoleAttrConf_t* row =
+        roleId > kLastProfession
+            ? GameData::getPartnerAttrConf(static_cast<int>(level), static_cast<int>(roleId), &partnerRow)
+            : GameData::getRoleAttrConf(static_cast<int>(level), static_cast<int>(roleId));
+    if (row == nullptr) {
+        return 0;
+    }
+    switch (type) {
+    case kEquipAttrHp:
+        return row->maxLife;
+    case kEquipAttrOutAttack:
+        return row->maxOutAttack;
+    case kEquipAttrOutDefence:
+        return row->maxOutDef;
+    case kEquipAttrInAttack:
+        return row->maxInAttack;
+    case kEquipAttrInDefence:
+        return row->maxInDef;
+    case kEquipAttrToughness:
+        return row->maxToughness;
+    default:
+        return 0;
+    }
+}
+
+unsigned cal_partner_inherit_qualify(unsigned toPartner, unsigned fromPartner, unsigned value, float factor,
+                                     unsigned* out) {
+    const PartnerConf_t* to = GameData::getPartnerConf(static_cast<int>(toPartner));
+    const PartnerConf_t* from = GameData::getPartnerConf(static_cast<int>(fromPartner));
+    const unsigned inherited =
+        to != nullptr && from != nullptr ? partnerInheritQualify(to->quarty, from->quarty, value, factor) : 0;
+    if (out != nullptr) {
+        *out = inherited;
+    }
+    return inherited;
 }
 
 int get_equipment_attach_attr(const package_equipment_t* piece, unsigned type) {

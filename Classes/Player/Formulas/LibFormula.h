@@ -37,6 +37,18 @@ int get_role_attr(unsigned);
 
 /// The base attribute of an equipment item at a strengthen level; -1 without an item.
 int equipmentBaseAttr(const EquipmentBase* item, unsigned level, unsigned type);
+/// The base attribute of an equipment item at a strengthen level, from the item table; -1 for an unknown item.
+int get_equipment_base_attr(unsigned itemId, unsigned level, unsigned type);
+/// The base attribute of the piece's item and level plus its attached attribute.
+int get_equipment_attr(const package_equipment_t* piece, unsigned type);
+/// A partner's training maximum, from his row and the role attribute row of his level and profession.
+float get_partner_max_train_attr(unsigned type, unsigned partnerId, unsigned level);
+/// The training maximum of a hero (role ids 1 to 3, the profession) or of a partner (any larger id); 0 without a row.
+float get_role_max_train_attr(unsigned type, unsigned roleId, unsigned level);
+/// What `toPartner` inherits of `value` from `fromPartner`, by their qualities; stored in `out` and returned. 0 when
+/// either partner is unknown or of a quality outside 2 to 5.
+unsigned cal_partner_inherit_qualify(unsigned toPartner, unsigned fromPartner, unsigned value, float factor,
+                                     unsigned* out);
 /// The value of the piece's first attached attribute of `type`; 0 when the list ends before one.
 int get_equipment_attach_attr(const package_equipment_t* piece, unsigned type);
 /// A partner's training maximum of a training attribute (1 to 6); 0 without a row or with a profession outside 1 to 3.
