@@ -185,6 +185,12 @@ TEST_F(Connection, StartingWhileConnectedKeepsTheOneConnection) {
     EXPECT_TRUE(manager->isOnlineConnected());
 }
 
+TEST_F(Connection, TheStoredAddressIsCutToTheLongestDottedForm) {
+    manager->setOnlineIpAndPort("127.000.000.001:8000 and more", 8000);
+    EXPECT_EQ(manager->onlineIp(), "127.000.000.001");
+    EXPECT_EQ(manager->onlinePort(), 8000);
+}
+
 TEST_F(Connection, WithoutAServerTheThreadReportsTheClosingAtOnce) {
     start(0);
     ASSERT_TRUE(pumpUntilEvents(1));
