@@ -1,0 +1,240 @@
+#include "tools/driver/Driver.h"
+
+#include "Desktop/Host.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scene.h"
+
+#include <cxxabi.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+#include <typeinfo>
+
+namespace drive {
+
+/// Lines of the log that end a journey: an assertion or a missing asset.
+struct Driver::LogWatch {
+    std::mutex mutex;
+    std::vector<std::string> problems;
+    engine::LogSink previous;
+
+    LogWatch() {
+        previous = engine::setLogSink([this](engine::LogKind kind, std::string_view line) {
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+            if (kind != engine::LogKind::Info) {
+                const std::lock_guard lock(mutex);
+                problems.emplace_back(line);
+            }
+        });
+    }
+    ~LogWatch() { engine::setLogSink(previous); }
+
+    std::vector<std::string> take() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(problems, {});
+    }
+};
+
+namespace {
+
+// A reply that takes longer than this in real time will not come; the game's own time-out then speaks.
+constexpr auto kReplyPatience = std::chrono::seconds(10);
+
+bool shows(const engine::Node& node, const std::string& text) {
+    return node.getDisplayedText() == text;
+}
+
+void walk(engine::Node* node, int depth, const std::function<bool(engine::Node*, int)>& visit) {
+    if (!node || !node->isVisible() || !visit(node, depth)) {
+        return;
+    }
+    for (const auto& child : node->getChildren()) {
+        walk(child.get(), depth + 1, visit);
+    }
+}
+
+engine::Rect worldBox(const engine::Node& node) {
+    return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
+}
+
+} // namespace
+
+std::string classNameOf(const engine::Node& node) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : typeid(node).name();
+    std::free(demangled);
+    if (const size_t colons = name.rfind("::"); colons != std::string::npos) {
+        name.erase(0, colons + 2);
+    }
+    return name;
+}
+
+Driver::Driver(desktop::Host& host, engine::SteppedClock& clock)
+    : m_host(host), m_clock(clock), m_log(std::make_unique<LogWatch>()) {}
+
+Driver::~Driver() = default;
+
+void Driver::frame() {
+    if (m_replyWatch) {
+        const auto giveUp = std::chrono::steady_clock::now() + kReplyPatience;
+        while (m_replyWatch() && std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    const double interval = engine::Director::sharedDirector()->getAnimationInterval();
+    m_clock.advance(interval);
+    m_host.step();
+}
+
+std::string Driver::tree() const {
+    std::string text;
+    walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int depth) {
+        const engine::Rect box = worldBox(*node);
+        text += std::string(static_cast<size_t>(depth) * 2, ' ') + classNameOf(*node);
+        if (!node->getName().empty()) {
+            text += " @" + node->getName();
+        }
+        if (!node->getDisplayedText().empty()) {
+            text += " \"" + std::string(node->getDisplayedText()) + "\"";
+        }
+        text += engine::format(" [%.0f %.0f %.0f %.0f]\n", box.minX(), box.minY(), box.size.width, box.size.height);
+        return true;
+    });
+    return text;
+}
+
+engine::Node* Driver::find(Step::Target target, const std::string& text) const {
+    engine::Node* found = nullptr;
+    walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int) {
+        if (found) {
+            return false;
+        }
+        const bool matches = target == Step::Target::Text        ? shows(*node, text)
+                             : target == Step::Target::ClassName ? classNameOf(*node) == text
+                                                                 : node->getName() == text;
+        if (matches) {
+            found = node;
+        }
+        return !found;
+    });
+    return found;
+}
+
+bool Driver::run(const std::vector<Step>& steps) {
+    // The first scene comes on at the first frame: before it there is nothing to see or touch.
+    if (!engine::Director::sharedDirector()->getRunningScene()) {
+        frame();
+    }
+    for (const Step& step : steps) {
+        if (!perform(step)) {
+            return false;
+        }
+        if (const auto problems = m_log->take(); !problems.empty()) {
+            return fail(step, "the log says: " + problems.front());
+        }
+    }
+    return true;
+}
+
+bool Driver::perform(const Step& step) {
+    const auto frames = [&](double count) {
+        for (long i = 0; i < std::lround(count); ++i) {
+            frame();
+        }
+    };
+    switch (step.kind) {
+    case Step::Kind::Wait:
+        return waitFor(step, true);
+    case Step::Kind::Gone:
+        return waitFor(step, false);
+    case Step::Kind::Tap:
+        return tap(step);
+    case Step::Kind::Down:
+        m_host.touchDown(step.finger, engine::Point(step.x, step.y));
+        frame();
+        return true;
+    case Step::Kind::Move:
+        m_host.touchMove(step.finger, engine::Point(step.x, step.y));
+        frame();
+        return true;
+    case Step::Kind::Up:
+        m_host.touchUp(step.finger, engine::Point(step.x, step.y));
+        frame();
+        return true;
+    case Step::Kind::Type:
+        m_host.typeText(step.text);
+        frame();
+        return true;
+    case Step::Kind::Seconds:
+        frames(step.amount / engine::Director::sharedDirector()->getAnimationInterval());
+        return true;
+    case Step::Kind::Frames:
+        frames(step.amount);
+        return true;
+    case Step::Kind::Background:
+        m_host.enterBackground();
+        return true;
+    case Step::Kind::Foreground:
+        m_host.enterForeground();
+        frame();
+        return true;
+    case Step::Kind::Shot:
+        if (!m_host.saveFrame(m_shots + "/" + step.text)) {
+            return fail(step, "cannot save the picture " + step.text);
+        }
+        return true;
+    case Step::Kind::Tree:
+        std::printf("%s", tree().c_str());
+        return true;
+    }
+    return true;
+}
+
+bool Driver::waitFor(const Step& step, bool present) {
+    const double interval = engine::Director::sharedDirector()->getAnimationInterval();
+    const auto limit = static_cast<long>(std::ceil(m_patience / interval));
+    for (long i = 0; i <= limit; ++i) {
+        if ((find(step.target, step.text) != nullptr) == present) {
+            return true;
+        }
+        frame();
+    }
+    return fail(step,
+                engine::format("%s \"%s\" after %.0f s", present ? "no" : "still", step.text.c_str(), m_patience));
+}
+
+bool Driver::tap(const Step& step) {
+    engine::Point point(step.x, step.y);
+    if (step.target != Step::Target::Point) {
+        const engine::Node* node = find(step.target, step.text);
+        if (!node) {
+            return fail(step, "nothing visible shows \"" + step.text + "\"");
+        }
+        point = worldBox(*node).center();
+    }
+    // Finger 0 is the player's; a tap lasts a frame, as a quick touch does.
+    m_host.touchDown(0, point);
+    frame();
+    m_host.touchUp(0, point);
+    frame();
+    return true;
+}
+
+bool Driver::fail(const Step& step, const std::string& why) {
+    m_failure = engine::format("line %d: %s", step.line, why.c_str());
+    std::fprintf(stderr, "%s\n%s", m_failure.c_str(), tree().c_str());
+    const std::string picture = engine::format("%s/failed-line-%d.png", m_shots.c_str(), step.line);
+    if (m_host.saveFrame(picture)) {
+        std::fprintf(stderr, "picture: %s\n", picture.c_str());
+    }
+    return false;
+}
+
+} // namespace drive

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tools/driver/Script.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Application;
+class Node;
+class SteppedClock;
+} // namespace engine
+
+namespace desktop {
+class Host;
+}
+
+namespace drive {
+
+/// Plays a journey on the real game, without a display, on a stepped clock: it can do only what a player can do and
+/// see, and every touch goes through the real dispatcher.
+///
+/// A failed line prints its number and the visible tree, saves a picture and ends the journey; so does a missing asset
+/// or an assertion line in the log.
+class Driver {
+public:
+    /// Whether a reply is still on its way to the game; the clock waits for it rather than running ahead.
+    using ReplyWatch = std::function<bool()>;
+
+    Driver(desktop::Host& host, engine::SteppedClock& clock);
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    void setReplyWatch(ReplyWatch watch) { m_replyWatch = std::move(watch); }
+    /// How long a wait may take, in seconds of game time.
+    void setPatience(double seconds) { m_patience = seconds; }
+    /// Where `shot` and failure pictures go.
+    void setShotFolder(std::string folder) { m_shots = std::move(folder); }
+
+    /// Runs the steps; false after the first that fails, which `failure` then describes.
+    bool run(const std::vector<Step>& steps);
+    const std::string& failure() const { return m_failure; }
+
+    /// One frame of the game, after any reply on its way has arrived.
+    void frame();
+    /// The visible nodes, one a line: class, name, text and rectangle in design points.
+    std::string tree() const;
+    /// The first visible node that shows the text, has the class, or carries the member name.
+    engine::Node* find(Step::Target target, const std::string& text) const;
+
+private:
+    bool perform(const Step& step);
+    bool waitFor(const Step& step, bool present);
+    bool tap(const Step& step);
+    bool fail(const Step& step, const std::string& why);
+
+    desktop::Host& m_host;
+    engine::SteppedClock& m_clock;
+    ReplyWatch m_replyWatch;
+    double m_patience = 60;
+    std::string m_shots = ".";
+    std::string m_failure;
+    struct LogWatch;
+    std::unique_ptr<LogWatch> m_log;
+};
+
+/// The class of a node as a player-facing tree shows it, without namespaces.
+std::string classNameOf(const engine::Node& node);
+
+} // namespace drive
