@@ -1,0 +1,123 @@
+#include "Classes/QualityColors.h"
+#include "tests/assets/Fixture.h"
+#include "tests/support/Folders.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+Picture game(const std::string& name) {
+    return Picture::load(folders::assets() + "/" + name);
+}
+
+double channel(uint32_t value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(uint32_t r, uint32_t g, uint32_t b) {
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+/// The contrast ratio of text on a surface, from 1 (none) to 21.
+double contrast(const engine::Color& text, uint32_t surface) {
+    const double a = luminance(text.r, text.g, text.b);
+    const double b = luminance(surface >> 24, (surface >> 16) & 0xff, (surface >> 8) & 0xff);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+} // namespace
+
+TEST(GameAssets, TheWindowFrameNineSlicesWithAPlainMiddle) {
+    // The window frame is drawn as a nine-slice of (0, 0, 150, 150) with the inner rectangle (20, 20, 110, 110).
+    const Picture frame = game("public/public_bg_frame.png");
+    ASSERT_EQ(frame.width, 150);
+    ASSERT_EQ(frame.height, 150);
+    const uint32_t middle = frame.at(75, 75);
+    int different = 0;
+    for (int y = 20; y < 130; ++y) {
+        for (int x = 20; x < 130; ++x) {
+            different += frame.at(x, y) != middle;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    // Each edge is the same all along its length, so that stretching it shows no seam.
+    for (int depth = 0; depth < 20; ++depth) {
+        for (int along = 20; along < 130; ++along) {
+            EXPECT_EQ(frame.at(along, depth), frame.at(20, depth));
+            EXPECT_EQ(frame.at(depth, along), frame.at(depth, 20));
+        }
+    }
+}
+
+TEST(GameAssets, TextInTheGameColoursReadsOnTheWindowMiddle) {
+    const uint32_t middle = game("public/public_bg_frame.png").at(75, 75);
+    const struct {
+        engine::Color colour;
+        double least;
+    } texts[] = {
+        {{255, 250, 0}, 7},       // gold
+        {{255, 255, 255}, 7},     // white
+        {kQualityColors[2], 4.5}, // green
+        {{255, 0, 0}, 3},         // red
+        {kQualityColors[3], 3},   // blue
+        {kQualityColors[5], 4.5}, // orange
+        {kQualityColors[4], 2.5}, // purple, dark by nature, is drawn large or outlined
+    };
+    for (const auto& text : texts) {
+        SCOPED_TRACE(testing::Message() << int(text.colour.r) << "," << int(text.colour.g) << ","
+                                        << int(text.colour.b));
+        EXPECT_GE(contrast(text.colour, middle), text.least);
+    }
+}
+
+TEST(GameAssets, QualityFramesWearTheQualityColours) {
+    for (uint32_t quality = 1; quality < kQualityColors.size(); ++quality) {
+        SCOPED_TRACE(quality);
+        const Picture frame = game("public/public_frame_" + std::to_string(quality) + ".png");
+        ASSERT_EQ(frame.width, 88);
+        ASSERT_EQ(frame.height, 88);
+        // The middle of the left border, where the sheen has faded.
+        const uint32_t border = frame.at(4, 60);
+        const engine::Color expected = kQualityColors[quality];
+        EXPECT_NEAR(border >> 24, expected.r, 24);
+        EXPECT_NEAR((border >> 16) & 0xff, expected.g, 24);
+        EXPECT_NEAR((border >> 8) & 0xff, expected.b, 24);
+    }
+    EXPECT_TRUE(std::filesystem::exists(folders::assets() + "/public/public_frame_0.png"));
+}
+
+TEST(GameAssets, ButtonStatesShareASizeAndLookApart) {
+    const Picture normal = game("public/public_btn_red.png");
+    const Picture pressed = game("public/public_btn_red_light.png");
+    const Picture disabled = game("public/public_btn_gray.png");
+    EXPECT_EQ(pressed.width, normal.width);
+    EXPECT_EQ(pressed.height, normal.height);
+    EXPECT_EQ(disabled.width, normal.width);
+    EXPECT_EQ(disabled.height, normal.height);
+    const int x = normal.width / 2;
+    const int y = normal.height / 3;
+    EXPECT_NE(normal.at(x, y), pressed.at(x, y));
+    // Disabled lacquer is grey: its channels lie close together, while the normal one is clearly red.
+    const uint32_t grey = disabled.at(x, y);
+    EXPECT_LT(std::abs(int(grey >> 24) - int((grey >> 16) & 0xff)), 40);
+    const uint32_t red = normal.at(x, y);
+    EXPECT_GT(int(red >> 24) - int((red >> 16) & 0xff), 100);
+}
+
+TEST(GameAssets, BackdropsCoverEveryAspectWithoutAGap) {
+    // 960 x 640 points, widened to 1136 on the widest screens and heightened to 720 on the narrowest.
+    const Picture backdrop = game("login_bkg.png");
+    EXPECT_GE(backdrop.width, 1136);
+    EXPECT_GE(backdrop.height, 720);
+    int transparent = 0;
+    for (int y = 0; y < backdrop.height; y += 7) {
+        for (int x = 0; x < backdrop.width; x += 7) {
+            transparent += (backdrop.at(x, y) & 0xff) != 0xff;
+        }
+    }
+    EXPECT_EQ(transparent, 0);
+}
