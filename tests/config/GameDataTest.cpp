@@ -123,6 +123,19 @@ TEST(GameData, ABrokenFileLogsItsTableAndItsPath) {
     EXPECT_EQ(GameData::pShopConf, nullptr);
 }
 
+TEST(GameData, APartnerOfNoProfessionHasNoAttributes) {
+    const CopiedTables tables;
+    tables.replace("partner.xml", R"(<ROOT><PARTNER ID="1" resourceID="201" item_id="60001" name="唐婉" profession="0"
+        quarty="2" talent="1" talent_value="5" partner_fac="1.0" aptitude_fac="1.0" HP="100" inAtt="20" outAtt="5"
+        inDef="10" outDef="5"/></ROOT>)");
+    ASSERT_EQ(GameData::loadAllConf(), 1);
+    RoleAttrConf_t out;
+
+    EXPECT_NE(GameData::getPartnerConf(1), nullptr);
+    EXPECT_EQ(GameData::getPartnerAttrConf(1, 1, &out), nullptr);
+    EXPECT_TRUE(GameData::getCmdMapConfByLevel(0).empty());
+}
+
 TEST(GameData, EmptyRootFailsWithItsOwnLine) {
     const CopiedTables tables;
     tables.replace("shop.xml", "<!-- nothing -->");

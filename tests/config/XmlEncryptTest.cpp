@@ -2,6 +2,7 @@
 #include "Config/LVConf.h"
 #include "Config/XmlEncrypt.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Log.h"
 #include "tests/config/TableFiles.h"
 #include "tests/support/CapturedLog.h"
 
