@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <filesystem>
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 using testing::StartsWith;

@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-using assets::Expression;
 using assets::Params;
 using assets::SourceError;
 using testing::HasSubstr;

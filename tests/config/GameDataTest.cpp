@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-using testing::ElementsAre;
 
 namespace {
 

@@ -85,7 +85,7 @@ protected:
             std::vector<std::string>{"/usr/bin/Xvfb", m_display, "-screen", "0", "1600x1000x24", "-nolisten", "tcp"},
             m_display);
         for (int tries = 0; tries < 100; ++tries) {
-            if (run("DISPLAY=" + m_display + " xdotool getdisplaygeometry 2>/dev/null").size() > 0) {
+            if (!run("DISPLAY=" + m_display + " xdotool getdisplaygeometry 2>/dev/null").empty()) {
                 return;
             }
             std::this_thread::sleep_for(50ms);
