@@ -1,4 +1,3 @@
-#include "tools/assets/Expression.h"
 #include "tools/assets/SourceError.h"
 #include "tools/assets/SourceTree.h"
 #include "tools/assets/SvgComposer.h"
