@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Texture;
+
+/// Digits and signs cut from one picture in cells of a fixed size, in character order from `startChar`, row by row.
+class LabelAtlas : public Node {
+public:
+    static LabelAtlas* create(std::string_view text, std::string_view charMapFile, uint32_t itemWidth,
+                              uint32_t itemHeight, char startChar);
+    bool init(std::string_view text, Texture* charMap, uint32_t itemWidth, uint32_t itemHeight, char startChar);
+    ~LabelAtlas() override;
+
+    void setString(std::string_view text);
+    const std::string& getString() const { return m_text; }
+    std::string_view getDisplayedText() const override { return m_text; }
+
+protected:
+    void draw(DrawList& list, const Transform& toWorld) override;
+
+private:
+    Retained<Texture> m_charMap;
+    std::string m_text;
+    uint32_t m_itemWidth = 0;
+    uint32_t m_itemHeight = 0;
+    unsigned char m_startChar = 0;
+};
+
+} // namespace engine
