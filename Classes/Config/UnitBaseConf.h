@@ -24,4 +24,37 @@ struct UnitBaseConf {
     float reduceHurt = 0;
     float addHurt = 0;
     float suckHp = 0;
+
+    // Skill arguments are skill codes, skill id x 100 + level; 0, or a skill that the table lacks, adds nothing.
+
+    int getLV() const { return level; }
+    int getMaxHP() const { return maxHp; }
+    float getToughness(int skill) const;
+    float getRecoverHP() const { return recoverHp; }
+    float getCrit(int skill) const;
+    /// Whole points: `skillB` adds its value and percentage first, then `skillA` its percentage.
+    float getOutAttack(int skillA, int skillB) const;
+    float getInAttack(int skillA, int skillB) const;
+    float getOutDef(int skill) const;
+    float getInDef(int skill) const;
+    float getReduceHurt(int skill) const;
+    float getAddhurt(int skill) const;
+    /// Life steal, never more than the damage dealt.
+    float getSuckHP(int damage, int skill) const;
+    /// The damage multiplier of a crit.
+    float getCritTimes() const;
+
+    // What a passive skill adds; 0 without a skill.
+    int getPSkillHp(int skill) const;
+    int getPSkillOutAttack(int skill) const;
+    int getPSkillInAttack(int skill) const;
+    int getPSkillOutDef(int skill) const;
+    int getPSkillInDef(int skill) const;
+    int getPSkillReduceHurt(int skill) const;
+    int getPSkillAddHurt(int skill) const;
+    int getPSkillToughness(int skill) const;
+    int getPSkillCrit(int skill) const;
+
+    /// One number that ranks a unit's strength.
+    int getFightPoint() const;
 };

@@ -1,0 +1,5 @@
+#include "Player/PartnerSkill.h"
+
+PartnerSkill* PartnerSkill::create() {
+    return engine::make<PartnerSkill>();
+}
