@@ -83,7 +83,7 @@ void HeroData::refreshBaseAttr() {
             total({rowValue, E(kind), isTrained ? T(kind) : 0, force[kind], nerve[kind], P(kind)}));
     };
 
-    base.id = roleId;
+    base.id = m_roleId;
     base.level = getLV();
     base.maxHp = static_cast<int32_t>(total(
         {row->life, E(kEquipAttrHp), T(kEquipAttrHp), nerve[kEquipAttrHp], force[kEquipAttrHp], P(kEquipAttrHp)}));
@@ -113,7 +113,7 @@ void HeroData::addInForceExp(uint32_t n) {
 }
 
 const RoleAttrConf_t* HeroData::getBaseAttr() const {
-    return GameData::getRoleAttrConf(getLV(), static_cast<int>(roleId));
+    return GameData::getRoleAttrConf(getLV(), static_cast<int>(m_roleId));
 }
 
 void HeroData::changeSkillId(unsigned skillId, int level) {

@@ -7,6 +7,8 @@ struct RoleAttrConf_t;
 /// The player's hero: a role whose attributes also grow with the meridians, the inner force and passive skills.
 class HeroData : public RoleData {
 public:
+    static constexpr int32_t kKindHero = 0;
+
     /// A zeroed hero.
     static HeroData* create();
 

@@ -26,7 +26,7 @@ void RoleData::addExp(uint64_t n) {
 
 int RoleData::getEquipsAttr(EquipAttributeType_t kind) const {
     int sum = 0;
-    for (const auto& [slot, piece] : equips) {
+    for (const auto& [slot, piece] : m_equipment) {
         if (GameData::getItem(piece.item_id) != nullptr) {
             sum += LIB_FORMULA::get_equipment_attr(&piece, kind);
         }
@@ -192,7 +192,7 @@ int RoleData::getFightPoint() {
 void RoleData::refreshBaseAttr() {
     // Both concrete roles replace this; it keeps the plain sum of a partner's values with no multipliers.
     RoleAttrConf_t row;
-    if (GameData::getPartnerAttrConf(getLV(), static_cast<int>(roleId), &row) == nullptr) {
+    if (GameData::getPartnerAttrConf(getLV(), static_cast<int>(m_roleId), &row) == nullptr) {
         return;
     }
     const auto sum = [&](int value, EquipAttributeType_t kind) {
@@ -217,14 +217,19 @@ void RoleData::addEquipItem(const package_equipment_t& piece) {
     if (row == nullptr) {
         return;
     }
-    equips[row->item_type] = piece;
+    m_equipment[row->item_type] = piece;
     engine::postNotification(note::EQUIPCHANGE_NOTE);
 }
 
 void RoleData::removeEquipItem(int slot) {
-    if (equips.erase(slot) > 0) {
+    if (m_equipment.erase(slot) > 0) {
         engine::postNotification(note::EQUIPCHANGE_NOTE);
     }
+}
+
+package_equipment_t* RoleData::equipmentAt(int slot) {
+    const auto found = m_equipment.find(slot);
+    return found != m_equipment.end() ? &found->second : nullptr;
 }
 
 int RoleData::trainedOf(EquipAttributeType_t kind) const {

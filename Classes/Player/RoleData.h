@@ -13,7 +13,16 @@
 /// `refreshBaseAttr` recomputes from them. The getters read the block as last refreshed.
 class RoleData : public engine::Object {
 public:
-    static constexpr size_t kTrainedAttributes = 6;
+    /// The six values that training raises, in this order.
+    enum TrainedValue {
+        kTrainedHp,
+        kTrainedOutAttack,
+        kTrainedOutDefence,
+        kTrainedInAttack,
+        kTrainedInDefence,
+        kTrainedToughness,
+        kTrainedValues
+    };
     /// Skills with a larger id are passive and add to the attributes.
     static constexpr uint32_t kLastActiveSkill = 1007;
 
@@ -62,23 +71,29 @@ public:
     /// Wears the piece in the slot of its item, replacing what the slot held; an unknown item is not worn.
     void addEquipItem(const package_equipment_t& piece);
     void removeEquipItem(int slot);
+    /// The worn piece of a slot, or null.
+    package_equipment_t* equipmentAt(int slot);
+    /// Slot to worn piece; the slot is the item's `item_type`.
+    std::map<int, package_equipment_t>& equipment() { return m_equipment; }
+    const std::map<int, package_equipment_t>& equipment() const { return m_equipment; }
 
     /// The hero's profession (1 to 3) or the partner's id.
-    uint32_t roleId = 0;
-    /// HP, outer attack, outer defence, inner attack, inner defence and toughness, as trained.
-    std::array<int32_t, kTrainedAttributes> trained{};
+    uint32_t getRoleId() const { return m_roleId; }
+    void setRoleId(uint32_t id) { m_roleId = id; }
+
+    std::array<int32_t, kTrainedValues> trained{};
     UnitBaseConf base;
     /// The animation set.
     uint32_t resourceId = 0;
     uint16_t aiId = 0;
-    /// By skill id.
+    /// Learned skills {skill id, level, a third word}, by skill id.
     std::map<int, user_skill_t> skills;
-    /// By slot, which is the item's `item_type`.
-    std::map<int, package_equipment_t> equips;
 
 protected:
     /// The trained value of a trained attribute (1 to 6), else 0.
     int trainedOf(EquipAttributeType_t kind) const;
 
     uint64_t m_exp = 0;
+    uint32_t m_roleId = 0;
+    std::map<int, package_equipment_t> m_equipment;
 };

@@ -42,7 +42,7 @@ package_equipment_t piece(uint32_t uniqueId, uint32_t itemId, uint32_t level) {
 
 class Roles : public testing::Test {
 protected:
-    Roles() : hero(HeroData::create()) { hero->roleId = 1; }
+    Roles() : hero(HeroData::create()) { hero->setRoleId(1); }
 
     RoleTables tables;
     engine::Retained<HeroData> hero;
@@ -74,7 +74,7 @@ TEST_F(Roles, AHeroAddsGearTrainingMeridiansInnerForceAndPassives) {
     hero->setExp(150);
     hero->addEquipItem(piece(1, 40001, 5));
     hero->addEquipItem(piece(2, 40002, 0));
-    hero->equips.at(1).attached[0] = {kEquipAttrCrit, 3};
+    hero->equipment().at(1).attached[0] = {kEquipAttrCrit, 3};
     hero->trained = {10, 1, 2, 3, 4, 5};
     hero->setNerveLevel(2);
     hero->setInForceExp(100);
@@ -119,11 +119,11 @@ TEST_F(Roles, GearIsWornInItsItemsSlotAndUnknownItemsCountForNothing) {
     hero->addEquipItem(piece(1, 40001, 5));
     hero->addEquipItem(piece(7, 40001, 0));
     hero->addEquipItem(piece(3, 49999, 5));
-    ASSERT_EQ(hero->equips.size(), 1U);
-    EXPECT_EQ(hero->equips.at(1).unique_id, 7U);
+    ASSERT_EQ(hero->equipment().size(), 1U);
+    EXPECT_EQ(hero->equipment().at(1).unique_id, 7U);
     EXPECT_EQ(hero->getEquipMaxHp(), 85);
 
-    hero->equips[5] = piece(3, 49999, 5);
+    hero->equipment()[5] = piece(3, 49999, 5);
     EXPECT_EQ(hero->getEquipMaxHp(), 85);
 
     hero->removeEquipItem(4);
@@ -150,7 +150,7 @@ TEST_F(Roles, AHeroAnnouncesALevelOnlyWhenOneIsGained) {
 
 TEST_F(Roles, AHeroWithoutARoleRowKeepsItsLastBlock) {
     hero->refreshBaseAttr();
-    hero->roleId = 3;
+    hero->setRoleId(3);
     EXPECT_EQ(hero->getBaseAttr(), nullptr);
     hero->refreshBaseAttr();
     EXPECT_EQ(hero->getMaxHp(), 500);
