@@ -121,3 +121,37 @@ TEST(GameAssets, BackdropsCoverEveryAspectWithoutAGap) {
     }
     EXPECT_EQ(transparent, 0);
 }
+
+TEST(GameAssets, DigitStripsHoldEveryCharacterInsideItsOwnCell) {
+    const struct {
+        const char* name;
+        int width, height, cells;
+    } strips[] = {
+        {"public/lblnum.png", 26, 32, 10},
+        {"public/public_lblatles_yellow.png", 72, 89, 10},
+        {"BattleUI/monster_harm_num.png", 24, 28, 10},
+        {"BattleUI/role_harm_num.png", 25, 33, 10},
+        {"BattleUI/attack_count_num.png", 49, 84, 10},
+        {"BonusNew/number.png", 22, 29, 10},
+        {"PnlSkillMissionResource/num.png", 40, 66, 12},
+    };
+    for (const auto& strip : strips) {
+        SCOPED_TRACE(strip.name);
+        const Picture picture = game(strip.name);
+        ASSERT_EQ(picture.width, strip.width * strip.cells);
+        ASSERT_EQ(picture.height, strip.height);
+        for (int cell = 0; cell < strip.cells; ++cell) {
+            int inked = 0;
+            int onTheBorder = 0;
+            for (int y = 0; y < strip.height; ++y) {
+                for (int x = 0; x < strip.width; ++x) {
+                    const bool ink = (picture.at(cell * strip.width + x, y) & 0xff) != 0;
+                    inked += ink;
+                    onTheBorder += ink && (x == 0 || x == strip.width - 1);
+                }
+            }
+            EXPECT_GT(inked, strip.width * strip.height / 20) << "cell " << cell;
+            EXPECT_EQ(onTheBorder, 0) << "cell " << cell;
+        }
+    }
+}

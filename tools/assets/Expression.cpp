@@ -91,6 +91,27 @@ std::array<double, 3> parseColour(const std::string& text) {
     return channels;
 }
 
+/// The characters of a UTF-8 text, each as its bytes; a broken sequence counts byte by byte.
+std::vector<std::string> codePoints(const std::string& text) {
+    std::vector<std::string> characters;
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xe ? 3 : lead >> 3 == 0x1e ? 4 : 1;
+        if (i + length > text.size()) {
+            length = 1;
+        }
+        for (size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80) {
+                length = 1;
+                break;
+            }
+        }
+        characters.push_back(text.substr(i, length));
+        i += length;
+    }
+    return characters;
+}
+
 /// A mountain range's outline across `width`, closed along the bottom edge at `height`. Peaks stand between `top`
 /// and `bottom`; the outline wraps around, so that a backdrop layer tiles sideways without a seam.
 std::string ridge(double seed, double width, double height, double top, double bottom, double peakCount) {
@@ -323,6 +344,21 @@ private:
                 }
             }
             fail("choose has no case '" + key + "'");
+        }
+        if (name == "len") {
+            need(1);
+            return Value{static_cast<double>(codePoints(arguments[0].text()).size())};
+        }
+        if (name == "char") {
+            need(2);
+            const std::vector<std::string> characters = codePoints(arguments[0].text());
+            const double index = number(1);
+            if (index < 0 || index != std::floor(index)) {
+                fail("char needs a whole index from 0");
+            }
+            // Past the end there is no character, so that a template may draw more cells than a text has.
+            return Value{index < static_cast<double>(characters.size()) ? characters[static_cast<size_t>(index)]
+                                                                        : std::string()};
         }
         if (name == "mix") {
             need(3);
