@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-
 namespace {
 
 namespace fs = std::filesystem;
