@@ -10,7 +10,7 @@ constexpr int kGroup = 6;
 constexpr int kMaxWindows = 16;
 
 int joined(const int* three) {
-    return three[0] * 10000 + three[1] * 100 + three[2];
+    return wrapping(three[0] * int64_t{10000} + three[1] * int64_t{100} + three[2]);
 }
 
 /// Each window is six numbers, three for its start and three for its end; a group that starts with -1 ends them.

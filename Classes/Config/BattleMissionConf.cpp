@@ -8,6 +8,8 @@ constexpr size_t kNeedItemNumbers = 20;
 constexpr size_t kScoreNumbers = 4;
 constexpr size_t kPictureNameBytes = 63;
 constexpr size_t kSceneTypeBytes = 63;
+// A wave entry stands for at most this many monsters, so that a wrong count cannot exhaust the memory.
+constexpr int kMostMonstersPerEntry = 1000;
 
 void readTrap(engine::XmlElement element, TrapUnit& trap) {
     TableRow(element)
@@ -46,6 +48,10 @@ void readStage(engine::XmlElement element, std::vector<MissionStage_t>& stages) 
                 .optionalWhole("basePosY", unit.basePosY, 1.0f)
                 .optional("isRight", unit.isRight, 1)
                 .optionalWhole("clipScreenX", unit.clipScreenX, 0.0f);
+            if (count > kMostMonstersPerEntry) {
+                engine::log("MONSTER count ERR: ID=%d count=%d", unit.id, count);
+                count = kMostMonstersPerEntry;
+            }
             clip.insert(clip.end(), count > 0 ? count : 0, unit);
         }
     }

@@ -28,7 +28,7 @@ bool create(Table*& table, const char* path) {
 
 /// A base value scaled by a partner's factor, truncated toward zero.
 int scaled(int base, double weight, float factor) {
-    return static_cast<int>(std::trunc(base * weight * factor));
+    return truncated(base * weight * factor);
 }
 
 template <class Lookup>
@@ -179,23 +179,23 @@ RoleAttrConf_t* GameData::getPartnerAttrConf(int level, int partnerId, RoleAttrC
         return nullptr;
     }
     const float factor = partner->partner_fac;
-    out->life = scaled(base->life, 0.6, factor) + partner->HP;
-    out->outAttack = scaled(base->outAttack, 1.2, factor) + partner->outAtt;
-    out->inAttack = scaled(base->inAttack, 1.2, factor) + partner->inAtt;
-    out->outDef = scaled(base->outDef, 0.8, factor) + partner->outDef;
-    out->inDef = scaled(base->inDef, 0.8, factor) + partner->inDef;
-    out->crit = static_cast<int>(std::trunc(2.0f * static_cast<float>(base->crit) * factor));
-    out->toughness = static_cast<int>(std::trunc(2.0f * static_cast<float>(base->toughness) * factor));
+    out->life = wrapping(int64_t{scaled(base->life, 0.6, factor)} + partner->HP);
+    out->outAttack = wrapping(int64_t{scaled(base->outAttack, 1.2, factor)} + partner->outAtt);
+    out->inAttack = wrapping(int64_t{scaled(base->inAttack, 1.2, factor)} + partner->inAtt);
+    out->outDef = wrapping(int64_t{scaled(base->outDef, 0.8, factor)} + partner->outDef);
+    out->inDef = wrapping(int64_t{scaled(base->inDef, 0.8, factor)} + partner->inDef);
+    out->crit = truncated(2.0f * static_cast<float>(base->crit) * factor);
+    out->toughness = truncated(2.0f * static_cast<float>(base->toughness) * factor);
     out->reduceHurt = base->reduceHurt;
     out->addhurt = base->addhurt;
     out->recoverHP = base->recoverHP;
     out->suckHP = base->suckHP;
-    out->maxLife = static_cast<float>(10 * base->life) * factor;
-    out->maxOutAttack = static_cast<float>(24 * base->outAttack) * factor;
-    out->maxInAttack = static_cast<float>(24 * base->inAttack) * factor;
-    out->maxOutDef = static_cast<float>(16 * base->outDef) * factor;
-    out->maxInDef = static_cast<float>(16 * base->inDef) * factor;
-    out->maxToughness = static_cast<float>(30 * base->toughness) * factor;
+    out->maxLife = static_cast<float>(int64_t{10} * base->life) * factor;
+    out->maxOutAttack = static_cast<float>(int64_t{24} * base->outAttack) * factor;
+    out->maxInAttack = static_cast<float>(int64_t{24} * base->inAttack) * factor;
+    out->maxOutDef = static_cast<float>(int64_t{16} * base->outDef) * factor;
+    out->maxInDef = static_cast<float>(int64_t{16} * base->inDef) * factor;
+    out->maxToughness = static_cast<float>(int64_t{30} * base->toughness) * factor;
     return out;
 }
 

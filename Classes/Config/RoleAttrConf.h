@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Config/ConfigTable.h"
+#include "Config/TableRow.h"
 
 #include <map>
 
@@ -30,7 +31,7 @@ class RoleAttrConf : public ConfigTable {
 public:
     RoleAttrConf();
 
-    static int getMapKey(int level, int profession) { return level + profession * 10000; }
+    static int getMapKey(int level, int profession) { return wrapping(level + profession * int64_t{10000}); }
     const RoleAttrConf_t* getRoleAttrConf(int level, int profession) const;
 
 private:

@@ -36,7 +36,7 @@ RoleForceConf_t* RoleForceConfig::getRoleForceConf(unsigned level, RoleForceConf
     }
     out->id = m_rows[level].id;
     for (const auto value : kValues) {
-        out->*value = m_rows[level].*value - m_rows[level - 1].*value;
+        out->*value = wrapping(int64_t{m_rows[level].*value} - m_rows[level - 1].*value);
     }
     return out;
 }
@@ -56,7 +56,7 @@ bool RoleForceConfig::readRows(engine::XmlElement root) {
             return false;
         }
         for (const auto value : kValues) {
-            row.*value += m_rows[m_count].*value;
+            row.*value = wrapping(int64_t{row.*value} + m_rows[m_count].*value);
         }
         m_rows[++m_count] = row;
     }

@@ -31,7 +31,8 @@ bool RoleNerveConfig::readRows(engine::XmlElement root) {
         }
         row.sums = m_rows[m_count].sums;
         if (row.effect_type >= 1 && row.effect_type <= RoleNerve_t::kAttributeTypes) {
-            row.sums[row.effect_type - 1] += row.effect_value;
+            int& sum = row.sums[row.effect_type - 1];
+            sum = wrapping(int64_t{sum} + row.effect_value);
         } else {
             // A type that names no attribute raises nothing.
             engine::log("NERVE effect_type ERR: id=%d type=%d", row.id, row.effect_type);

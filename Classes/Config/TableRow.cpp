@@ -3,6 +3,8 @@
 #include "Engine/Core/Utf8.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -165,6 +167,14 @@ double TableRow::toDouble(const char* text) {
 
 int64_t TableRow::toInt64(const char* text) {
     return std::strtoll(text, nullptr, 10);
+}
+
+int truncated(double value) {
+    if (!(value == value)) {
+        return 0;
+    }
+    return static_cast<int>(
+        std::clamp(std::trunc(value), static_cast<double>(INT32_MIN), static_cast<double>(INT32_MAX)));
 }
 
 std::vector<engine::XmlElement> childrenNamed(engine::XmlElement parent, std::string_view name) {

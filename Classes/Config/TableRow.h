@@ -99,6 +99,14 @@ private:
     bool m_ok = true;
 };
 
+/// Sums and products of values from the files wrap around instead of overflowing.
+inline int wrapping(int64_t value) {
+    return static_cast<int>(static_cast<uint32_t>(value));
+}
+
+/// Truncated toward zero; a value beyond the integers gives the nearest one, and not-a-number 0.
+int truncated(double value);
+
 /// The child elements of `parent` named `name`, in document order.
 std::vector<engine::XmlElement> childrenNamed(engine::XmlElement parent, std::string_view name);
 /// The first such child, or a null element.

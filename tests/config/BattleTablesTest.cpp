@@ -27,6 +27,7 @@ TEST(BattleMissionConf, WavesRepeatEachMonsterByItsCount) {
         <MISSION_STAGE clipScreenX="0" clipScreenLen="960"><BORN_MONSTER>
           <MONSTER ID="5" count="3" basePosY="180.7" clipScreenX="700"/>
           <MONSTER ID="6" count="0"/>
+          <MONSTER ID="8" count="-2147483649"/>
           <MONSTER/>
         </BORN_MONSTER></MISSION_STAGE>)")));
 
@@ -34,13 +35,15 @@ TEST(BattleMissionConf, WavesRepeatEachMonsterByItsCount) {
     ASSERT_NE(read, nullptr);
     ASSERT_EQ(read->stages.size(), 1u);
     const std::vector<MonsterUnit>& clip = read->stages[0].clips.at(0);
-    ASSERT_EQ(clip.size(), 4u);
+    // A count past all reason stands for the most one entry may hold.
+    ASSERT_EQ(clip.size(), 1004u);
     EXPECT_EQ(clip[2].id, 5);
+    EXPECT_EQ(clip[1002].id, 8);
     EXPECT_EQ(clip[2].basePosY, 180.0f);
     // A monster without attributes is one of monster 1, on the right, at height 1.
-    EXPECT_EQ(clip[3].id, 1);
-    EXPECT_EQ(clip[3].isRight, 1);
-    EXPECT_EQ(clip[3].basePosY, 1.0f);
+    EXPECT_EQ(clip[1003].id, 1);
+    EXPECT_EQ(clip[1003].isRight, 1);
+    EXPECT_EQ(clip[1003].basePosY, 1.0f);
     EXPECT_EQ(read->stages[0].refreshTime, 1.0f);
     EXPECT_TRUE(log.contains("7,"));
 }
