@@ -1,0 +1,122 @@
+// Stage missions, energy, sweeping, the battle start and end, the first-clear card and the divination.
+
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
+#include "Network/Protocol/Messages/BattleMessages.h"
+#include "Network/Protocol/Messages/MissionMessages.h"
+#include "Notifications.h"
+
+#include <algorithm>
+
+int OnlineManager::userGetMissionToOnline(int townId) {
+    cli_user_get_mission_in request;
+    request.town_id = static_cast<uint32_t>(townId);
+    return send(cmd::GET_MISSION, &request);
+}
+
+int OnlineManager::userBuyEneryToOnline(int goldPrice) {
+    cli_user_buy_enery_in request;
+    request.gold_price = static_cast<uint32_t>(goldPrice);
+    return send(cmd::BUY_ENERGY, &request);
+}
+
+int OnlineManager::userRecoverEneryToOnline() {
+    return send(cmd::RECOVER_ENERGY, nullptr);
+}
+
+int OnlineManager::userStartAutoBattle(uint32_t stageId, uint32_t rounds) {
+    cli_user_start_auto_battle_in request;
+    request.stage_id = stageId;
+    request.rounds = rounds;
+    return send(cmd::START_AUTO_BATTLE, &request);
+}
+
+int OnlineManager::userStopAutoBattle() {
+    return send(cmd::STOP_AUTO_BATTLE, nullptr);
+}
+
+int OnlineManager::userGetRoundsBattle() {
+    return send(cmd::GET_ROUNDS_BATTLE, nullptr);
+}
+
+int OnlineManager::userSpeedAotoBattle() {
+    return send(cmd::SPEED_AUTO_BATTLE, nullptr);
+}
+
+int OnlineManager::userBattleStart(uint32_t missionId) {
+    cli_user_battle_start_in request;
+    request.mission_id = missionId;
+    return send(cmd::BATTLE_START, &request);
+}
+
+int OnlineManager::battleOverToOnline(uint32_t missionId, uint32_t result, const std::array<uint32_t, 4>& kills,
+                                      uint32_t silver, uint32_t exp, uint32_t gold, int medicines,
+                                      const std::map<int, int>* killMap, const std::map<int, int>* itemMap,
+                                      const std::map<int, int>* thiefMap, uint32_t combo, uint32_t hitsTaken,
+                                      uint32_t hpPercent) {
+    cli_user_battle_over_in& report = *m_battleOver;
+    report.mission_id = missionId;
+    report.result = static_cast<BattleReportResult>(result);
+    std::copy(kills.begin(), kills.end(), report.kill_counts.begin());
+    report.silver = silver;
+    report.exp = exp;
+    report.gold = gold;
+    report.highest_combo = combo;
+    report.hits_taken = hitsTaken;
+    report.hp_percent = hpPercent;
+
+    report.medicine_slots.fill(0);
+    const auto used = std::clamp<int>(medicines, 0, static_cast<int>(report.medicine_slots.size()));
+    std::fill_n(report.medicine_slots.begin(), used, cli_user_battle_over_in::kMedicineItemId);
+
+    // The wire holds the kills as 16-bit pairs.
+    if (killMap) {
+        report.kills.clear();
+        for (const auto& [monster, count] : *killMap) {
+            report.kills.push_back({static_cast<uint16_t>(monster), static_cast<uint16_t>(count)});
+        }
+    }
+    const auto refill = [](ListI32<item_unit_t>& list, const std::map<int, int>& items) {
+        list.clear();
+        for (const auto& [item, count] : items) {
+            list.push_back({static_cast<uint32_t>(item), static_cast<uint32_t>(count)});
+        }
+    };
+    if (itemMap) {
+        refill(report.items, *itemMap);
+    }
+    if (thiefMap) {
+        refill(report.thief_items, *thiefMap);
+    }
+    return send(cmd::BATTLE_OVER, &report);
+}
+
+int OnlineManager::getCardPrizeToOnline(uint32_t missionId, uint32_t gold, uint32_t removedMask) {
+    cli_user_get_battle_prize_in request;
+    request.mission_id = missionId;
+    request.gold = gold;
+    request.removed_mask = removedMask;
+    return send(cmd::GET_CARD_PRIZE, &request);
+}
+
+int OnlineManager::userBallot(uint32_t tier) {
+    cli_user_ballot_in request;
+    request.tier = tier;
+    return send(cmd::BALLOT, &request);
+}
+
+void OnlineManager::userGetMissionToOnlineCbk(byte_array_t& reader) {
+    cli_user_get_mission_out reply;
+    readReply(reader, reply, false);
+    postReply(note::GETMISSIONCOMPLETE_NOTE, reply);
+}
+
+void OnlineManager::userStartAutoBattleCbk(byte_array_t& reader) {
+    cli_user_start_auto_battle_out reply;
+    readReply(reader, reply, false);
+    postReply(note::AUTOBATTLESTART_NOTE, reply);
+}
+
+void OnlineManager::userStopAutoBattleCbk() {
+    post(note::AUTOBATTLEEND_NOTE);
+}

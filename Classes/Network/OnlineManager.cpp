@@ -1,0 +1,364 @@
+#include "Network/OnlineManager.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/Scheduler.h"
+#include "Network/DealErrorCode.h"
+#include "Network/NetworkHost.h"
+#include "Network/NetworkManager.h"
+#include "Network/OnlineTransport.h"
+#include "Network/Protocol/Commands.h"
+#include "Network/Protocol/Messages/BattleMessages.h"
+#include "Network/Protocol/ProtoHead.h"
+#include "Network/SessionEvents.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr float kReplyTimeOutSeconds = 15.0f;
+constexpr float kConnectWatchdogSeconds = 15.0f;
+/// Commands up to this one (login, bag, item counts, item use, town positions, heartbeat) send without the spinner.
+constexpr uint16_t kLastQuietCommand = cmd::KEEP_ALIVE;
+/// The server's answer that the session is no longer valid: back to the login scene without a word.
+constexpr uint32_t kResultRelogin = 10003;
+
+// Stop reasons of the network life cycle that the session records or reads.
+constexpr int kStopWatchdog = 3;
+constexpr int kStopReplyTimeOut = 5;
+constexpr int kStopSocketClosed = NetworkHost::kStopSocketClosed;
+
+/// The connection of the network manager, where the gate writes unless a test puts something else in its place.
+class NetworkTransport : public OnlineTransport {
+public:
+    bool isOnlineConnected() const override { return NetworkManager::shareNetworkManager()->isOnlineConnected(); }
+    int sendDataToOnline(int sequence, uint16_t command, const Cmessage* message, uint32_t userId) override {
+        return NetworkManager::shareNetworkManager()->sendDataToOnline(sequence, command, message, userId);
+    }
+    void disConnectOnline() override { NetworkManager::shareNetworkManager()->disConnectOnline(); }
+};
+
+NetworkTransport& networkTransport() {
+    static NetworkTransport transport;
+    return transport;
+}
+
+/// Stands in for the game above the session until one is installed.
+SessionEvents& detachedEvents() {
+    static SessionEvents events;
+    return events;
+}
+
+} // namespace
+
+namespace {
+
+using Reader = byte_array_t;
+using Head = cli_proto_head_t;
+
+} // namespace
+
+struct OnlineManager::Route {
+    uint16_t cmd;
+    void (*handle)(OnlineManager& manager, const Head& header, Reader& reader);
+};
+
+namespace {
+
+template <void (OnlineManager::*Handler)(Reader&)>
+void withReader(OnlineManager& manager, const Head& /*header*/, Reader& reader) {
+    (manager.*Handler)(reader);
+}
+
+template <void (OnlineManager::*Handler)(const Head&, Reader&)>
+void withHeader(OnlineManager& manager, const Head& header, Reader& reader) {
+    (manager.*Handler)(header, reader);
+}
+
+template <void (OnlineManager::*Handler)(int, Reader&)>
+void withResult(OnlineManager& manager, const Head& header, Reader& reader) {
+    (manager.*Handler)(static_cast<int>(header.ret), reader);
+}
+
+template <void (OnlineManager::*Handler)()>
+void alone(OnlineManager& manager, const Head& /*header*/, Reader& /*reader*/) {
+    (manager.*Handler)();
+}
+
+} // namespace
+
+engine::Retained<OnlineManager> OnlineManager::s_instance;
+
+NotificeObject* NotificeObject::create() {
+    return engine::make<NotificeObject>();
+}
+
+NotificeObject* NotificeObject::create(Cmessage* message) {
+    NotificeObject* object = create();
+    object->msg = message;
+    return object;
+}
+
+OnlineManager::OnlineManager() : m_battleOver(std::make_unique<cli_user_battle_over_in>()) {}
+
+OnlineManager::~OnlineManager() = default;
+
+OnlineManager* OnlineManager::sharedManager() {
+    if (!s_instance) {
+        auto* manager = new OnlineManager;
+        manager->init();
+        s_instance = manager;
+        manager->release();
+    }
+    return s_instance.get();
+}
+
+void OnlineManager::purgeManager() {
+    if (s_instance) {
+        s_instance->unscheduleUpdate();
+        engine::Scheduler::sharedInstance()->unscheduleAllForTarget(s_instance.get());
+    }
+    s_instance.reset();
+}
+
+bool OnlineManager::init() {
+    m_pendingCmd = 0;
+    m_autoBattle = 0;
+    m_itemCountKind = 0;
+    m_partnerListKind = 0;
+    m_sessionWord = 0;
+    m_sessionBytes.fill(0);
+    return true;
+}
+
+void OnlineManager::setTransport(OnlineTransport* transport) {
+    m_transport = transport;
+}
+
+void OnlineManager::setSessionEvents(SessionEvents* events) {
+    m_events = events;
+}
+
+OnlineTransport& OnlineManager::transport() const {
+    return m_transport ? *m_transport : networkTransport();
+}
+
+SessionEvents& OnlineManager::events() const {
+    return m_events ? *m_events : detachedEvents();
+}
+
+void OnlineManager::setOnlineSession(uint32_t word, const char* hexText) {
+    m_sessionWord = word;
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') {
+            return c - '0';
+        }
+        if (c >= 'a' && c <= 'f') {
+            return c - 'a' + 10;
+        }
+        if (c >= 'A' && c <= 'F') {
+            return c - 'A' + 10;
+        }
+        return -1;
+    };
+    m_sessionBytes.fill(0);
+    // Two digits a byte, the high half first; the block ends early at the first character that is no digit.
+    for (size_t index = 0; hexText && index < m_sessionBytes.size(); ++index) {
+        const int high = digit(hexText[2 * index]);
+        const int low = high < 0 ? -1 : digit(hexText[2 * index + 1]);
+        if (low < 0) {
+            break;
+        }
+        m_sessionBytes[index] = static_cast<uint8_t>(high << 4 | low);
+    }
+}
+
+std::array<char, 20> OnlineManager::sessionBlock() const {
+    std::array<char, 20> block{};
+    for (size_t shift = 0; shift < sizeof m_sessionWord; ++shift) {
+        block[shift] = static_cast<char>(m_sessionWord >> (8 * shift));
+    }
+    std::copy(m_sessionBytes.begin(), m_sessionBytes.end(), block.begin() + sizeof m_sessionWord);
+    return block;
+}
+
+int OnlineManager::sendDataToOnline([[maybe_unused]] int sequence, uint16_t command, const Cmessage* message,
+                                    uint32_t userId) {
+    OnlineTransport& connection = transport();
+    if (!connection.isOnlineConnected() && command != cmd::LOGIN) {
+        return -1;
+    }
+    if (m_pendingCmd != 0) {
+        engine::log("服务器繁忙，请稍后再试");
+    }
+    // Every frame carries the same sequence number, whatever the caller asked for.
+    const int sent = connection.sendDataToOnline(kSequence, command, message, userId);
+    if (sent > 0) {
+        if (command > kLastQuietCommand) {
+            events().showWaiting();
+        }
+        m_pendingCmd = command;
+        cancelReplyTimeOut();
+        armTimer(&OnlineManager::onOnlineTimeOut, kReplyTimeOutSeconds);
+    } else {
+        m_pendingCmd = 0;
+    }
+    return sent;
+}
+
+int OnlineManager::send(uint16_t command, const Cmessage* message) {
+    return sendDataToOnline(kSequence, command, message, 0);
+}
+
+bool OnlineManager::handleErrCmd(int command) {
+    return command == static_cast<int>(cmd::SHAKE_MONEY_TREE) || command == static_cast<int>(cmd::ACTIVITY_DICE);
+}
+
+void OnlineManager::process_Online_CMD(const uint8_t* frame, int length) {
+    events().removeWaiting();
+    cancelReplyTimeOut();
+    m_pendingCmd = 0;
+    if (!frame || length < 0) {
+        return;
+    }
+    const cli_proto_head_t header = cli_proto_head_t::decode(frame);
+    if (header.ret == kResultRelogin) {
+        events().enterLoginLayer();
+        return;
+    }
+    if (header.ret != 0) {
+        engine::log("online return error!--------------");
+        DealErrorCode::dealErrorFunc(static_cast<int>(header.ret));
+        if (!handleErrCmd(header.cmd)) {
+            return;
+        }
+    }
+    m_reader.attach(reinterpret_cast<const char*>(frame + kProtoHeadLength), static_cast<uint32_t>(length));
+    const Route* route = findRoute(header.cmd);
+    if (!route) {
+        engine::log("unkown online cmdid %d", header.cmd);
+        return;
+    }
+    route->handle(*this, header, m_reader);
+}
+
+bool OnlineManager::readReply(byte_array_t& reader, Cmessage& reply, bool strict) {
+    const bool whole = reply.read_from_buf(reader) != 0;
+    // A body cut at a field boundary leaves the cursor at its end, so a failed read must count as well.
+    if (strict && (!whole || reader.get_pos() != reader.get_size())) {
+        engine::log("报文过多，请检查！");
+        return false;
+    }
+    return true;
+}
+
+void OnlineManager::post(std::string_view name, engine::Object* payload) {
+    engine::postNotification(name, payload);
+}
+
+void OnlineManager::postReply(std::string_view name, Cmessage& reply) {
+    post(name, NotificeObject::create(&reply));
+}
+
+void OnlineManager::armTimer(void (OnlineManager::*step)(float), float interval) {
+    // Straight on the scheduler: the manager never enters the stage, and its timers must not wait for it.
+    engine::Scheduler::sharedInstance()->schedule(Tick(this, step), interval, engine::kRepeatForever, 0, false);
+}
+
+void OnlineManager::disarmTimer(void (OnlineManager::*step)(float)) {
+    engine::Scheduler::sharedInstance()->unschedule(Tick(this, step));
+}
+
+void OnlineManager::cancelReplyTimeOut() {
+    disarmTimer(&OnlineManager::onOnlineTimeOut);
+}
+
+void OnlineManager::askPlayer(SessionEvents::BoxKind kind, std::string_view text) {
+    SessionEvents& game = events();
+    // One question at a time: a second box never covers the first.
+    if (game.isSessionBoxShown()) {
+        return;
+    }
+    game.showSessionBox(kind, text, SessionEvents::Action(this, &OnlineManager::onReconnectOnline),
+                        SessionEvents::Action(this, &OnlineManager::onEnterLoginLayer));
+}
+
+void OnlineManager::onOnlineTimeOut([[maybe_unused]] float elapsed) {
+    events().stopNetWork(kStopReplyTimeOut);
+    events().removeWaiting();
+    cancelReplyTimeOut();
+    if (events().hasBattleLayer()) {
+        return;
+    }
+    askPlayer(SessionEvents::BoxKind::OkCancel, "网络超时，请重新连接。");
+    m_pendingCmd = 0;
+}
+
+void OnlineManager::onReconnectOnline([[maybe_unused]] engine::Object* sender) {
+    events().showWaiting();
+    disarmTimer(&OnlineManager::onNetConnectTimeOut);
+    armTimer(&OnlineManager::onNetConnectTimeOut, kConnectWatchdogSeconds);
+    events().startNetWork();
+}
+
+void OnlineManager::onNetConnectTimeOut([[maybe_unused]] float elapsed) {
+    disarmTimer(&OnlineManager::onNetConnectTimeOut);
+    events().stopNetWork(kStopWatchdog);
+    events().removeWaiting();
+    if (events().netStopReason() == kStopSocketClosed) {
+        onReconnectOnline(nullptr);
+        return;
+    }
+    events().setNetStopReason(kStopWatchdog);
+    askPlayer(SessionEvents::BoxKind::OkCancel, "网络连接断开，是否重新连接。");
+}
+
+void OnlineManager::onEnterLoginLayer([[maybe_unused]] engine::Object* sender) {
+    events().enterLoginLayer();
+}
+
+void OnlineManager::kickUserOfflineCbk([[maybe_unused]] const cli_proto_head_t& header,
+                                       [[maybe_unused]] byte_array_t& reader) {
+    events().removeWaiting();
+    cancelReplyTimeOut();
+    transport().disConnectOnline();
+    m_pendingCmd = 0;
+    SessionEvents& game = events();
+    if (!game.isSessionBoxShown()) {
+        game.showSessionBox(SessionEvents::BoxKind::OkOnly, "您的账号在其他设备上被使用",
+                            SessionEvents::Action(this, &OnlineManager::onEnterLoginLayer), nullptr);
+    }
+}
+
+int OnlineManager::userLoginExToOnline() {
+    return send(cmd::LOGIN_EXTENSION, nullptr);
+}
+
+void OnlineManager::heartbeat([[maybe_unused]] float elapsed) {
+    send(cmd::KEEP_ALIVE, nullptr);
+}
+
+// The dispatch table: every command with a reply handler, in command order.
+const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
+    using M = OnlineManager;
+    static constexpr std::array routes = {
+        Route{cmd::KICK_USER_OFFLINE, &withHeader<&M::kickUserOfflineCbk>},
+        Route{cmd::GET_ITEM_LIST_COUNT, &withReader<&M::userGetItemListCountToOnlineCbk>},
+        Route{cmd::EQUIPMENT_WASH, &withReader<&M::equipmentWashToOnlineCbk>},
+        Route{cmd::EQUIPMENT_UPGRADE, &withReader<&M::equipmentUpgradeToOnlineCbk>},
+        Route{cmd::EQUIPMENT_INLAY, &withReader<&M::equipmentAnimaToOnlineCbk>},
+        Route{cmd::TRAIN_CONFIRM, &withReader<&M::userTrainConfirmToOnlineCbk>},
+        Route{cmd::GET_COOL_DOWN, &withReader<&M::getCDTimeToOnlineCbk>},
+        Route{cmd::CANCEL_COOL_DOWN, &withReader<&M::cancelCoolDownToOnlineCbk>},
+        Route{cmd::GET_DAILY_EVENT, &withReader<&M::getDailyEventCbk>},
+        Route{cmd::GET_EVENT_COUNT, &withReader<&M::getEventCountToOnlineCbk>},
+        Route{cmd::GET_MISSION, &withReader<&M::userGetMissionToOnlineCbk>},
+        Route{cmd::START_AUTO_BATTLE, &withReader<&M::userStartAutoBattleCbk>},
+        Route{cmd::STOP_AUTO_BATTLE, &alone<&M::userStopAutoBattleCbk>},
+        Route{cmd::DEVELOPER_GRANT, &withReader<&M::userCheatItemCbk>},
+    };
+    static_assert(std::ranges::is_sorted(routes, {}, &Route::cmd), "the table is searched by command");
+    const auto found = std::ranges::lower_bound(routes, command, {}, &Route::cmd);
+    return found != routes.end() && found->cmd == command ? &*found : nullptr;
+}

@@ -1,0 +1,216 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+#include "Network/Protocol/ByteArray.h"
+#include "Network/SessionEvents.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Cmessage;
+class OnlineTransport;
+struct cli_proto_head_t;
+struct cli_user_battle_over_in;
+struct item_unit_t;
+struct messageBody;
+struct package_item_t;
+
+/// The payload of a reply's notification: the decoded reply, which lives only while the notification is delivered.
+class NotificeObject : public engine::Object {
+public:
+    static NotificeObject* create();
+    static NotificeObject* create(Cmessage* message);
+
+    /// Checked: null when the reply is of another type.
+    template <class T>
+    T* message() const {
+        return dynamic_cast<T*>(msg);
+    }
+
+    Cmessage* msg = nullptr;
+};
+
+/// The game's side of the session with the game server: one request operation per command, one gate that sends them,
+/// the dispatcher that hands each reply to its handler, the reply time-out, the heartbeat and the reconnect questions.
+///
+/// Request operations return what the gate returns: the byte count sent, or 0 or less when nothing went out.
+class OnlineManager : public engine::Node {
+public:
+    /// The sequence number of every frame the game sends.
+    static constexpr int kSequence = 10001;
+
+    static OnlineManager* sharedManager();
+    static void purgeManager();
+    bool init();
+    ~OnlineManager() override;
+
+    /// The connection the gate writes to; the network manager's unless replaced. Not owned; null restores the default.
+    void setTransport(OnlineTransport* transport);
+    /// The game above the session; not owned; null forgets it.
+    void setSessionEvents(SessionEvents* events);
+
+    // Session control.
+    int sendDataToOnline(int sequence, uint16_t cmd, const Cmessage* message, uint32_t userId);
+    /// The dispatcher: a whole frame, header included, and the length of its body.
+    void process_Online_CMD(const uint8_t* frame, int length);
+    /// The commands whose handlers also run for a non-zero result code.
+    static bool handleErrCmd(int cmd);
+    /// Would keep a session block for the login request; nothing calls it, so the block stays zero.
+    void setOnlineSession(uint32_t word, const char* hexText);
+
+    int userLoginToOnline();
+    int userLoginExToOnline();
+    void heartbeat(float elapsed);
+    void onOnlineTimeOut(float elapsed);
+    void onReconnectOnline(engine::Object* sender);
+    void onNetConnectTimeOut(float elapsed);
+    void onEnterLoginLayer(engine::Object* sender);
+
+    /// One slot of a chat history from the user defaults: store "Global", "Friend" or "Talk", the role and the slot.
+    static messageBody loadMessage(const char* store, int roleId, int slot, messageBody& record);
+
+    /// Grants one reward by its type word: 0 silver, 1 experience, 2 gold, 3 power, 4 nerve points, 5 energy,
+    /// 6 prestige, 7 the hero's inner-force experience. Other types are item ids and change nothing here.
+    void addItem(uint32_t type, int amount);
+
+    int pendingCommand() const { return m_pendingCmd; }
+    int autoBattleFlag() const { return m_autoBattle; }
+    const cli_user_battle_over_in& battleOverRequest() const { return *m_battleOver; }
+
+    // Bag, items, equipment, skills and training.
+    int userGetPackageToOnline();
+    int userGetItemListCountToOnline(const std::vector<uint32_t>& itemIds, int kind);
+    int userUseItem(uint32_t key, uint32_t itemId);
+    int userSwap(uint32_t exchangeId);
+    int userBuyItemToOnline(uint32_t itemId, uint32_t count);
+    int userExpandPackageToOnline();
+    int userSellItemToOnline(uint32_t key, uint32_t itemId, uint32_t count);
+    int equipmentWashToOnline(uint32_t kind, uint32_t uniqueId, uint32_t itemId);
+    int equipmentChangeToOnline(uint32_t roleId, uint32_t uniqueId, uint32_t itemId, uint32_t mode);
+    int equipmentStrengthenToOnline(uint32_t uniqueId, uint32_t itemId, uint32_t unused);
+    int equipmentUpgradeToOnline(uint32_t uniqueId, uint32_t itemId, uint32_t gold);
+    int equipmentAnimaToOnline(uint8_t piece, uint8_t stone);
+    int userTrainToOnline(uint32_t roleId, uint32_t tier);
+    int userTrainConfirmToOnline();
+    int userGetSkillToOnline(uint32_t unusedRoleId);
+    int userUpgradeSkillToOnline(uint32_t skillId, uint32_t level);
+    int userChangeSkillToOnline(uint32_t skillId, uint32_t slot);
+    int equipmentWearToOnline(uint32_t uniqueId);
+    int userCheatItem(uint32_t itemId, int count);
+
+    // Growth, missions, energy, battles and attributes.
+    int userUpgradeForce(bool pill, bool unused, uint32_t count);
+    int nerveUpgradeToOnline(uint32_t mode, uint32_t targetLevel);
+    int getCDTimeToOnline(uint32_t kind);
+    int cancelCoolDownToOnline(uint32_t kind, uint32_t gold);
+    int getDailyEvent(uint32_t type);
+    int getEventCountToOnline(uint32_t type);
+    int userGetMissionToOnline(int townId);
+    int userBuyEneryToOnline(int goldPrice);
+    int userRecoverEneryToOnline();
+    int userStartAutoBattle(uint32_t stageId, uint32_t rounds);
+    int userStopAutoBattle();
+    int userGetRoundsBattle();
+    int userSpeedAotoBattle();
+    int userBattleStart(uint32_t missionId);
+    /// The maps may be null: a list not given keeps what the previous battle left in it.
+    int battleOverToOnline(uint32_t missionId, uint32_t result, const std::array<uint32_t, 4>& kills, uint32_t silver,
+                           uint32_t exp, uint32_t gold, int medicines, const std::map<int, int>* killMap,
+                           const std::map<int, int>* itemMap, const std::map<int, int>* thiefMap, uint32_t combo,
+                           uint32_t hitsTaken, uint32_t hpPercent);
+    int getCardPrizeToOnline(uint32_t missionId, uint32_t gold, uint32_t removedMask);
+    int userBallot(uint32_t tier);
+    int getUserAttrToOnline();
+
+private:
+    OnlineManager();
+
+    struct Route;
+    static const Route* findRoute(uint16_t cmd);
+
+    OnlineTransport& transport() const;
+    SessionEvents& events() const;
+    /// Through the gate, with the sequence number and user id that every request uses.
+    int send(uint16_t cmd, const Cmessage* message);
+    /// The word, then the 16 bytes, as the login request carries them.
+    std::array<char, 20> sessionBlock() const;
+
+    /// Reads a reply into `reply`. A strict read also requires the body to be read whole, exactly; a reply that fails
+    /// it is logged and must be dropped.
+    bool readReply(byte_array_t& reader, Cmessage& reply, bool strict);
+    void post(std::string_view name, engine::Object* payload = nullptr);
+    void postReply(std::string_view name, Cmessage& reply);
+    void cancelReplyTimeOut();
+    void armTimer(void (OnlineManager::*step)(float), float interval);
+    void disarmTimer(void (OnlineManager::*step)(float));
+    /// Asks the player to reconnect or go back to login, unless a session question is up already.
+    void askPlayer(SessionEvents::BoxKind kind, std::string_view text);
+    /// The result-record rule of item use and exchanges.
+    void applyResultRecords(const std::vector<package_item_t>& records);
+
+    // Session replies.
+    void kickUserOfflineCbk(const cli_proto_head_t& header, byte_array_t& reader);
+    void userLoginToOnlineCbk(const cli_proto_head_t& header, byte_array_t& reader);
+    void userLoginExToOnlineCbk(const cli_proto_head_t& header, byte_array_t& reader);
+    void userKeepAliveCbk(int resultCode, byte_array_t& reader);
+
+    // Bag, items, equipment, skills and training.
+    void userGetPackageToOnlineCbk(byte_array_t& reader);
+    void userGetItemListCountToOnlineCbk(byte_array_t& reader);
+    void userUseItemCbk(byte_array_t& reader);
+    void userSwapCbk(byte_array_t& reader);
+    void userBuyItemToOnlineCbk(byte_array_t& reader);
+    void userExpandPackageToOnlineCbk(byte_array_t& reader);
+    void userSellItemToOnlineCbk(byte_array_t& reader);
+    void equipmentWashToOnlineCbk(byte_array_t& reader);
+    void equipmentChangeToOnlineCbk(byte_array_t& reader);
+    void equipmentStrengthenToOnlineCbk(byte_array_t& reader);
+    void equipmentUpgradeToOnlineCbk(byte_array_t& reader);
+    void equipmentAnimaToOnlineCbk(byte_array_t& reader);
+    void userTrainToOnlineCbk(byte_array_t& reader);
+    void userTrainConfirmToOnlineCbk(byte_array_t& reader);
+    void userGetSkillToOnlineCbk(byte_array_t& reader);
+    void userUpgradeSkillToOnlineCbk(byte_array_t& reader);
+    void userChangeSkillToOnlineCbk(byte_array_t& reader);
+    void equipmentWearToOnlineCbk(byte_array_t& reader);
+    void userCheatItemCbk(byte_array_t& reader);
+
+    // Growth, missions, energy, battles and attributes.
+    void userUpgradeForceCbk(byte_array_t& reader);
+    void nerveUpgradeToOnlineCbk(byte_array_t& reader);
+    void getCDTimeToOnlineCbk(byte_array_t& reader);
+    void cancelCoolDownToOnlineCbk(byte_array_t& reader);
+    void getDailyEventCbk(byte_array_t& reader);
+    void getEventCountToOnlineCbk(byte_array_t& reader);
+    void userGetMissionToOnlineCbk(byte_array_t& reader);
+    void userBuyEneryToOnlineCbk(byte_array_t& reader);
+    void userRecoverEneryToOnlineCbk(byte_array_t& reader);
+    void userStartAutoBattleCbk(byte_array_t& reader);
+    void userStopAutoBattleCbk();
+    void userGetRoundsBattleCbk(byte_array_t& reader);
+    void userSpeedAotoBattleCbk(byte_array_t& reader);
+    void userBattleStartCbk(byte_array_t& reader);
+    void battleOverCbk(byte_array_t& reader);
+    void getCardPrizeToOnlineCbk(byte_array_t& reader);
+    void userBallotCbk(byte_array_t& reader);
+    void getUserAttrToOnlineCbk(byte_array_t& reader);
+
+    std::unique_ptr<cli_user_battle_over_in> m_battleOver;
+    int m_pendingCmd = 0;
+    int m_autoBattle = 0;
+    int m_itemCountKind = 0;
+    int m_partnerListKind = 0;
+    uint32_t m_sessionWord = 0;
+    std::array<uint8_t, 16> m_sessionBytes{};
+
+    /// Borrows the body of the frame being dispatched.
+    byte_array_t m_reader;
+    OnlineTransport* m_transport = nullptr;
+    SessionEvents* m_events = nullptr;
+
+    static engine::Retained<OnlineManager> s_instance;
+};
