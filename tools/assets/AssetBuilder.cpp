@@ -539,6 +539,12 @@ AssetBuilder::Report AssetBuilder::run() {
             }
         }
     };
+    const bool drawing = std::any_of(pending.begin(), pending.end(), [](const Job* job) {
+        return job->kind == Job::Kind::Picture || job->kind == Job::Kind::Sheet;
+    });
+    if (drawing) {
+        SvgRenderer::prepareFonts();
+    }
     std::vector<std::thread> threads;
     const size_t count = std::min(pending.size(), static_cast<size_t>(std::max(1, m_threads)));
     for (size_t i = 1; i < count; ++i) {

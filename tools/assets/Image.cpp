@@ -45,18 +45,6 @@ int Image::height() const {
     return cairo_image_surface_get_height(m_surface.get());
 }
 
-uint32_t Image::pixel(int x, int y) const {
-    cairo_surface_flush(m_surface.get());
-    const unsigned char* row = cairo_image_surface_get_data(m_surface.get()) +
-                               static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(m_surface.get());
-    uint32_t argb = 0;
-    std::memcpy(&argb, row + static_cast<ptrdiff_t>(x) * 4, sizeof argb);
-    const uint32_t alpha = argb >> 24;
-    auto straight = [alpha](uint32_t channel) { return alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha; };
-    return straight((argb >> 16) & 0xff) << 24 | straight((argb >> 8) & 0xff) << 16 | straight(argb & 0xff) << 8 |
-           alpha;
-}
-
 Image::Rect Image::opaqueBounds() const {
     cairo_surface_flush(m_surface.get());
     const unsigned char* data = cairo_image_surface_get_data(m_surface.get());

@@ -26,8 +26,6 @@ public:
     int height() const;
     _cairo_surface* surface() const { return m_surface.get(); }
 
-    /// The pixel as straight (not premultiplied) RGBA, 0xRRGGBBAA.
-    uint32_t pixel(int x, int y) const;
     /// The smallest rectangle holding every pixel that is not fully transparent; 1 x 1 in the middle when none is.
     Rect opaqueBounds() const;
     /// Copies `area` of `source` so that its corner lands at (x, y).

@@ -57,4 +57,10 @@ Image SvgRenderer::render(const std::string& svg) {
     return std::move(*image);
 }
 
+void SvgRenderer::prepareFonts() {
+    (void)render(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8">
+<text font-family="LXGW WenKai" font-size="6">字</text><text font-family="WenQuanYi Micro Hei" font-size="6">字</text>
+</svg>)svg");
+}
+
 } // namespace assets

@@ -11,6 +11,9 @@ class SvgRenderer {
 public:
     /// Throws SourceError for a document that is not well-formed XML or that cannot be drawn.
     static Image render(const std::string& svg);
+    /// Loads the fonts once. The font libraries set themselves up on first use, which is best not done by several
+    /// threads at once.
+    static void prepareFonts();
 };
 
 } // namespace assets
