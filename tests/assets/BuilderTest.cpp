@@ -1,5 +1,6 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Xml.h"
+#include "Engine/Services/SpriteSheet.h"
 #include "tests/assets/Fixture.h"
 
 #include <gmock/gmock.h>
@@ -100,7 +101,7 @@ TEST(AssetBuilder, PacksSheetFramesIntoAnAtlasThatThePlistDescribes) {
     ASSERT_TRUE(plist);
     EXPECT_THAT(*plist, HasSubstr("<string>sparks.png</string>"));
     const auto frames = framesOf(*plist);
-    ASSERT_THAT(frames, SizeIs(4));
+    ASSERT_THAT(frames, SizeIs(5));
     const Picture atlas = Picture::load(fixture.built("effect/sparks.png"));
     const std::map<std::string, std::pair<int, int>> sizes = {
         {"spark_01.png", {16, 16}}, {"spark_02.png", {24, 24}}, {"spark_03.png", {32, 32}}, {"wide.png", {40, 10}}};
@@ -239,4 +240,28 @@ TEST(AssetBuilder, TheProgramPrintsOneLinePerFaultAndFails) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_THAT(printed, HasSubstr(fixture.sources.path() + "/ui/broken.svg: not well-formed SVG"));
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed; // the fault and the summary
+}
+
+TEST(AssetBuilder, TheEngineReadsTheSheetsItMakes) {
+    const AssetFixture fixture;
+    ASSERT_TRUE(fixture.build().succeeded());
+    engine::FileUtils::sharedInstance()->setAssetRoot(fixture.output.path());
+    const auto sheet = engine::SpriteSheet::load("effect/sparks.plist");
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->textureName(), "effect/sparks.png");
+    const engine::SheetFrame* wide = sheet->find("wide.png");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_FALSE(wide->rotated);
+    EXPECT_EQ(wide->sourceSize.width, 40);
+    EXPECT_EQ(wide->sourceSize.height, 10);
+    EXPECT_EQ(wide->rect.size.width, 36); // the transparent margin of 2 is trimmed
+    EXPECT_EQ(wide->offset.x, 0);
+    EXPECT_EQ(wide->offset.y, 0);
+    // The corner frame's picture lies 8 left of and 8 above the frame's centre.
+    const engine::SheetFrame* corner = sheet->find("corner.png");
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(corner->rect.size.width, 4);
+    EXPECT_EQ(corner->sourceSize.width, 20);
+    EXPECT_EQ(corner->offset.x, -8);
+    EXPECT_EQ(corner->offset.y, 8);
 }

@@ -27,6 +27,7 @@ constexpr const char* kFamily = R"svg(<pictures template="tile" name="tile_{{n}}
 constexpr const char* kSheet = R"svg(<sheet template="tile" colour="#0000ff">
 <frames count="3" name="spark_{{i:02d}}.png" width="{{8 * i + 8}}"/>
 <frame name="wide.png" width="40" height="10" colour="#ffffff"/>
+<frame name="corner.png" template="dot"/>
 </sheet>)svg";
 
 constexpr const char* kTune = R"svg(# two voices over a drone
@@ -43,6 +44,9 @@ voice drone: 1, - - - - - -
 AssetFixture::AssetFixture() {
     sources.write("lib/palette.svg", kPalette);
     sources.write("lib/tile.svg", kTile);
+    // A frame whose picture sits off its centre, top left.
+    sources.write("lib/dot.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20">
+<rect width="4" height="4" fill="#ffffff"/></svg>)svg");
     sources.write("ui/tiles.pictures", kFamily);
     sources.write("ui/logo.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="6">
 <include name="palette"/><rect width="10" height="6" fill="url(#ink)"/></svg>)svg");

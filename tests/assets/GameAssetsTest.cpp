@@ -1,4 +1,7 @@
 #include "Classes/QualityColors.h"
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Services/SpriteSheet.h"
 #include "tests/assets/Fixture.h"
 #include "tests/support/Folders.h"
 
@@ -152,6 +155,28 @@ TEST(GameAssets, DigitStripsHoldEveryCharacterInsideItsOwnCell) {
             }
             EXPECT_GT(inked, strip.width * strip.height / 20) << "cell " << cell;
             EXPECT_EQ(onTheBorder, 0) << "cell " << cell;
+        }
+    }
+}
+
+TEST(GameAssets, EveryFrameEffectIsASheetTheEngineReadsWithAllItsFrames) {
+    // Effect N lives in "effect/effect_N.plist" with the frames "effect_N_01.png" up to its frame count.
+    constexpr int kFrames[] = {33, 20, 30, 40, 24, 30, 25, 20, 16, 16, 32, 24, 32, 15, 8, 25,
+                               16, 20, 18, 40, 40, 20, 40, 16, 30, 30, 35, 24, 30, 28, 33};
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    for (int effect = 1; effect <= 31; ++effect) {
+        SCOPED_TRACE(effect);
+        const auto sheet = engine::SpriteSheet::load(engine::format("effect/effect_%d.plist", effect));
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->textureName(), engine::format("effect/effect_%d.png", effect));
+        ASSERT_EQ(sheet->frames().size(), static_cast<size_t>(kFrames[effect - 1]));
+        const Picture atlas = game(sheet->textureName());
+        for (int frame = 1; frame <= kFrames[effect - 1]; ++frame) {
+            const engine::SheetFrame* found = sheet->find(engine::format("effect_%d_%02d.png", effect, frame));
+            ASSERT_NE(found, nullptr) << frame;
+            EXPECT_LE(found->rect.origin.x + found->rect.size.width, static_cast<float>(atlas.width));
+            EXPECT_LE(found->rect.origin.y + found->rect.size.height, static_cast<float>(atlas.height));
+            EXPECT_GE(found->sourceSize.width, found->rect.size.width);
         }
     }
 }
