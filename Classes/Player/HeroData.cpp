@@ -3,6 +3,7 @@
 #include "Config/GameData.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Notifications.h"
+#include "Player/PlayerRequests.h"
 
 namespace {
 
@@ -58,9 +59,14 @@ HeroData* HeroData::create() {
 void HeroData::addExp(uint64_t n) {
     const int before = getLV();
     m_exp += n;
-    if (getLV() > before) {
-        engine::postNotification(note::LVCHANGE_NOTE);
-        engine::postNotification(note::ATTRBITECHANGE_NOTE);
+    if (getLV() <= before) {
+        return;
+    }
+    engine::postNotification(note::LVCHANGE_NOTE);
+    engine::postNotification(note::ATTRBITECHANGE_NOTE);
+    // A new level may open new tasks.
+    if (PlayerRequests* sender = PlayerRequests::sender()) {
+        sender->userGetTaskList();
     }
 }
 

@@ -1,0 +1,7 @@
+#include "Player/FindTarget.h"
+
+void FindTarget::clear() {
+    community = kNone;
+    npc = kNone;
+    mission = kNone;
+}
