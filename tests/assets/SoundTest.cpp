@@ -1,5 +1,6 @@
 #include "Engine/Core/FileUtils.h"
 #include "tests/assets/Fixture.h"
+#include "tests/support/Folders.h"
 #include "tools/assets/SourceError.h"
 #include "tools/assets/Tune.h"
 
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 
 using testing::HasSubstr;
 
@@ -126,5 +128,28 @@ TEST(Tunes, RejectFaultsWithTheirLine) {
         } catch (const assets::SourceError& error) {
             EXPECT_THAT(error.what(), HasSubstr(problem));
         }
+    }
+}
+
+TEST(Tunes, EverySoundOfTheGameStartsAndEndsInSilenceWithoutClipping) {
+    std::vector<std::string> sounds;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folders::assets())) {
+        if (entry.path().extension() == ".mp3") {
+            sounds.push_back(entry.path().string());
+        }
+    }
+    ASSERT_FALSE(sounds.empty());
+    for (const std::string& sound : sounds) {
+        SCOPED_TRACE(sound);
+        const std::vector<int16_t> samples = decode(sound);
+        ASSERT_GT(samples.size(), static_cast<size_t>(kRate / 20));
+        EXPECT_LT(loudest(samples, 0, kRate / 500), kSilence);
+        EXPECT_LT(loudest(samples, samples.size() - kRate / 20, samples.size()), kSilence);
+        EXPECT_LT(loudest(samples, 0, samples.size()), 0.92 * INT16_MAX);
+        double sum = 0;
+        for (const int16_t sample : samples) {
+            sum += sample;
+        }
+        EXPECT_LT(std::fabs(sum / static_cast<double>(samples.size())), 0.01 * INT16_MAX);
     }
 }
