@@ -40,10 +40,11 @@ public:
 
     const AIJudgeTree* getAIFromID(uint16_t id) const;
     bool checkAIConfigRight() const { return true; }
-    void unloadAIConfig() { m_trees.clear(); }
+    void unloadAIConfig() { unload(); }
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_trees.clear(); }
     // The trees are only ever shipped plain.
     bool readsCipher() const override { return false; }
 

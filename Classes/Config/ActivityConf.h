@@ -42,6 +42,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_activities.clear(); }
 
     std::map<int, ActivityConf_t> m_activities;
 };

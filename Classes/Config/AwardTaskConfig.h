@@ -29,6 +29,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_tasks = {}; }
 
     std::array<AwardTask_t, kMaxId + 1> m_tasks{};
 };

@@ -108,6 +108,11 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override {
+        m_missions.clear();
+        thiefLimits = {};
+        thiefDrops.clear();
+    }
     bool readMission(engine::XmlElement element);
 
     std::vector<MissionConf_t> m_missions;

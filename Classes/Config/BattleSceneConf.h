@@ -27,6 +27,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_scenes.clear(); }
 
     std::map<int, SceneConf_t> m_scenes;
 };

@@ -66,6 +66,11 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override {
+        m_communities.clear();
+        m_npcs.clear();
+        m_resources.clear();
+    }
     bool readCommunity(engine::XmlElement element, CommunitymapConf_t& town);
     void readNpcs(engine::XmlElement element, CommunitymapConf_t& town);
     bool readResources(engine::XmlElement element);

@@ -16,6 +16,11 @@ public:
     bool loadFromFile(const std::string& path, const XmlEncrypt* cipher = nullptr);
     /// Whether the last load succeeded.
     bool isLoaded() const { return m_loaded; }
+    /// Frees the rows; the table then answers as an empty one, and counts as not loaded.
+    void unload() {
+        clearRows();
+        m_loaded = false;
+    }
 
 protected:
     /// The lines logged when the file gives no document, or a document without a root; "%s" takes the path.
@@ -24,6 +29,7 @@ protected:
 
     /// Reads the rows below the root; false fails the load.
     virtual bool readRows(engine::XmlElement root) = 0;
+    virtual void clearRows() = 0;
     /// The asset that the table actually reads.
     virtual std::string assetName(const std::string& path) const { return path; }
     /// Whether the table reads the enciphered form when asked to.

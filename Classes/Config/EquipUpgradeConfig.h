@@ -26,6 +26,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_upgrades.clear(); }
 
     std::map<int, EquipUpgradeConf_t> m_upgrades;
 };

@@ -52,6 +52,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_items.clear(); }
 
     std::map<uint32_t, item> m_items;
 };

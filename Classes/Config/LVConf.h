@@ -24,6 +24,10 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override {
+        m_cumulative = {};
+        m_topLevel = 0;
+    }
 
     std::array<uint64_t, kMaxLevel + 1> m_cumulative{};
     int m_topLevel = 0;

@@ -34,6 +34,10 @@ private:
     };
 
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override {
+        m_rows.clear();
+        m_levelStart = {};
+    }
     bool readsCipher() const override { return false; }
 
     std::vector<Row> m_rows;

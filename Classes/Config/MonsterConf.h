@@ -28,6 +28,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_monsters.clear(); }
     // The monsters always come from their one file.
     std::string assetName(const std::string&) const override { return "config/monster_config.xml"; }
 

@@ -51,6 +51,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_partners.clear(); }
 
     std::map<int, PartnerConf_t> m_partners;
 };

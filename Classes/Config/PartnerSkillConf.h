@@ -35,6 +35,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_skills.clear(); }
 
     std::map<unsigned, PartnerSkillConf_t> m_skills;
 };

@@ -36,6 +36,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_rows.clear(); }
 
     std::map<int, RoleAttrConf_t> m_rows;
 };

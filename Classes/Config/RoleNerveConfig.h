@@ -35,6 +35,10 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override {
+        m_rows = {};
+        m_count = 0;
+    }
 
     std::array<RoleNerve_t, kMaxLevel + 1> m_rows{};
     int m_count = 0;

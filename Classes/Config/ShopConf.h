@@ -15,6 +15,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_shops.clear(); }
 
     std::map<int, std::vector<ItemUnit_t>> m_shops;
 };

@@ -91,6 +91,10 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override {
+        m_skills.clear();
+        m_professionSkills = {};
+    }
 
     std::map<unsigned, SkillConf_t> m_skills;
     std::array<std::vector<unsigned>, kProfessions + 1> m_professionSkills;

@@ -38,6 +38,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_swaps.clear(); }
 
     std::map<int, SwapItem_t> m_swaps;
 };

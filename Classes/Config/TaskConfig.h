@@ -51,6 +51,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_tasks.clear(); }
 
     std::map<unsigned, TaskConfig_t> m_tasks;
 };

@@ -28,10 +28,11 @@ public:
 
     const ThrowAttackConfig_t* getThrowAttackFromID(uint16_t id) const;
     bool checkThrowAttackConfigRight() const { return true; }
-    void unloadThrowAttackConfig() { m_throws.clear(); }
+    void unloadThrowAttackConfig() { unload(); }
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_throws.clear(); }
 
     std::map<uint16_t, ThrowAttackConfig_t> m_throws;
 };

@@ -43,6 +43,7 @@ public:
 
 private:
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_steps.clear(); }
 
     std::map<int, TutorialConfig_t> m_steps;
 };

@@ -26,6 +26,7 @@ private:
     };
 
     bool readRows(engine::XmlElement root) override;
+    void clearRows() override { m_levels = {}; }
 
     std::array<Level, kTopLevel + 1> m_levels{};
 };

@@ -134,6 +134,28 @@ TEST(GameData, APartnerOfNoProfessionHasNoAttributes) {
     EXPECT_TRUE(GameData::getCmdMapConfByLevel(0).empty());
 }
 
+TEST(ConfigTable, UnloadingFreesTheRowsAndTheTableCanLoadAgain) {
+    useShippedTables();
+    LVConf levels;
+    CommunitymapConf towns;
+    AIConfig trees;
+    ASSERT_TRUE(levels.loadFromFile("config/level_config.xml"));
+    ASSERT_TRUE(towns.loadFromFile("config/community_config.xml"));
+    ASSERT_TRUE(trees.loadFromFile("config/ai_config.xml"));
+
+    levels.unload();
+    towns.unload();
+    trees.unloadAIConfig();
+
+    EXPECT_FALSE(levels.isLoaded());
+    EXPECT_EQ(levels.getLVLimit(), 0);
+    EXPECT_TRUE(towns.communities().empty());
+    EXPECT_EQ(towns.getNpc(101), nullptr);
+    EXPECT_EQ(trees.getAIFromID(1), nullptr);
+    ASSERT_TRUE(levels.loadFromFile("config/level_config.xml"));
+    EXPECT_EQ(levels.getLVLimit(), 10);
+}
+
 TEST(GameData, EmptyRootFailsWithItsOwnLine) {
     const CopiedTables tables;
     tables.replace("shop.xml", "<!-- nothing -->");
