@@ -64,7 +64,10 @@ void Layer::registerWithTouchDispatcher() {
 }
 
 void Layer::unregisterFromTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->removeDelegate(this);
+    // Through both interfaces, which is how the registration knows it whatever the subclass's bases.
+    TouchDispatcher* dispatcher = TouchDispatcher::sharedDispatcher();
+    dispatcher->removeDelegate(static_cast<TargetedTouchDelegate*>(this));
+    dispatcher->removeDelegate(static_cast<StandardTouchDelegate*>(this));
 }
 
 bool Layer::ccTouchBegan([[maybe_unused]] Touch* touch) {
@@ -108,12 +111,15 @@ void LayerColor::setOpacity(uint8_t opacity) {
 
 void LayerColor::draw(DrawList& list, const Transform& toWorld) {
     const Size size = getContentSize();
-    const Rgba fill = withAlpha(getColor(), getOpacity());
+    const Color tint = getColor();
+    const auto times = [](uint8_t a, uint8_t b) { return static_cast<uint8_t>((a * b + 127) / 255); };
     std::array<QuadVertex, 4> corners;
     const Point points[] = {{0, 0}, {size.width, 0}, {0, size.height}, {size.width, size.height}};
     for (size_t i = 0; i < corners.size(); ++i) {
+        const Rgba& own = m_corners[i];
         corners[i].position = toWorld.apply(points[i]);
-        corners[i].color = fill;
+        corners[i].color = {times(tint.r, own.r), times(tint.g, own.g), times(tint.b, own.b),
+                            times(getOpacity(), own.a)};
     }
     list.addQuad(corners, nullptr, m_blend);
 }

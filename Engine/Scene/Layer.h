@@ -4,6 +4,8 @@
 #include "Engine/Render/DrawList.h"
 #include "Engine/Scene/Node.h"
 
+#include <array>
+
 namespace engine {
 
 /// A node as large as the window that can take touches. It ignores the anchor for its position.
@@ -57,12 +59,16 @@ public:
     void setColor(Color color) override;
     void setOpacity(uint8_t opacity) override;
     void setBlendMode(BlendMode mode) { m_blend = mode; }
+    /// Colours for the corners (bottom left, bottom right, top left, top right), multiplied with the colour and
+    /// opacity, for a gradient.
+    void setCornerColors(const std::array<Rgba, 4>& colors) { m_corners = colors; }
 
 protected:
     void draw(DrawList& list, const Transform& toWorld) override;
 
 private:
     BlendMode m_blend = BlendMode::Premultiplied;
+    std::array<Rgba, 4> m_corners{};
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "Engine/Scene/Animation.h"
 #include "Engine/Scene/ClippingNode.h"
 #include "Engine/Scene/DrawNode.h"
+#include "Engine/Scene/Layer.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/RenderTexture.h"
@@ -22,7 +23,6 @@
 
 using namespace engine;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using Kind = DrawList::Kind;
 
 namespace {
@@ -323,6 +323,15 @@ TEST(Clipping, StencilsAndScissorsWrapTheirChildren) {
 
 TEST(Drawing, RenderTexturesShowTheirPictureAndDrawNodesTheirShapes) {
     Stage stage;
+    // A colour layer's corners may differ, for a gradient.
+    LayerColor* shade = LayerColor::create({200, 100, 0, 128}, 40, 20);
+    shade->setCornerColors({Rgba{}, Rgba{}, Rgba{0, 0, 0, 0}, Rgba{0, 0, 0, 0}});
+    const auto quad = drawn(stage, shade);
+    ASSERT_EQ(quad.size(), 1u);
+    EXPECT_EQ(quad[0][0].color, (Rgba{200, 100, 0, 128}));
+    EXPECT_EQ(quad[0][3].color, (Rgba{0, 0, 0, 0}));
+    EXPECT_EQ(boundsOf(quad), Rect(0, 0, 40, 20));
+
     RenderTexture* canvas = RenderTexture::create(16, 8);
     canvas->beginWithClear({255, 0, 0, 255});
     canvas->addNode(Sprite::createWithTexture(blankTexture(4, 4)));

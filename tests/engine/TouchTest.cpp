@@ -63,6 +63,13 @@ struct Modal : Pad {
     }
 };
 
+/// A layer that is not the first base of its class.
+struct Mixin {
+    virtual ~Mixin() = default;
+    int unused = 0;
+};
+struct LatePad : Mixin, Pad {};
+
 struct Finger {
     Retained<Touch> touch;
     explicit Finger(Point at, int32_t id = 0) : touch(make<Touch>(id, at)) {}
@@ -199,4 +206,28 @@ TEST(Touches, AButtonMayDestroyItsOwnSceneInItsCallback) {
     EXPECT_THAT(journal, ElementsAre("began button", "ended button"));
     finger.tap();
     EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST(Touches, TheDispatcherIgnoresVisibilityAndLeavingTheStageDropsAnyLayer) {
+    Stage stage;
+    std::vector<std::string> journal;
+    Pad* hidden = Pad::create("hidden", &journal, 0, true);
+    hidden->setVisible(false);
+    stage.scene->addChild(hidden);
+    LatePad* late = create<LatePad>();
+    late->label = "late";
+    late->journal = &journal;
+    late->setTouchMode(Layer::TouchMode::OneByOne);
+    late->setTouchPriority(-1);
+    late->setSwallowsTouches(false);
+    late->setTouchEnabled(true);
+    stage.scene->addChild(late);
+    Finger({1, 1}).tap();
+    EXPECT_THAT(journal, ElementsAre("began late", "began hidden", "ended late", "ended hidden"));
+
+    journal.clear();
+    late->removeFromParent();
+    hidden->removeFromParent();
+    Finger({1, 1}).tap();
+    EXPECT_TRUE(journal.empty());
 }
