@@ -281,16 +281,16 @@ void planSheet(const std::string& source, const std::string& text, std::vector<J
 /// Which jobs a source file makes.
 void plan(const std::string& source, const std::string& text, std::vector<Job>& jobs) {
     const std::string extension = extensionOf(source);
+    for (const char* ignored : kIgnoredExtensions) {
+        if (extension == ignored) {
+            return;
+        }
+    }
     if (source.rfind(SvgComposer::kLibraryFolder, 0) == 0) {
         if (extension != ".svg") {
             throw SourceError("the library holds only .svg files");
         }
         return;
-    }
-    for (const char* ignored : kIgnoredExtensions) {
-        if (extension == ignored) {
-            return;
-        }
     }
     if (!staysInside(source)) {
         throw SourceError("the name cannot be a game file's");
