@@ -4,7 +4,6 @@
 #include "tools/assets/SourceError.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace assets {
@@ -75,32 +74,34 @@ SheetPacker::Result SheetPacker::pack(const std::string& textureName) const {
         throw SourceError("a sheet needs at least one frame");
     }
     std::vector<Image::Rect> sizes;
-    long long area = 0;
     int widest = 0;
     for (const Frame& frame : m_frames) {
         sizes.push_back(frame.trimmed);
-        area += static_cast<long long>(frame.trimmed.width + kPadding) * (frame.trimmed.height + kPadding);
         widest = std::max(widest, frame.trimmed.width + 2 * kPadding);
     }
     std::vector<size_t> order(m_frames.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
 
-    // Power-of-two sides suit every GL ES 2 driver; widen until the atlas is about square.
+    // Power-of-two sides suit every GL ES 2 driver. Of the widths that fit, the one with the smallest atlas wins,
+    // the narrowest among equals.
     std::vector<Placement> placements(m_frames.size());
-    int width = powerOfTwoAtLeast(std::max(widest, static_cast<int>(std::sqrt(static_cast<double>(area)))));
+    int width = 0;
     int height = 0;
-    while (true) {
-        height = powerOfTwoAtLeast(shelve(sizes, order, width, placements));
-        if (height <= width || width >= Image::kMaxSide) {
-            break;
+    for (int candidate = powerOfTwoAtLeast(widest); candidate <= Image::kMaxSide; candidate *= 2) {
+        std::vector<Placement> trial(m_frames.size());
+        const int tall = powerOfTwoAtLeast(shelve(sizes, order, candidate, trial));
+        const long long size = static_cast<long long>(candidate) * tall;
+        const long long best = static_cast<long long>(width) * height;
+        if (tall <= Image::kMaxSide && (width == 0 || size < best)) {
+            width = candidate;
+            height = tall;
+            placements = std::move(trial);
         }
-        width *= 2;
     }
-    if (width > Image::kMaxSide || height > Image::kMaxSide) {
+    if (width == 0) {
         throw SourceError("the frames do not fit into one atlas of 4096 x 4096");
     }
-
     Image atlas(width, height);
     std::string frames;
     for (size_t i = 0; i < m_frames.size(); ++i) {
