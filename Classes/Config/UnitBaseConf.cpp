@@ -84,6 +84,19 @@ float UnitBaseConf::getCritTimes() const {
     return kCritTimes;
 }
 
+float UnitBaseConf::getCritChance(int skill, int, const UnitBaseConf* target) const {
+    constexpr float kPerLevel = 100;
+    constexpr float kFloor = 500;
+    const float c = getCrit(skill);
+    const float toughnessOf = target != nullptr ? target->toughness : 0;
+    const float levelOf = target != nullptr ? static_cast<float>(target->level) : 0;
+    float chance = c / (c + toughnessOf + levelOf * kPerLevel + kFloor);
+    if (kind == kKindPartner && partnerCritChanceBonus != nullptr) {
+        chance += partnerCritChanceBonus(*this);
+    }
+    return chance;
+}
+
 int UnitBaseConf::getPSkillHp(int skill) const {
     return passive(skill, &SkillLevelBase_t::HPValue);
 }

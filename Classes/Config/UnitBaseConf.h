@@ -43,6 +43,14 @@ struct UnitBaseConf {
     float getSuckHP(int damage, int skill) const;
     /// The damage multiplier of a crit.
     float getCritTimes() const;
+    /// The chance, 0 to 1, that a hit on `target` is a crit; a partner adds what his relations give.
+    float getCritChance(int skill, int, const UnitBaseConf* target) const;
+
+    /// What a partner's relations add to his crit chance. The player's state installs it: the tables know nothing
+    /// of who is seated.
+    using CritChanceBonus = float (*)(const UnitBaseConf& partner);
+    static inline CritChanceBonus partnerCritChanceBonus = nullptr;
+    static constexpr int32_t kKindPartner = 7;
 
     // What a passive skill adds; 0 without a skill.
     int getPSkillHp(int skill) const;

@@ -3,6 +3,9 @@
 #include "Config/GameData.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Notifications.h"
+#include "Player/UserData.h"
+
+#include <cmath>
 
 PartnerData::PartnerData() {
     base.kind = kKindPartner;
@@ -45,4 +48,89 @@ void PartnerData::setInfo(const partner_info_t& info) {
         }
         ++slot;
     }
+}
+
+bool PartnerData::isSeated() const {
+    for (const auto& [seat, partner] : UserData::sharedInstance()->battlePartners()) {
+        if (partner.get() == this) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PartnerData::isRelate(const PartnerRelate_t* relation) const {
+    if (relation == nullptr || !isSeated()) {
+        return false;
+    }
+    if (relation->skill != 0) {
+        return static_cast<int64_t>(equippedSkill.skill_id) == relation->skill;
+    }
+    const UserData* user = UserData::sharedInstance();
+    for (const int id : relation->relate_partner) {
+        if (id == 0) {
+            break;
+        }
+        if (user->getBattleRoleByID(static_cast<unsigned>(id)) == nullptr) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PartnerData::isRelateSkill() const {
+    const PartnerConf_t* row = GameData::getPartnerConf(static_cast<int>(m_roleId));
+    if (row == nullptr) {
+        return false;
+    }
+    for (const PartnerRelate_t& relation : row->relations) {
+        if (relation.skill != 0 && static_cast<int64_t>(equippedSkill.skill_id) == relation.skill) {
+            return true;
+        }
+    }
+    return false;
+}
+
+float PartnerData::relatePrecent(int kind) const {
+    const PartnerConf_t* row = GameData::getPartnerConf(static_cast<int>(m_roleId));
+    float sum = 0;
+    if (row == nullptr) {
+        return sum;
+    }
+    for (const PartnerRelate_t& relation : row->relations) {
+        if (relation.effect_type == kind && isRelate(&relation)) {
+            sum += relation.effect_value;
+        }
+    }
+    return sum;
+}
+
+void PartnerData::refreshBaseAttr() {
+    const PartnerConf_t* partner = GameData::getPartnerConf(static_cast<int>(m_roleId));
+    RoleAttrConf_t row;
+    if (partner == nullptr || GameData::getPartnerAttrConf(getLV(), static_cast<int>(m_roleId), &row) == nullptr) {
+        return;
+    }
+    m_quality = partner->quarty;
+    // Each quality step adds the row's growth factor.
+    const float k = 1 + static_cast<float>(partner->quarty) * partner->aptitude_fac;
+    const auto grown = [&](int rowValue, EquipAttributeType_t kind, bool isTrained) {
+        return static_cast<float>(rowValue + getEquipsAttr(kind) + (isTrained ? trainedOf(kind) : 0)) * k;
+    };
+    const auto related = [&](int effect) { return 1 + relatePrecent(effect); };
+
+    base.id = m_roleId;
+    base.level = getLV();
+    const auto hp = static_cast<uint32_t>(grown(row.life, kEquipAttrHp, true));
+    base.maxHp = static_cast<int32_t>(std::trunc(static_cast<float>(hp) * related(kRelateHp)));
+    base.outAttack = grown(row.outAttack, kEquipAttrOutAttack, true) * related(kRelateOutAttack);
+    base.outDefence = grown(row.outDef, kEquipAttrOutDefence, true) * related(kRelateOutDefence);
+    base.inAttack = grown(row.inAttack, kEquipAttrInAttack, true) * related(kRelateInAttack);
+    base.inDefence = grown(row.inDef, kEquipAttrInDefence, true) * related(kRelateInDefence);
+    base.crit = grown(row.crit, kEquipAttrCrit, false) * related(kRelateCrit);
+    base.toughness = grown(row.toughness, kEquipAttrToughness, true) * related(kRelateToughness);
+    base.reduceHurt = grown(row.reduceHurt, kEquipAttrReduceHurt, false);
+    base.addHurt = grown(row.addhurt, kEquipAttrAddHurt, false);
+    base.suckHp = grown(row.suckHP, kEquipAttrSuckHp, false);
+    base.recoverHp = grown(row.recoverHP, kEquipAttrRecoverHp, false);
 }

@@ -28,6 +28,16 @@ uint16_t vipLevelFor(uint32_t rechargeTotal, uint16_t current) {
     return static_cast<uint16_t>(table->getVipLvByCostGold(static_cast<int>(rechargeTotal)));
 }
 
+/// The first seated partner with the stat block's id adds his crit-chance relations.
+float seatedPartnerCritChance(const UnitBaseConf& unit) {
+    for (const auto& [seat, partner] : UserData::sharedInstance()->battlePartners()) {
+        if (partner->base.id == unit.id) {
+            return partner->relatePrecent(PartnerData::kRelateCritChance);
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 UserData::UserData()
@@ -35,6 +45,7 @@ UserData::UserData()
     for (int kind = 1; kind <= kReminderKinds; ++kind) {
         reminders[kind] = 0;
     }
+    UnitBaseConf::partnerCritChanceBonus = &seatedPartnerCritChance;
 }
 
 UserData::~UserData() = default;
