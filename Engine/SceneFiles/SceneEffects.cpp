@@ -1,0 +1,247 @@
+#include "Engine/Actions/Composite.h"
+#include "Engine/Actions/Ease.h"
+#include "Engine/Actions/Instant.h"
+#include "Engine/Actions/Interval.h"
+#include "Engine/Core/Log.h"
+#include "Engine/SceneFiles/SceneParts.h"
+
+namespace engine::scenefile {
+namespace {
+
+/// Reads one action element; the first fault stops the reading.
+class EffectReader {
+public:
+    EffectReader(const Parameters& parameters, int& line, std::string& problem)
+        : m_parameters(parameters), m_line(line), m_problem(problem) {}
+
+    /// The children of an element, one after another.
+    FiniteTimeAction* sequenceOf(XmlElement parent) {
+        std::vector<FiniteTimeAction*> steps;
+        for (XmlElement child : parent.children()) {
+            FiniteTimeAction* step = action(child);
+            if (!step) {
+                return nullptr;
+            }
+            steps.push_back(step);
+        }
+        return steps.size() == 1 ? steps.front() : engine::create<Sequence>(steps);
+    }
+
+    bool fail(XmlElement at, std::string problem) {
+        m_line = at.line();
+        m_problem = std::move(problem);
+        return false;
+    }
+
+private:
+    FiniteTimeAction* action(XmlElement element) {
+        Attributes attributes;
+        std::string problem;
+        if (!attributes.read(element, m_parameters, problem)) {
+            fail(element, problem);
+            return nullptr;
+        }
+        m_element = element;
+        m_attributes = &attributes;
+        FiniteTimeAction* made = make(element);
+        if (!made) {
+            return nullptr;
+        }
+        m_element = element;
+        m_attributes = &attributes;
+        made = eased(made);
+        if (made) {
+            if (const std::string* unknown = attributes.firstUntaken()) {
+                fail(element, format("unknown attribute '%s' on %.*s", unknown->c_str(),
+                                     static_cast<int>(element.name().size()), element.name().data()));
+                return nullptr;
+            }
+        }
+        return made;
+    }
+
+    FiniteTimeAction* make(XmlElement element) {
+        const std::string_view name = element.name();
+        if (name == "sequence" || name == "spawn" || name == "repeat") {
+            std::optional<int32_t> times = 1;
+            if (name == "repeat" && !(times = integer("times"))) {
+                return nullptr;
+            }
+            if (name == "spawn") {
+                std::vector<FiniteTimeAction*> parts;
+                for (XmlElement child : element.children()) {
+                    FiniteTimeAction* part = action(child);
+                    if (!part) {
+                        return nullptr;
+                    }
+                    parts.push_back(part);
+                }
+                return engine::create<Spawn>(parts);
+            }
+            FiniteTimeAction* steps = sequenceOf(element);
+            if (!steps || name != "repeat") {
+                return steps;
+            }
+            return Repeat::create(steps, static_cast<uint32_t>(std::max(*times, 0)));
+        }
+        if (name == "show") {
+            return Show::create();
+        }
+        if (name == "hide") {
+            return Hide::create();
+        }
+        if (name == "remove") {
+            return RemoveSelf::create();
+        }
+        const std::optional<float> time = number("time");
+        if (!time) {
+            return nullptr;
+        }
+        const float seconds = *time;
+        if (name == "delay") {
+            return DelayTime::create(seconds);
+        }
+        if (name == "fadein") {
+            return FadeIn::create(seconds);
+        }
+        if (name == "fadeout") {
+            return FadeOut::create(seconds);
+        }
+        if (name == "fadeto") {
+            const std::optional<int32_t> opacity = integer("to");
+            return opacity ? FadeTo::create(seconds, static_cast<uint8_t>(std::clamp(*opacity, 0, 255))) : nullptr;
+        }
+        if (name == "tintto") {
+            const std::optional<Color> colour = value("to", parseColor);
+            return colour ? TintTo::create(seconds, colour->r, colour->g, colour->b) : nullptr;
+        }
+        if (name == "blink") {
+            const std::optional<int32_t> times = integer("times");
+            return times ? Blink::create(seconds, static_cast<uint32_t>(std::max(*times, 0))) : nullptr;
+        }
+        if (name == "moveby" || name == "moveto") {
+            const bool by = name == "moveby";
+            const std::optional<Point> offset = value(by ? "by" : "to", parsePair);
+            if (!offset) {
+                return nullptr;
+            }
+            return by ? static_cast<FiniteTimeAction*>(MoveBy::create(seconds, *offset)) : MoveTo::create(seconds, *offset);
+        }
+        if (name == "scaleby" || name == "scaleto") {
+            const bool by = name == "scaleby";
+            const std::optional<Point> scale = value(by ? "by" : "to", parsePair);
+            if (!scale) {
+                return nullptr;
+            }
+            return by ? static_cast<FiniteTimeAction*>(ScaleBy::create(seconds, scale->x, scale->y))
+                      : ScaleTo::create(seconds, scale->x, scale->y);
+        }
+        if (name == "rotateby" || name == "rotateto") {
+            const bool by = name == "rotateby";
+            const std::optional<float> angle = value(by ? "by" : "to", parseNumber);
+            if (!angle) {
+                return nullptr;
+            }
+            return by ? static_cast<FiniteTimeAction*>(RotateBy::create(seconds, *angle))
+                      : RotateTo::create(seconds, *angle);
+        }
+        fail(element, format("unknown effect '%.*s'", static_cast<int>(name.size()), name.data()));
+        return nullptr;
+    }
+
+    FiniteTimeAction* eased(FiniteTimeAction* action) {
+        const std::string* ease = m_attributes->take("ease");
+        if (!ease) {
+            return action;
+        }
+        auto* timed = dynamic_cast<ActionInterval*>(action);
+        if (*ease == "in-out") {
+            const std::optional<float> rate = number("rate");
+            return rate && timed ? EaseInOut::create(timed, *rate) : nullptr;
+        }
+        if (timed && *ease == "sine-in-out") {
+            return EaseSineInOut::create(timed);
+        }
+        if (timed && *ease == "exponential-in") {
+            return EaseExponentialIn::create(timed);
+        }
+        if (timed && *ease == "back-out") {
+            return EaseBackOut::create(timed);
+        }
+        fail(m_element, format("unknown ease '%s'", ease->c_str()));
+        return nullptr;
+    }
+
+    template <class Parse>
+    auto value(std::string_view name, Parse parse) -> decltype(parse(std::string_view())) {
+        const std::string* text = m_attributes->take(name);
+        if (!text) {
+            fail(m_element, format("'%.*s' is missing", static_cast<int>(name.size()), name.data()));
+            return std::nullopt;
+        }
+        auto parsed = parse(*text);
+        if (!parsed) {
+            fail(m_element,
+                 format("bad value \"%s\" of '%.*s'", text->c_str(), static_cast<int>(name.size()), name.data()));
+        }
+        return parsed;
+    }
+
+    std::optional<float> number(std::string_view name) {
+        const std::optional<float> parsed = value(name, parseNumber);
+        if (parsed && *parsed < 0) {
+            fail(m_element, "a time or a rate is never negative");
+            return std::nullopt;
+        }
+        return parsed;
+    }
+
+    std::optional<int32_t> integer(std::string_view name) {
+        return value(name, parseInteger);
+    }
+
+    const Parameters& m_parameters;
+    int& m_line;
+    std::string& m_problem;
+    XmlElement m_element;
+    Attributes* m_attributes = nullptr;
+};
+
+} // namespace
+
+Action* readEffects(XmlElement play, const Parameters& parameters, int& line, std::string& problem) {
+    EffectReader reader(parameters, line, problem);
+    Attributes attributes;
+    if (!attributes.read(play, parameters, problem)) {
+        line = play.line();
+        return nullptr;
+    }
+    if (play.children().begin() == play.children().end()) {
+        reader.fail(play, "an effect without actions");
+        return nullptr;
+    }
+    FiniteTimeAction* steps = reader.sequenceOf(play);
+    if (!steps) {
+        return nullptr;
+    }
+    const std::string* repeat = attributes.take("repeat");
+    if (const std::string* unknown = attributes.firstUntaken()) {
+        reader.fail(play, format("unknown attribute '%s' on play", unknown->c_str()));
+        return nullptr;
+    }
+    if (!repeat) {
+        return steps;
+    }
+    if (*repeat == "forever") {
+        auto* timed = dynamic_cast<ActionInterval*>(steps);
+        return timed ? RepeatForever::create(timed) : nullptr;
+    }
+    const std::optional<int32_t> times = parseInteger(*repeat);
+    if (!times || *times < 0) {
+        reader.fail(play, format("bad value \"%s\" of 'repeat'", repeat->c_str()));
+        return nullptr;
+    }
+    return Repeat::create(steps, static_cast<uint32_t>(*times));
+}
+
+} // namespace engine::scenefile

@@ -1,0 +1,269 @@
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/SceneFiles/Bindings.h"
+#include "Engine/SceneFiles/SceneReader.h"
+#include "tests/engine/Stage.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Folders.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+/// A control that notes whom it calls back.
+struct Tap : Node, SceneControl {
+    static Tap* create() { return engine::create<Tap>(); }
+    Callback<Node*> callback;
+    int32_t priority = 0;
+    void setSceneCallback(const Callback<Node*>& handler) override { callback = handler; }
+    void setSceneTouchPriority(int32_t value) override { priority = value; }
+};
+
+/// A root that binds two members and one callback, and notes what it heard.
+struct Window : Layer, SceneOwner {
+    static Window* create() { return engine::create<Window>(); }
+    Retained<Node> frame;
+    Retained<Tap> close;
+    std::vector<std::string> heard;
+    bool hadParentWhenLoaded = true;
+    std::function<void(Window*)> whenLoaded;
+
+    void bind(Bindings& scene) override {
+        scene.member("frame", frame);
+        scene.member("close", close);
+        scene.callback("onClose", &Window::onClose);
+    }
+    void onSceneLoaded() override {
+        hadParentWhenLoaded = getParent() != nullptr;
+        heard.push_back("loaded");
+        if (whenLoaded) {
+            whenLoaded(this);
+        }
+    }
+    void onClose(Node*) { heard.push_back("window closes"); }
+};
+
+/// The screen that opens a window and takes the members the file gives it.
+struct Opener : Node, SceneOwner {
+    static Opener* create() { return engine::create<Opener>(); }
+    Retained<Tap> help;
+    std::vector<std::string> heard;
+    void bind(Bindings& scene) override {
+        scene.member("help", help);
+        scene.callback("onHelp", &Opener::onHelp);
+        scene.callback("onClose", &Opener::onHelp);
+    }
+    void onHelp() { heard.push_back("opener helps"); }
+};
+
+class SceneFiles : public testing::Test {
+protected:
+    SceneFiles() {
+        FileUtils::sharedInstance()->setAssetRoot(m_folder.path());
+        m_library.registerNodeLoader("Window", NodeLoaderOf<Window>::loader());
+        m_library.registerNodeLoader("Tap", NodeLoaderOf<Tap>::loader());
+    }
+
+    void write(std::string_view name, std::string_view text) { m_folder.write(name, text); }
+    Node* read(std::string_view name, Object* owner = nullptr) {
+        return SceneReader(m_library).readNodeGraphFromFile(name, owner);
+    }
+
+    TempFolder m_folder;
+    NodeLoaderLibrary m_library;
+    Stage m_stage;
+};
+
+TEST_F(SceneFiles, IncludesWithParametersBuildTheTreeTheFileDescribes) {
+    write("Common/Frame.ccbi", R"(
+        <node size="{{width}},200" anchor="0.5,0.5">
+            <defaults width="300" band="#3b2315"/>
+            <layercolor member="band" color="{{band}}" opacity="128" size="100%,40" position="0,160"/>
+            <node tag="{{slot}}" position="50%,50%"/>
+        </node>)");
+    write("Shop/Window.ccbi", R"(
+        <layer class="Window" size="960,640">
+            <include file="Common/Frame.ccbi" member="frame" slot="101" position="50%,50%" z="2"/>
+            <include file="Common/Frame.ccbi" width="500" band="#ff0000" slot="102" visible="false" tag="7"/>
+            <node class="Tap" member="close" callback="onClose" priority="-29" position="900,600" scale="1.5,2"
+                  rotation="90"/>
+        </layer>)");
+
+    auto* window = dynamic_cast<Window*>(read("Shop/Window.ccbi"));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getChildrenCount(), 3u);
+
+    Node* first = window->frame;
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getName(), "frame");
+    EXPECT_EQ(first->getContentSize(), Size(300, 200));
+    EXPECT_EQ(first->getPosition(), Point(480, 320));
+    EXPECT_EQ(first->getAnchorPoint(), kAnchorCenter);
+    EXPECT_EQ(first->getZOrder(), 2);
+    ASSERT_NE(first->getChildByTag(101), nullptr);
+    EXPECT_EQ(first->getChildByTag(101)->getPosition(), Point(150, 100));
+    EXPECT_EQ(first->getChildren().front()->getContentSize(), Size(300, 40));
+    EXPECT_EQ(first->getChildren().front()->getColor(), (Color{0x3b, 0x23, 0x15}));
+    EXPECT_EQ(first->getChildren().front()->getOpacity(), 128);
+
+    Node* second = window->getChildByTag(7);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_EQ(second->getContentSize(), Size(500, 200));
+    EXPECT_EQ(second->getChildren().front()->getColor(), kRed);
+    EXPECT_NE(second->getChildByTag(102), nullptr);
+
+    ASSERT_NE(window->close, nullptr);
+    EXPECT_EQ(window->close->priority, -29);
+    EXPECT_EQ(window->close->getScaleY(), 2);
+    EXPECT_EQ(window->close->getRotation(), 90);
+}
+
+TEST_F(SceneFiles, MembersAndCallbacksGoToTheRootUnlessMarkedAsTheOwners) {
+    write("Help/Window.ccbi", R"(
+        <layer class="Window">
+            <node member="frame">
+                <node class="Tap" member="close" callback="onClose"/>
+            </node>
+            <node bind="owner">
+                <node class="Tap" member="help" callback="onHelp"/>
+                <node class="Tap" callback="onClose"/>
+            </node>
+        </layer>)");
+    Retained<Opener> opener = Opener::create();
+
+    auto* window = dynamic_cast<Window*>(read("Help/Window.ccbi", opener));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->close, nullptr);
+    ASSERT_NE(opener->help, nullptr);
+    EXPECT_EQ(opener->help->getName(), "help");
+    EXPECT_EQ(window->frame->getName(), "frame");
+
+    window->close->callback(window->close);
+    opener->help->callback(opener->help);
+    Node* ownersClose = window->getChildren().back()->getChildren().back();
+    dynamic_cast<Tap*>(ownersClose)->callback(ownersClose);
+
+    EXPECT_THAT(window->heard, testing::ElementsAre("loaded", "window closes"));
+    EXPECT_THAT(opener->heard, testing::ElementsAre("opener helps", "opener helps"));
+}
+
+TEST_F(SceneFiles, AMemberOfTheWrongKindIsNullAndLogsTheBindingLine) {
+    write("Bad/Window.ccbi", R"(<layer class="Window"><node member="close"/><node member="frame"/></layer>)");
+    CapturedLog log;
+
+    auto* window = dynamic_cast<Window*>(read("Bad/Window.ccbi"));
+
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->close, nullptr);
+    EXPECT_NE(window->frame, nullptr);
+    ASSERT_EQ(log.problems().size(), 1u);
+    EXPECT_THAT(log.problems().front(), HasSubstr("tests/toolkit/SceneReaderTest.cpp function:"));
+    EXPECT_THAT(log.problems().front(), HasSubstr("bind"));
+}
+
+TEST_F(SceneFiles, TheLoadedHookRunsBeforeTheRootHasAParentAndMayLoadMore) {
+    write("Nested/Inner.ccbi", R"(<layer class="Window"><node member="frame"/></layer>)");
+    write("Nested/Outer.ccbi", R"(<layer class="Window"/>)");
+    Retained<Node> inner;
+
+    m_library.registerNodeLoader("Window", NodeLoaderOf<Window>::loader());
+    auto* outer = dynamic_cast<Window*>(read("Nested/Outer.ccbi"));
+    ASSERT_NE(outer, nullptr);
+    EXPECT_FALSE(outer->hadParentWhenLoaded);
+
+    outer->whenLoaded = [&inner, this](Window*) { inner = read("Nested/Inner.ccbi"); };
+    outer->onSceneLoaded();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NE(dynamic_cast<Window*>(inner.get())->frame, nullptr);
+}
+
+TEST_F(SceneFiles, AnIncludedClassIsItsOwnRootAndHearsItsLoadFirst) {
+    write("Nested/Inner.ccbi", R"(<layer class="Window"><node member="frame"/></layer>)");
+    write("Nested/Outer.ccbi", R"(<layer class="Window"><include file="Nested/Inner.ccbi" member="frame"/></layer>)");
+
+    auto* outer = dynamic_cast<Window*>(read("Nested/Outer.ccbi"));
+
+    ASSERT_NE(outer, nullptr);
+    auto* inner = dynamic_cast<Window*>(outer->frame.get());
+    ASSERT_NE(inner, nullptr);
+    EXPECT_NE(inner->frame, nullptr);
+    EXPECT_NE(inner->frame, outer->frame);
+    EXPECT_FALSE(inner->hadParentWhenLoaded);
+}
+
+TEST_F(SceneFiles, EffectsPlayOnceTheNodeIsOnStage) {
+    write("Fx/Spin.ccbi", R"(
+        <node>
+            <node tag="1" position="100,100">
+                <play><moveby time="0.5" by="0,60"/><hide/></play>
+            </node>
+            <node tag="2"><play repeat="forever"><rotateby time="1" by="360" ease="sine-in-out"/></play></node>
+        </node>)");
+    Retained<Node> root = read("Fx/Spin.ccbi");
+    ASSERT_NE(root, nullptr);
+    Stage::frames(60);
+    EXPECT_EQ(root->getChildByTag(1)->getPosition(), Point(100, 100));
+
+    m_stage.scene->addChild(root);
+    Stage::frames(40);
+    EXPECT_EQ(root->getChildByTag(1)->getPosition(), Point(100, 160));
+    EXPECT_FALSE(root->getChildByTag(1)->isVisible());
+    EXPECT_EQ(root->getChildByTag(2)->numberOfRunningActions(), 1u);
+}
+
+struct Broken {
+    const char* text;
+    const char* line;
+};
+
+TEST_F(SceneFiles, AnUnreadableFileGivesNullAndOneLineNamingFileAndPlace) {
+    write("Parts/Row.ccbi", "<node>\n<node tag=\"{{slot}}\"/>\n</node>");
+    write("Parts/Loop.ccbi", "<node><include file=\"Parts/Loop.ccbi\"/></node>");
+    const Broken cases[] = {
+        {"<node>\n<node></layer>", "Broken.ccbi: line 2: "},
+        {"<node>\n<sprit/>\n</node>", "Broken.ccbi: line 2: unknown kind 'sprit'"},
+        {"<node>\n\n<node positon=\"1,2\"/></node>", "Broken.ccbi: line 3: 'positon' does not apply to node"},
+        {"<node>\n<node position=\"1,x\"/></node>", "Broken.ccbi: line 2: bad value \"1,x\" of 'position'"},
+        {"<node>\n<node anchor=\"50%,0\"/></node>", "Broken.ccbi: line 2: bad value"},
+        {"<node>\n<layercolor color=\"#12345\"/></node>", "Broken.ccbi: line 2: bad value"},
+        {"<node>\n<node tag=\"{{slot}}\"/></node>", "Broken.ccbi: line 2: no parameter 'slot' is given"},
+        {"<node>\n<include file=\"Parts/Row.ccbi\"/></node>", "Parts/Row.ccbi: line 2: no parameter 'slot'"},
+        {"<node>\n<include file=\"Parts/None.ccbi\"/></node>", "Parts/None.ccbi: missing scene file"},
+        {"<node>\n<include file=\"../../etc/passwd\"/></node>", "../../etc/passwd: the path leaves the asset folder"},
+        {"<node>\n<include file=\"Parts/Loop.ccbi\"/></node>", "Parts/Loop.ccbi: line 1: includes nest deeper"},
+        {"<node>\n<node class=\"Shop\"/></node>", "Broken.ccbi: line 2: no class 'Shop' is known"},
+        {"<node>\n<layer class=\"Tap\"/></node>", "Broken.ccbi: line 2: the class 'Tap' is not a layer"},
+        {"<node>\n<node callback=\"onClose\"/></node>", "Broken.ccbi: line 2: a node that takes no touch"},
+        {"<node>\n<node bind=\"parent\"/></node>", "Broken.ccbi: line 2: bind is"},
+        {"<node>\n<node><play>\n<moveby by=\"1,2\"/></play></node></node>", "Broken.ccbi: line 3: 'time' is missing"},
+        {"<node>\n<node><play>\n<wobble time=\"1\"/></play></node></node>", "Broken.ccbi: line 3: unknown effect"},
+        {"<node>\n<node><play/></node></node>", "Broken.ccbi: line 2: an effect without actions"},
+    };
+    for (const Broken& broken : cases) {
+        SCOPED_TRACE(broken.text);
+        write("Broken.ccbi", broken.text);
+        CapturedLog log;
+        EXPECT_EQ(read("Broken.ccbi"), nullptr);
+        ASSERT_EQ(log.problems().size(), 1u);
+        EXPECT_THAT(log.problems().front(), HasSubstr(broken.line));
+    }
+    CapturedLog log;
+    EXPECT_EQ(read("Absent.ccbi"), nullptr);
+    EXPECT_THAT(log.problems(), testing::ElementsAre(HasSubstr("Absent.ccbi: missing scene file")));
+}
+
+TEST_F(SceneFiles, ANameNoOneBindsIsNamedAndLoggedButNoFault) {
+    write("Spare.ccbi", R"(<layer class="Window"><node member="spare"/></layer>)");
+    CapturedLog log;
+    auto* window = dynamic_cast<Window*>(read("Spare.ccbi"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getChildren().front()->getName(), "spare");
+    EXPECT_TRUE(log.problems().empty());
+    EXPECT_TRUE(log.contains("Spare.ccbi: line 1: no one binds the member 'spare'"));
+}
+
+} // namespace
