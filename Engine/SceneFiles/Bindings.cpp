@@ -25,7 +25,7 @@ void Bindings::addControl(std::string name, Node* node, std::string place) {
     m_controls.push_back({std::move(name), node, std::move(place)});
 }
 
-void Bindings::connect(std::string_view name, const Callback<Node*>& callback) {
+void Bindings::connect(std::string_view name, const SceneCallback& callback) {
     for (Named& control : m_controls) {
         if (control.name == name) {
             control.taken = connectSceneCallback(control.node, callback);
@@ -33,10 +33,9 @@ void Bindings::connect(std::string_view name, const Callback<Node*>& callback) {
     }
 }
 
-void Bindings::wrongKind(const std::source_location& where) {
-    const std::string_view file = sourcePath(where.file_name());
-    logAssertion("%.*s function:%s line:%d", static_cast<int>(file.size()), file.data(), where.function_name(),
-                 static_cast<int>(where.line()));
+void Bindings::wrongKind(std::string_view file, const char* function, int line) {
+    file = sourcePath(file);
+    logAssertion("%.*s function:%s line:%d", static_cast<int>(file.size()), file.data(), function, line);
 }
 
 void Bindings::reportUnbound() const {

@@ -5,9 +5,9 @@
 #include "Engine/Core/Retained.h"
 
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -22,10 +22,16 @@ public:
     virtual void setSceneTouchPriority(int32_t priority) = 0;
 };
 
+/// A scene file's callback in the two forms that controls call: with the sender, and with the sender and the event.
+struct SceneCallback {
+    Callback<Node*> plain;
+    Callback<Node*, uint32_t> control;
+};
+
 /// Whether a node can call a scene file's callback.
 bool takesSceneCallback(Node* control);
 /// Connects a scene file's callback to a node; false when the node takes no callback.
-bool connectSceneCallback(Node* control, const Callback<Node*>& callback);
+bool connectSceneCallback(Node* control, const SceneCallback& callback);
 
 class Bindings;
 
@@ -56,26 +62,40 @@ public:
     /// Stores the node named `name`, cast to `T`. A node of another kind stores null and logs the line of the call.
     /// A name that the file gives twice ends with the later node.
     template <class T>
-    void member(std::string_view name, Retained<T>& field, std::source_location where = std::source_location::current()) {
+    void member(std::string_view name, Retained<T>& field, const char* file = __builtin_FILE(),
+                const char* function = __builtin_FUNCTION(), int line = __builtin_LINE()) {
         for (Named& named : m_members) {
             if (named.name == name) {
                 named.taken = true;
                 T* cast = dynamic_cast<T*>(named.node);
                 if (!cast) {
-                    wrongKind(where);
+                    wrongKind(file, function, line);
                 }
                 field = cast;
             }
         }
     }
 
-    /// Makes every control whose callback is `name` call `handler` on the target: `&Panel::onClose`.
+    /// Makes every control whose callback is `name` call `handler` on the target: `&Panel::onClose`. The handler
+    /// takes the sender, the sender and the event, or nothing.
     template <class Handler>
     void callback(std::string_view name, Handler handler) {
         using Target = typename MemberOf<Handler>::Class;
-        if (auto* target = dynamic_cast<Target*>(m_target)) {
-            connect(name, Callback<Node*>(target, handler));
+        auto* target = dynamic_cast<Target*>(m_target);
+        if (!target) {
+            return;
         }
+        const auto call = [target, handler](Node* sender, uint32_t event) {
+            if constexpr (std::is_invocable_v<Handler, Target&, Node*, uint32_t>) {
+                (target->*handler)(sender, event);
+            } else if constexpr (std::is_invocable_v<Handler, Target&, Node*>) {
+                (target->*handler)(sender);
+            } else {
+                (target->*handler)();
+            }
+        };
+        connect(name, {Callback<Node*>(target, [call](Node* sender) { call(sender, 0); }),
+                       Callback<Node*, uint32_t>(target, call)});
     }
 
     void addMember(std::string name, Node* node, std::string place);
@@ -92,8 +112,8 @@ private:
         using Class = Class_;
     };
 
-    void connect(std::string_view name, const Callback<Node*>& callback);
-    static void wrongKind(const std::source_location& where);
+    void connect(std::string_view name, const SceneCallback& callback);
+    static void wrongKind(std::string_view file, const char* function, int line);
 
     Object* m_target;
     std::vector<Named> m_members;

@@ -125,7 +125,8 @@ private:
             if (!offset) {
                 return nullptr;
             }
-            return by ? static_cast<FiniteTimeAction*>(MoveBy::create(seconds, *offset)) : MoveTo::create(seconds, *offset);
+            return by ? static_cast<FiniteTimeAction*>(MoveBy::create(seconds, *offset))
+                      : MoveTo::create(seconds, *offset);
         }
         if (name == "scaleby" || name == "scaleto") {
             const bool by = name == "scaleby";
@@ -196,9 +197,7 @@ private:
         return parsed;
     }
 
-    std::optional<int32_t> integer(std::string_view name) {
-        return value(name, parseInteger);
-    }
+    std::optional<int32_t> integer(std::string_view name) { return value(name, parseInteger); }
 
     const Parameters& m_parameters;
     int& m_line;

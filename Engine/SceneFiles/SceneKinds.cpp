@@ -1,36 +1,19 @@
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/LabelAtlas.h"
+#include "Engine/Scene/LabelBMFont.h"
+#include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Scale9Sprite.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/SpriteFrame.h"
+#include "Engine/Scene/SpriteFrameCache.h"
+#include "Engine/Scene/TextureCache.h"
 #include "Engine/SceneFiles/Bindings.h"
 #include "Engine/SceneFiles/SceneParts.h"
 
 namespace engine::scenefile {
 namespace {
-
-struct Kind {
-    std::string_view name;
-    Node* (*create)();
-    bool (*is)(Node*);
-};
-
-template <class T>
-bool is(Node* node) {
-    return dynamic_cast<T*>(node) != nullptr;
-}
-
-const Kind kKinds[] = {
-    {"node", [] { return Node::create(); }, is<Node>},
-    {"layer", [] { return static_cast<Node*>(Layer::create()); }, is<Layer>},
-    {"layercolor", [] { return static_cast<Node*>(LayerColor::create({})); }, is<LayerColor>},
-};
-
-const Kind* findKind(std::string_view name) {
-    for (const Kind& kind : kKinds) {
-        if (kind.name == name) {
-            return &kind;
-        }
-    }
-    return nullptr;
-}
 
 /// Reads one attribute if present; false, with the reason, when its value does not parse.
 template <class Parse, class Apply>
@@ -54,12 +37,225 @@ std::optional<uint8_t> parseOpacity(std::string_view text) {
     return value && *value >= 0 && *value <= kOpaque ? std::optional(static_cast<uint8_t>(*value)) : std::nullopt;
 }
 
+std::optional<TextAlignment> parseAlignment(std::string_view text) {
+    if (text == "left") {
+        return TextAlignment::Left;
+    }
+    if (text == "center") {
+        return TextAlignment::Center;
+    }
+    if (text == "right") {
+        return TextAlignment::Right;
+    }
+    return std::nullopt;
+}
+
+std::optional<VerticalTextAlignment> parseVerticalAlignment(std::string_view text) {
+    if (text == "top") {
+        return VerticalTextAlignment::Top;
+    }
+    if (text == "center") {
+        return VerticalTextAlignment::Center;
+    }
+    if (text == "bottom") {
+        return VerticalTextAlignment::Bottom;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> parseText(std::string_view text) {
+    return std::string(text);
+}
+
+struct Kind {
+    std::string_view name;
+    /// Takes what only creation can use; null, with the reason, when that is wrong.
+    Node* (*create)(Attributes& attributes, std::string& problem);
+    bool (*is)(Node*);
+};
+
+template <class T>
+bool is(Node* node) {
+    return dynamic_cast<T*>(node) != nullptr;
+}
+
+const std::string& textOr(const std::string* text, const std::string& otherwise) {
+    return text ? *text : otherwise;
+}
+
+/// The picture of a file, whole.
+SpriteFrame* frameOfImage(std::string_view image) {
+    Texture* texture = TextureCache::sharedTextureCache()->addImage(image);
+    return texture ? SpriteFrame::createWithTexture(texture, Rect{Point{}, texture->getContentSize()}) : nullptr;
+}
+
+/// "image" names a file, "frame" a frame of a loaded sheet.
+SpriteFrame* pictureOf(Attributes& attributes, std::string_view imageName, std::string_view frameName) {
+    if (const std::string* image = attributes.take(imageName)) {
+        return frameOfImage(*image);
+    }
+    if (const std::string* frame = attributes.take(frameName)) {
+        return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(*frame);
+    }
+    return nullptr;
+}
+
+/// Cap insets written as margins, "left,top,right,bottom" or one for all, in the picture's pixels.
+std::optional<Rect> insetsWithin(std::string_view text, Size picture) {
+    std::array<float, 4> margins{};
+    size_t count = 0;
+    for (size_t at = 0; at <= text.size() && count < margins.size(); ++count) {
+        size_t comma = text.find(',', at);
+        if (comma == std::string_view::npos) {
+            comma = text.size();
+        }
+        const std::optional<float> margin = parseNumber(text.substr(at, comma - at));
+        if (!margin || *margin < 0) {
+            return std::nullopt;
+        }
+        margins.at(count) = *margin;
+        at = comma + 1;
+        if (comma == text.size()) {
+            ++count;
+            break;
+        }
+    }
+    if (count == 1) {
+        margins.fill(margins[0]);
+    } else if (count != margins.size()) {
+        return std::nullopt;
+    }
+    const auto [left, top, right, bottom] = margins;
+    if (left + right >= picture.width || top + bottom >= picture.height) {
+        return std::nullopt;
+    }
+    return Rect{left, top, picture.width - left - right, picture.height - top - bottom};
+}
+
+Scale9Sprite* nineSlice(SpriteFrame* frame, Attributes& attributes, std::string& problem) {
+    Rect insets;
+    if (const std::string* text = attributes.take("insets")) {
+        const std::optional<Rect> parsed = frame ? insetsWithin(*text, frame->getRect().size) : Rect{};
+        if (!parsed) {
+            problem = format("bad value \"%s\" of 'insets'", text->c_str());
+            return nullptr;
+        }
+        insets = *parsed;
+    }
+    return Scale9Sprite::createWithSpriteFrame(frame, insets);
+}
+
+Node* createScale9(Attributes& attributes, std::string& problem) {
+    return nineSlice(pictureOf(attributes, "image", "frame"), attributes, problem);
+}
+
+Node* createBMFont(Attributes& attributes, std::string& problem) {
+    const std::string* font = attributes.take("fnt");
+    if (!font) {
+        problem = "a bitmap-font label names no 'fnt'";
+        return nullptr;
+    }
+    return LabelBMFont::create(textOr(attributes.take("text"), {}), *font);
+}
+
+Node* createAtlas(Attributes& attributes, std::string& problem) {
+    const std::string* map = attributes.take("charMap");
+    const std::string* cell = attributes.take("cell");
+    const std::optional<Point> cellSize = cell ? parsePair(*cell) : std::nullopt;
+    const std::string* first = attributes.take("startChar");
+    if (!map || !cellSize || cellSize->x < 1 || cellSize->y < 1 || !first || first->size() != 1) {
+        problem = "a character-map label needs 'charMap', 'cell' (width,height) and a one-letter 'startChar'";
+        return nullptr;
+    }
+    return LabelAtlas::create(textOr(attributes.take("text"), {}), *map, static_cast<uint32_t>(cellSize->x),
+                              static_cast<uint32_t>(cellSize->y), first->front());
+}
+
+Node* createButton(Attributes& attributes, std::string& problem) {
+    constexpr float kTitleSize = 20;
+    std::optional<float> fontSize = kTitleSize;
+    if (const std::string* text = attributes.take("fontSize"); text && !(fontSize = parseNumber(*text))) {
+        problem = format("bad value \"%s\" of 'fontSize'", text->c_str());
+        return nullptr;
+    }
+    static const std::string kFont = "Arial-BoldMT";
+    LabelTTF* title =
+        LabelTTF::create(textOr(attributes.take("title"), {}), textOr(attributes.take("font"), kFont), *fontSize);
+    Scale9Sprite* normal = nullptr;
+    if (SpriteFrame* frame = pictureOf(attributes, "image", "frame")) {
+        if (!(normal = nineSlice(frame, attributes, problem))) {
+            return nullptr;
+        }
+    }
+    Button* button = Button::create(title, normal);
+    const std::pair<std::string_view, Button::State> states[] = {{"pressedImage", Button::State::Highlighted},
+                                                                 {"disabledImage", Button::State::Disabled},
+                                                                 {"selectedImage", Button::State::Selected}};
+    for (const auto& [name, state] : states) {
+        if (const std::string* image = attributes.take(name)) {
+            button->setBackgroundSpriteForState(
+                Scale9Sprite::createWithSpriteFrame(frameOfImage(*image), normal ? normal->getCapInsets() : Rect{}),
+                state);
+        }
+    }
+    return button;
+}
+
+const Kind kKinds[] = {
+    {"node", [](Attributes&, std::string&) { return Node::create(); }, is<Node>},
+    {"layer", [](Attributes&, std::string&) -> Node* { return Layer::create(); }, is<Layer>},
+    {"layercolor", [](Attributes&, std::string&) -> Node* { return LayerColor::create({}); }, is<LayerColor>},
+    {"sprite", [](Attributes&, std::string&) -> Node* { return Sprite::create(); }, is<Sprite>},
+    {"scale9", createScale9, is<Scale9Sprite>},
+    {"label", [](Attributes&, std::string&) -> Node* { return LabelTTF::create("", "Arial-BoldMT", 20); },
+     is<LabelTTF>},
+    {"bmfont", createBMFont, is<LabelBMFont>},
+    {"atlas", createAtlas, is<LabelAtlas>},
+    {"button", createButton, is<Button>},
+};
+
+const Kind* findKind(std::string_view name) {
+    for (const Kind& kind : kKinds) {
+        if (kind.name == name) {
+            return &kind;
+        }
+    }
+    return nullptr;
+}
+
+/// The picture of a sprite or a nine-slice that a class made; built-in kinds took theirs when created.
+bool applyPicture(Node* node, Attributes& attributes, std::string& problem) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && !is<LabelTTF>(node)) {
+        if (attributes.has("image") || attributes.has("frame")) {
+            sprite->setDisplayFrame(pictureOf(attributes, "image", "frame"));
+        }
+        return optional(attributes, "flipX", problem, parseBool, [sprite](bool flip) { sprite->setFlipX(flip); }) &&
+               optional(attributes, "flipY", problem, parseBool, [sprite](bool flip) { sprite->setFlipY(flip); });
+    }
+    if (auto* nine = dynamic_cast<Scale9Sprite*>(node); nine && (attributes.has("image") || attributes.has("frame"))) {
+        nine->setSpriteFrame(pictureOf(attributes, "image", "frame"));
+        const std::string* text = attributes.take("insets");
+        const std::optional<Rect> insets =
+            text && nine->getSpriteFrame() ? insetsWithin(*text, nine->getOriginalSize()) : Rect{};
+        if (!insets) {
+            problem = format("bad value \"%s\" of 'insets'", text->c_str());
+            return false;
+        }
+        nine->setCapInsets(*insets);
+    }
+    return true;
+}
+
 bool applyGeometry(Node* node, Attributes& attributes, Size parentSize, std::string& problem) {
     const auto extent = [parentSize](std::string_view text) { return parseExtent(text, parentSize); };
-    return optional(attributes, "size", problem, extent,
-                    [node](Point size) {
-                        node->setContentSize({size.x, size.y});
-                    }) &&
+    const auto resize = [node](Point size) {
+        if (auto* button = dynamic_cast<Button*>(node)) {
+            button->setPreferredSize({size.x, size.y});
+        } else {
+            node->setContentSize({size.x, size.y});
+        }
+    };
+    return optional(attributes, "size", problem, extent, resize) &&
            optional(attributes, "anchor", problem, parsePair, [node](Point anchor) { node->setAnchorPoint(anchor); }) &&
            optional(attributes, "position", problem, extent, [node](Point at) { node->setPosition(at); }) &&
            optional(attributes, "scale", problem, parsePair,
@@ -78,6 +274,41 @@ bool applyLook(Node* node, Attributes& attributes, std::string& problem) {
            optional(attributes, "opacity", problem, parseOpacity, [node](uint8_t alpha) { node->setOpacity(alpha); });
 }
 
+bool applyText(Node* node, Attributes& attributes, std::string& problem) {
+    if (auto* label = dynamic_cast<LabelTTF*>(node)) {
+        const auto dimensions = [](std::string_view text) { return parsePair(text); };
+        return optional(attributes, "font", problem, parseText,
+                        [label](const std::string& font) { label->setFontName(font); }) &&
+               optional(attributes, "fontSize", problem, parseNumber,
+                        [label](float size) { label->setFontSize(size); }) &&
+               optional(attributes, "dimensions", problem, dimensions,
+                        [label](Point box) {
+                            label->setDimensions({box.x, box.y});
+                        }) &&
+               optional(attributes, "align", problem, parseAlignment,
+                        [label](TextAlignment align) { label->setHorizontalAlignment(align); }) &&
+               optional(attributes, "valign", problem, parseVerticalAlignment,
+                        [label](VerticalTextAlignment align) { label->setVerticalAlignment(align); }) &&
+               optional(attributes, "text", problem, parseText,
+                        [label](const std::string& text) { label->setString(text); });
+    }
+    if (auto* button = dynamic_cast<Button*>(node)) {
+        return optional(attributes, "titleColor", problem, parseColor,
+                        [button](Color color) { button->setTitleColorForState(color, Button::State::Normal); });
+    }
+    const auto setter = [node](const std::string& text) {
+        if (auto* font = dynamic_cast<LabelBMFont*>(node)) {
+            font->setString(text);
+        } else if (auto* atlas = dynamic_cast<LabelAtlas*>(node)) {
+            atlas->setString(text);
+        }
+    };
+    if (is<LabelBMFont>(node) || is<LabelAtlas>(node)) {
+        return optional(attributes, "text", problem, parseText, setter);
+    }
+    return true;
+}
+
 bool applyPriority(Node* node, Attributes& attributes, std::string& problem) {
     if (auto* control = dynamic_cast<SceneControl*>(node)) {
         return optional(attributes, "priority", problem, parseInteger,
@@ -92,9 +323,13 @@ bool applyPriority(Node* node, Attributes& attributes, std::string& problem) {
 
 } // namespace
 
-Node* createKind(std::string_view kind) {
+bool knowsKind(std::string_view kind) {
+    return findKind(kind) != nullptr;
+}
+
+Node* createKind(std::string_view kind, Attributes& attributes, std::string& problem) {
     const Kind* found = findKind(kind);
-    return found ? found->create() : nullptr;
+    return found ? found->create(attributes, problem) : nullptr;
 }
 
 bool isOfKind(Node* node, std::string_view kind) {
@@ -103,7 +338,8 @@ bool isOfKind(Node* node, std::string_view kind) {
 }
 
 bool applyAttributes(Node* node, Attributes& attributes, Size parentSize, std::string& problem) {
-    return applyGeometry(node, attributes, parentSize, problem) && applyLook(node, attributes, problem) &&
+    return applyPicture(node, attributes, problem) && applyGeometry(node, attributes, parentSize, problem) &&
+           applyLook(node, attributes, problem) && applyText(node, attributes, problem) &&
            applyPriority(node, attributes, problem);
 }
 
@@ -112,12 +348,16 @@ bool applyAttributes(Node* node, Attributes& attributes, Size parentSize, std::s
 namespace engine {
 
 bool takesSceneCallback(Node* control) {
-    return dynamic_cast<SceneControl*>(control) != nullptr;
+    return dynamic_cast<SceneControl*>(control) || dynamic_cast<Button*>(control);
 }
 
-bool connectSceneCallback(Node* control, const Callback<Node*>& callback) {
+bool connectSceneCallback(Node* control, const SceneCallback& callback) {
     if (auto* scene = dynamic_cast<SceneControl*>(control)) {
-        scene->setSceneCallback(callback);
+        scene->setSceneCallback(callback.plain);
+        return true;
+    }
+    if (auto* button = dynamic_cast<Button*>(control)) {
+        button->addTargetWithActionForControlEvents(callback.control, Button::TouchUpInside);
         return true;
     }
     return false;

@@ -53,8 +53,10 @@ std::optional<Point> parseExtent(std::string_view text, Size whole);
 /// "#rrggbb" or "r,g,b".
 std::optional<Color> parseColor(std::string_view text);
 
-/// A node of a kind the files name by element, or null for an unknown kind.
-Node* createKind(std::string_view kind);
+/// Whether the files may name the kind as an element.
+bool knowsKind(std::string_view kind);
+/// A node of a known kind, made with what only creation can use; null, with the reason, when that is wrong.
+Node* createKind(std::string_view kind, Attributes& attributes, std::string& problem);
 /// Whether a node that a class made can stand where the kind is written.
 bool isOfKind(Node* node, std::string_view kind);
 /// Geometry, look and touch priority: takes what applies to the node's kind and leaves the rest. False, with the

@@ -101,8 +101,7 @@ Retained<Node> Builder::readFile(const std::string& path, Parameters parameters,
     return readElement(root, scope, parentSize, false, true);
 }
 
-Retained<Node> Builder::readElement(XmlElement element, FileScope& scope, Size parentSize, bool forOwner,
-                                    bool isRoot) {
+Retained<Node> Builder::readElement(XmlElement element, FileScope& scope, Size parentSize, bool forOwner, bool isRoot) {
     const int line = element.line();
     Attributes attributes;
     std::string problem;
@@ -208,6 +207,10 @@ Retained<Node> Builder::include(XmlElement element, Attributes& attributes, File
 Retained<Node> Builder::makeNode(XmlElement element, Attributes& attributes, FileScope& scope) {
     const std::string_view kind = element.name();
     const int line = element.line();
+    if (!scenefile::knowsKind(kind)) {
+        fail(scope.path, line, format("unknown kind '%.*s'", static_cast<int>(kind.size()), kind.data()));
+        return nullptr;
+    }
     for (const auto& [name, value] : attributes.all()) {
         if (name != "class") {
             continue;
@@ -229,9 +232,14 @@ Retained<Node> Builder::makeNode(XmlElement element, Attributes& attributes, Fil
         }
         return node;
     }
-    Node* node = scenefile::createKind(kind);
-    if (!node) {
+    if (!scenefile::knowsKind(kind)) {
         fail(scope.path, line, format("unknown kind '%.*s'", static_cast<int>(kind.size()), kind.data()));
+        return nullptr;
+    }
+    std::string problem;
+    Node* node = scenefile::createKind(kind, attributes, problem);
+    if (!node) {
+        fail(scope.path, line, problem);
     }
     return node;
 }
@@ -249,7 +257,8 @@ bool Builder::bindNames(Node* node, Attributes& attributes, const FileScope& sco
     }
     if (const std::string* callback = attributes.take("callback")) {
         if (!takesSceneCallback(node)) {
-            return fail(scope.path, line, format("a node that takes no touch has the callback '%s'", callback->c_str()));
+            return fail(scope.path, line,
+                        format("a node that takes no touch has the callback '%s'", callback->c_str()));
         }
         if (target) {
             bindingsOf(target).addControl(*callback, node, place);
@@ -271,9 +280,8 @@ Bindings& Builder::bindingsOf(Object* target) {
 
 void Builder::loaded(Node* root) {
     auto* owner = dynamic_cast<SceneOwner*>(root);
-    const auto found = std::ranges::find_if(m_bindings, [root](const auto& bindings) {
-        return bindings->target() == root;
-    });
+    const auto found = std::find_if(m_bindings.begin(), m_bindings.end(),
+                                    [root](const auto& bindings) { return bindings->target() == root; });
     if (found != m_bindings.end()) {
         const std::unique_ptr<Bindings> bindings = std::move(*found);
         m_bindings.erase(found);

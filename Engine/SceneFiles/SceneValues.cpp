@@ -62,7 +62,7 @@ const std::string* Attributes::take(std::string_view name) {
 }
 
 bool Attributes::has(std::string_view name) const {
-    return std::ranges::any_of(m_values, [name](const auto& value) { return value.first == name; });
+    return std::any_of(m_values.begin(), m_values.end(), [name](const auto& value) { return value.first == name; });
 }
 
 const std::string* Attributes::firstUntaken() const {

@@ -1,5 +1,12 @@
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Scale9Sprite.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/SpriteFrame.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "Engine/SceneFiles/Bindings.h"
 #include "Engine/SceneFiles/SceneReader.h"
 #include "tests/engine/Stage.h"
@@ -65,6 +72,10 @@ protected:
         FileUtils::sharedInstance()->setAssetRoot(m_folder.path());
         m_library.registerNodeLoader("Window", NodeLoaderOf<Window>::loader());
         m_library.registerNodeLoader("Tap", NodeLoaderOf<Tap>::loader());
+        // A 40 x 30 frame, as if a sheet had been loaded.
+        Texture* texture = Texture::create(40, 30, std::vector<uint8_t>(40 * 30 * 4, 255));
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            SpriteFrame::createWithTexture(texture, {0, 0, 40, 30}), "slot.png");
     }
 
     void write(std::string_view name, std::string_view text) { m_folder.write(name, text); }
@@ -215,6 +226,41 @@ TEST_F(SceneFiles, EffectsPlayOnceTheNodeIsOnStage) {
     EXPECT_EQ(root->getChildByTag(2)->numberOfRunningActions(), 1u);
 }
 
+TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
+    write("Look.ccbi", R"(
+        <node>
+            <label tag="1" text="银两不足" font="Arial" fontSize="24" dimensions="200,0" align="left" color="255,250,0"/>
+            <sprite tag="2" frame="slot.png" flipX="true" anchor="0,0"/>
+            <scale9 tag="3" frame="slot.png" insets="10,5,10,5" size="300,60"/>
+            <button tag="4" title="购买" fontSize="22" frame="slot.png" insets="12" size="140,52" priority="-27"
+                    titleColor="#ffffff"/>
+        </node>)");
+
+    Retained<Node> root = read("Look.ccbi");
+
+    ASSERT_NE(root, nullptr);
+    auto* label = root->getChildByTag<LabelTTF>(1);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "银两不足");
+    EXPECT_EQ(label->getFontSize(), 24);
+    EXPECT_EQ(label->getDimensions(), Size(200, 0));
+    EXPECT_EQ(label->getHorizontalAlignment(), TextAlignment::Left);
+    EXPECT_EQ(label->getColor(), (Color{255, 250, 0}));
+    auto* sprite = root->getChildByTag<Sprite>(2);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize(), Size(40, 30));
+    EXPECT_TRUE(sprite->isFlipX());
+    auto* nine = root->getChildByTag<Scale9Sprite>(3);
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(nine->getCapInsets(), Rect(10, 5, 20, 20));
+    EXPECT_EQ(nine->getContentSize(), Size(300, 60));
+    auto* button = root->getChildByTag<Button>(4);
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTitleForState(Button::State::Normal), "购买");
+    EXPECT_EQ(button->getPreferredSize(), Size(140, 52));
+    EXPECT_EQ(button->getTouchPriority(), -27);
+}
+
 struct Broken {
     const char* text;
     const char* line;
@@ -239,6 +285,9 @@ TEST_F(SceneFiles, AnUnreadableFileGivesNullAndOneLineNamingFileAndPlace) {
         {"<node>\n<layer class=\"Tap\"/></node>", "Broken.ccbi: line 2: the class 'Tap' is not a layer"},
         {"<node>\n<node callback=\"onClose\"/></node>", "Broken.ccbi: line 2: a node that takes no touch"},
         {"<node>\n<node bind=\"parent\"/></node>", "Broken.ccbi: line 2: bind is"},
+        {"<node>\n<node text=\"x\"/></node>", "Broken.ccbi: line 2: 'text' does not apply to node"},
+        {"<node>\n<scale9 insets=\"30\" frame=\"slot.png\"/></node>", "Broken.ccbi: line 2: bad value \"30\""},
+        {"<node>\n<bmfont text=\"1\"/></node>", "Broken.ccbi: line 2: a bitmap-font label names no 'fnt'"},
         {"<node>\n<node><play>\n<moveby by=\"1,2\"/></play></node></node>", "Broken.ccbi: line 3: 'time' is missing"},
         {"<node>\n<node><play>\n<wobble time=\"1\"/></play></node></node>", "Broken.ccbi: line 3: unknown effect"},
         {"<node>\n<node><play/></node></node>", "Broken.ccbi: line 2: an effect without actions"},
