@@ -45,8 +45,6 @@ public:
     explicit TableRow(engine::XmlElement element) : m_element(element) {}
 
     bool ok() const { return m_ok; }
-    engine::XmlElement element() const { return m_element; }
-    bool has(const char* name) const { return m_element.attribute(name) != nullptr; }
 
     template <class T>
     TableRow& required(const char* name, T& field) {
