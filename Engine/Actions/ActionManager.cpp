@@ -55,8 +55,8 @@ void ActionManager::removeAction(Action* action) {
     for (const auto& element : m_elements) {
         for (Retained<Action>& slot : element->actions) {
             if (slot.get() == action) {
+                const Busy busy(*this);
                 stopSlot(slot);
-                compact();
                 return;
             }
         }
@@ -67,11 +67,11 @@ void ActionManager::removeActionByTag(int32_t tag, Node* target) {
     if (Element* element = find(target)) {
         for (Retained<Action>& slot : element->actions) {
             if (slot && slot->getTag() == tag) {
+                const Busy busy(*this);
                 stopSlot(slot);
-                break;
+                return;
             }
         }
-        compact();
     }
 }
 
@@ -81,11 +81,11 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
         return;
     }
     // By index: a stopped action may start another on the same node, which survives.
+    const Busy busy(*this);
     const size_t count = element->actions.size();
     for (size_t i = 0; i < count && i < element->actions.size(); ++i) {
         stopSlot(element->actions[i]);
     }
-    compact();
 }
 
 void ActionManager::forgetTarget(Node* target) {
@@ -93,12 +93,12 @@ void ActionManager::forgetTarget(Node* target) {
     if (!element) {
         return;
     }
-    for (Retained<Action>& slot : element->actions) {
-        stopSlot(slot);
-    }
     element->target = nullptr;
     m_index.erase(target);
-    compact();
+    const Busy busy(*this);
+    for (size_t i = 0; i < element->actions.size(); ++i) {
+        stopSlot(element->actions[i]);
+    }
 }
 
 Action* ActionManager::getActionByTag(int32_t tag, const Node* target) const {
@@ -130,7 +130,7 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
-    ++m_updating;
+    const Busy busy(*this);
     // What is added while stepping begins with the next frame.
     const size_t elementCount = m_elements.size();
     for (size_t e = 0; e < elementCount; ++e) {
@@ -152,8 +152,6 @@ void ActionManager::update(float dt) {
             }
         }
     }
-    --m_updating;
-    compact();
 }
 
 void ActionManager::compact() {

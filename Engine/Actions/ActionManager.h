@@ -42,6 +42,21 @@ private:
         bool paused = false;
     };
 
+    /// While one lives, stopped slots and empty nodes stay where they are; the last one to end tidies up.
+    struct Busy {
+        explicit Busy(ActionManager& owner) : m_owner(owner) { ++owner.m_updating; }
+        ~Busy() {
+            if (--m_owner.m_updating == 0) {
+                m_owner.compact();
+            }
+        }
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        ActionManager& m_owner;
+    };
+
     Element* find(const Node* target) const;
     void stopSlot(Retained<Action>& slot);
     void compact();

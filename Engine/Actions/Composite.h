@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// Actions made of others. Each keeps copies-on-clone of its parts, and ends at once when it has no time to run.
+// Actions made of others. A clone copies the parts; an action with no time to run ends in its first frame.
 
 /// Runs its actions one after another. Nulls are left out.
 class Sequence : public ActionInterval {

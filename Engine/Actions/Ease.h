@@ -37,6 +37,7 @@ private:
     float m_rate = 2;
 };
 
+/// Slow at both ends, along a half wave.
 class EaseSineInOut : public ActionEase {
 public:
     static EaseSineInOut* create(ActionInterval* action) { return engine::create<EaseSineInOut>(action); }

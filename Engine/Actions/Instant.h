@@ -8,6 +8,7 @@ namespace engine {
 
 // Actions that do their work at once, alone or as a step of a sequence.
 
+/// Makes the node visible.
 class Show : public ActionInstant {
 public:
     static Show* create() { return make<Show>(); }
@@ -15,6 +16,7 @@ public:
     Show* clone() const override { return create(); }
 };
 
+/// Makes the node invisible.
 class Hide : public ActionInstant {
 public:
     static Hide* create() { return make<Hide>(); }

@@ -36,6 +36,7 @@ private:
     Point m_end;
 };
 
+/// Scales to a size, across and up.
 class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale) { return create(duration, scale, scale); }
@@ -83,6 +84,7 @@ private:
     float m_delta = 0;
 };
 
+/// Turns by an angle in degrees, clockwise.
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float duration, float degrees) { return engine::create<RotateBy>(duration, degrees); }
@@ -121,6 +123,7 @@ public:
     FadeTo* reverse() const override;
 };
 
+/// From what it is to transparent.
 class FadeOut : public FadeTo {
 public:
     static FadeOut* create(float duration) { return engine::create<FadeOut>(duration); }

@@ -285,3 +285,37 @@ TEST(Actions, EasingsKeepTheirEndsAndBendTheMiddle) {
         EXPECT_EQ(fractions[3], 1.0f) << c.name;
     }
 }
+
+TEST(Actions, StoppingAnActionMayStopActionsOfOtherNodes) {
+    QuarterStage stage;
+    /// Stops another node's action when it is stopped itself, as a linked effect does.
+    struct Linked : DelayTime {
+        Weak<Node> other;
+        void stop() override {
+            if (Node* node = other.get()) {
+                node->stopAllActions();
+            }
+            DelayTime::stop();
+        }
+        Linked* clone() const override { return make<Linked>(); }
+    };
+    Node* first = stage.node();
+    Node* second = stage.node();
+    Linked* linked = make<Linked>();
+    linked->initWithDuration(5);
+    linked->other = second;
+    first->runAction(linked);
+    second->runAction(DelayTime::create(5));
+    Stage::frames(1);
+    first->stopAllActions();
+    EXPECT_EQ(first->numberOfRunningActions(), 0u);
+    EXPECT_EQ(second->numberOfRunningActions(), 0u);
+    // And while the frame steps them.
+    linked = make<Linked>();
+    linked->initWithDuration(0.25f);
+    linked->other = second;
+    first->runAction(linked);
+    second->runAction(DelayTime::create(5));
+    Stage::frames(2);
+    EXPECT_EQ(second->numberOfRunningActions(), 0u);
+}
