@@ -47,7 +47,7 @@ struct Job {
     /// What a fault is reported under: the source, and for a family or sheet the picture's name too.
     std::string label;
     /// Whatever decides the outputs besides the files read.
-    std::string spec;
+    std::string recipe;
     std::vector<std::string> outputs;
     /// A family's picture: the template and its parameters. Empty for a picture that is its own source.
     std::string templateName;
@@ -193,7 +193,7 @@ void planPictures(const std::string& source, const std::string& text, std::vecto
         }
         job.label = source + ": " + job.outputs.front();
         job.params = std::move(params);
-        job.spec = "picture\n" + job.templateName + "\n" + serialise(job.params) + job.outputs.front();
+        job.recipe = "picture\n" + job.templateName + "\n" + serialise(job.params) + job.outputs.front();
         jobs.push_back(std::move(job));
         ++count;
     }
@@ -274,7 +274,7 @@ void planSheet(const std::string& source, const std::string& text, std::vector<J
     if (job.frames.empty()) {
         throw SourceError("a sheet needs at least one frame");
     }
-    job.spec = "sheet\n" + source + "\n" + join(job.outputs, '|');
+    job.recipe = "sheet\n" + source + "\n" + join(job.outputs, '|');
     jobs.push_back(std::move(job));
 }
 
@@ -301,7 +301,7 @@ void plan(const std::string& source, const std::string& text, std::vector<Job>& 
     if (extension == ".svg") {
         job.kind = Job::Kind::Picture;
         job.outputs = {withoutExtension(source) + ".png"};
-        job.spec = "picture\n" + source;
+        job.recipe = "picture\n" + source;
     } else if (extension == ".pictures") {
         planPictures(source, text, jobs);
         return;
@@ -311,12 +311,12 @@ void plan(const std::string& source, const std::string& text, std::vector<Job>& 
     } else if (extension == ".tune") {
         job.kind = Job::Kind::Tune;
         job.outputs = {withoutExtension(source) + ".mp3"};
-        job.spec = "tune\n" + source;
+        job.recipe = "tune\n" + source;
     } else if (std::find(std::begin(kCopiedExtensions), std::end(kCopiedExtensions), extension) !=
                std::end(kCopiedExtensions)) {
         job.kind = Job::Kind::Copy;
         job.outputs = {source};
-        job.spec = "copy\n" + source;
+        job.recipe = "copy\n" + source;
     } else {
         throw SourceError("no rule makes a game file of '" + extension +
                           "' (sources are .svg, .pictures, .sheet, .tune, .xml, .ccbi, .plist, .fnt, .txt)");
@@ -379,7 +379,7 @@ uint64_t keyOf(const std::string& identity, const Job& job, const std::vector<st
                const SourceTree& tree) {
     Digest digest;
     digest.add(identity);
-    digest.add(job.spec);
+    digest.add(job.recipe);
     for (const std::string& path : dependencies) {
         digest.add(path);
         const std::string* text = tree.find(path);
