@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 /// The attribute numbering of equipment, passive skills, meridians and item tips.
-enum EquipAttributeType_t {
+/// Values outside the numbering come from files and the server, so every 32-bit value is a valid one.
+enum EquipAttributeType_t : int32_t {
     /// Also ends an attached-attribute list.
     kEquipAttrNone = 0,
     kEquipAttrHp = 1,
