@@ -54,11 +54,13 @@ std::vector<engine::Retained<TaskState>> UserDataEx::getNpcTasks(int npcId) cons
         int key;
     };
     std::vector<Marker> markers;
-    for (const auto& [id, task] : tasks) {
-        const TaskConfig_t* row = GameData::getTaskConf(id);
+    for (const auto& [taskId, task] : tasks) {
+        const TaskConfig_t* row = GameData::getTaskConf(taskId);
         if (!row) {
             continue;
         }
+        // Copied, since clang 14 lets no lambda capture a structured binding.
+        const int id = taskId;
         const auto mark = [&](kNpcTaskState state) { markers.push_back({id, state, state * 10 - row->taskType}); };
         if (task.accept_state == kAccepted && task.progress < task.goal) {
             if (row->stageType == kStageTypeNpc && row->npcID == npcId) {
