@@ -63,7 +63,7 @@ public:
 
     void addTargetedDelegate(TargetedTouchDelegate* delegate, int32_t priority, bool swallows);
     void addStandardDelegate(StandardTouchDelegate* delegate, int32_t priority);
-    /// `delegate` is the registered object, as `this` of the node or as either interface. It is asked nothing more.
+    /// `delegate` is the registered object, as `this` of the node or as either interface.
     void removeDelegate(const void* delegate);
     void removeAllDelegates();
     /// Re-sorts a delegate that is already registered.
@@ -84,6 +84,8 @@ private:
 
     void add(std::unique_ptr<Handler> handler);
     Handler* find(const void* delegate) const;
+    /// Drops the delegate's registrations, or all of them for null.
+    void drop(const void* delegate);
     void dispatch(Phase phase, const std::vector<Touch*>& touches);
     bool deliver(Handler& handler, Phase phase, Touch* touch);
     void applyPending();

@@ -14,10 +14,14 @@ struct TouchDispatcher::Handler {
     int32_t priority = 0;
     uint64_t registration = 0;
     bool swallows = false;
+    /// No longer registered; it leaves the list when no event is under way.
     bool dropped = false;
+    /// Dropped during an event: it is still asked for the rest of that event.
+    bool lingering = false;
     std::vector<const Touch*> claims;
 
     bool names(const void* something) const { return something == object || something == delegate; }
+    bool asked() const { return !dropped || lingering; }
     bool claimed(const Touch* touch) const { return std::ranges::find(claims, touch) != claims.end(); }
 };
 
@@ -78,24 +82,26 @@ TouchDispatcher::Handler* TouchDispatcher::find(const void* delegate) const {
 }
 
 void TouchDispatcher::removeDelegate(const void* delegate) {
-    if (!delegate) {
-        return;
-    }
-    for (auto* list : {&m_handlers, &m_pending}) {
-        for (auto& handler : *list) {
-            if (handler->names(delegate)) {
-                handler->dropped = true;
-            }
-        }
-    }
-    if (m_eventsUnderWay == 0) {
-        applyPending();
+    if (delegate) {
+        drop(delegate);
     }
 }
 
 void TouchDispatcher::removeAllDelegates() {
-    for (auto* list : {&m_handlers, &m_pending}) {
-        for (auto& handler : *list) {
+    drop(nullptr);
+}
+
+void TouchDispatcher::drop(const void* delegate) {
+    const auto matches = [delegate](const Handler& handler) { return !delegate || handler.names(delegate); };
+    for (auto& handler : m_handlers) {
+        if (!handler->dropped && matches(*handler)) {
+            handler->dropped = true;
+            handler->lingering = m_eventsUnderWay > 0;
+        }
+    }
+    // What was registered during this event and dropped again never takes part.
+    for (auto& handler : m_pending) {
+        if (matches(*handler)) {
             handler->dropped = true;
         }
     }
@@ -204,7 +210,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
         const Retained<Touch> heldTouch = touch;
         for (size_t i = 0; i < m_handlers.size(); ++i) {
             Handler& handler = *m_handlers[i];
-            if (handler.dropped || !handler.targeted) {
+            if (!handler.asked() || !handler.targeted) {
                 continue;
             }
             if (deliver(handler, phase, touch) && handler.swallows) {
@@ -216,7 +222,7 @@ void TouchDispatcher::dispatch(Phase phase, const std::vector<Touch*>& touches) 
     if (!unswallowed.empty()) {
         for (size_t i = 0; i < m_handlers.size(); ++i) {
             Handler& handler = *m_handlers[i];
-            StandardTouchDelegate* delegate = handler.dropped ? nullptr : handler.standard.get();
+            StandardTouchDelegate* delegate = handler.asked() ? handler.standard.get() : nullptr;
             if (!delegate) {
                 continue;
             }

@@ -158,6 +158,15 @@ TEST(Touches, RegistrationsDuringAnEventTakeEffectAfterIt) {
     journal.clear();
     Finger({1, 1}).tap();
     EXPECT_THAT(journal, ElementsAre("began popup", "ended popup"));
+
+    // Dropped during an event, a delegate is still asked for the rest of it, and then no more.
+    journal.clear();
+    popup->claims = false;
+    popup->onBegan = [&] { opener->removeFromParentAndCleanup(false); };
+    Retained<Pad> kept = opener;
+    Finger({1, 1}).tap();
+    Finger({1, 1}).tap();
+    EXPECT_THAT(journal, ElementsAre("began popup", "began opener", "began popup"));
 }
 
 TEST(Touches, ALayersOwnRegistrationWinsOverThePlainPrioritySetter) {
