@@ -72,6 +72,8 @@ public:
 
     /// One slot of a chat history from the user defaults: store "Global", "Friend" or "Talk", the role and the slot.
     static messageBody loadMessage(const char* store, int roleId, int slot, messageBody& record);
+    /// The role data handed to the store SDK after login: one JSON object without spaces, members in a fixed order.
+    static std::string loginGameRoleText(int level, uint32_t roleId, std::string_view roleName, int zone);
 
     /// Grants one reward by its type word: 0 silver, 1 experience, 2 gold, 3 power, 4 nerve points, 5 energy,
     /// 6 prestige, 7 the hero's inner-force experience. Other types are item ids and change nothing here.
