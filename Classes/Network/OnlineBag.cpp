@@ -1,16 +1,29 @@
 // The bag: its contents, item counts, item use, exchanges, the NPC shop, and the developer grant.
 
+#include "Engine/Core/Log.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Network/SessionEvents.h"
 #include "Notifications.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
 
 #include <array>
 #include <string_view>
 
 namespace {
+
+// The reward type words (`RewardType`); any other value is an item id.
+constexpr uint32_t kRewardSilver = 0;
+constexpr uint32_t kRewardExp = 1;
+constexpr uint32_t kRewardGold = 2;
+constexpr uint32_t kRewardPower = 3;
+constexpr uint32_t kRewardNerve = 4;
+constexpr uint32_t kRewardEnergy = 5;
+constexpr uint32_t kRewardPrestige = 6;
+constexpr uint32_t kRewardInnerForce = 7;
 
 /// The notification of an item-count reply, by the kind its request named.
 constexpr std::array<std::string_view, 7> kItemCountNotes = {
@@ -85,4 +98,115 @@ void OnlineManager::userGetItemListCountToOnlineCbk(byte_array_t& reader) {
 
 void OnlineManager::userCheatItemCbk([[maybe_unused]] byte_array_t& reader) {
     events().userCheatItemSucc();
+}
+
+void OnlineManager::addItem(uint32_t type, int amount) {
+    UserData* user = UserData::sharedInstance();
+    switch (type) {
+    case kRewardSilver:
+        user->addYXB(amount);
+        break;
+    case kRewardExp:
+        if (amount < 0) {
+            engine::logAssertion("Exp can't be negative number.");
+        }
+        // Widened with its sign, so that a negative amount lowers the experience.
+        user->addExp(static_cast<uint64_t>(static_cast<int64_t>(amount)));
+        break;
+    case kRewardGold:
+        user->addGold(amount);
+        break;
+    case kRewardPower:
+        user->addPower(amount);
+        break;
+    case kRewardNerve:
+        user->addNerve(amount);
+        break;
+    case kRewardEnergy:
+        user->addEnery(amount);
+        break;
+    case kRewardPrestige:
+        user->addPrestige(amount);
+        break;
+    case kRewardInnerForce:
+        user->getHero()->addInForceExp(static_cast<uint32_t>(amount));
+        break;
+    default:
+        break;
+    }
+}
+
+void OnlineManager::applyResultRecords(const std::vector<package_item_t>& records) {
+    for (const package_item_t& record : records) {
+        // The record's item word carries the reward type; inner force is not among the types here.
+        if (record.item_id < kRewardInnerForce) {
+            addItem(record.item_id, static_cast<int>(record.count));
+        } else {
+            UserData::sharedInstance()->increaseBag(record);
+        }
+    }
+}
+
+void OnlineManager::userGetPackageToOnlineCbk(byte_array_t& reader) {
+    cli_user_get_package_out reply;
+    readReply(reader, reply, false);
+    UserData* user = UserData::sharedInstance();
+    user->bagUsed = reply.bag_used;
+    user->bagCapacity = reply.bag_capacity;
+    user->setBagItems(reply.items);
+    user->setBagStuff(reply.materials);
+    user->setBagCards(reply.cards);
+    user->setEquips(reply.equipment);
+    post(note::BAGCHANGE_NOTE);
+}
+
+void OnlineManager::userUseItemCbk(byte_array_t& reader) {
+    cli_user_use_item_out reply;
+    readReply(reader, reply, false);
+    UserData::sharedInstance()->removeBagItemByID(static_cast<int>(reply.item_id));
+    applyResultRecords(reply.results);
+    postReply(note::SWAPCOMPLETE_NOTE, reply);
+    userGetPackageToOnline();
+}
+
+void OnlineManager::userSwapCbk(byte_array_t& reader) {
+    cli_user_swap_out reply;
+    readReply(reader, reply, false);
+    applyResultRecords(reply.gains);
+    postReply(note::SWAPCOMPLETE_NOTE, reply);
+}
+
+void OnlineManager::userBuyItemToOnlineCbk(byte_array_t& reader) {
+    cli_user_buy_item_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserData::sharedInstance()->addYXB(-static_cast<int>(reply.silver_spent));
+    post(note::BUY_NPC_ITEM_NOTE);
+}
+
+void OnlineManager::userExpandPackageToOnlineCbk(byte_array_t& reader) {
+    cli_user_expand_package_out reply;
+    readReply(reader, reply, false);
+    UserData* user = UserData::sharedInstance();
+    user->addGold(-static_cast<int>(reply.gold_spent));
+    user->bagCapacity += 1;
+    events().showTip("背包空间+1");
+    post(note::BAGSIZECHANGE_NOTE);
+}
+
+void OnlineManager::userSellItemToOnlineCbk(byte_array_t& reader) {
+    cli_user_sell_item_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserData* user = UserData::sharedInstance();
+    user->reduceBag(reply.key, reply.item_id, reply.count);
+    user->addYXB(static_cast<int>(reply.silver_gained));
+    // One place is freed, whatever the count sold.
+    if (user->bagUsed > 0) {
+        user->bagUsed -= 1;
+    }
+    post(note::BAGSIZECHANGE_NOTE);
+    events().showTipList({engine::format("获得 %d 银两", static_cast<int>(reply.silver_gained))});
 }

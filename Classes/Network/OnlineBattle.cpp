@@ -1,12 +1,28 @@
 // Stage missions, energy, sweeping, the battle start and end, the first-clear card and the divination.
 
+#include "Engine/Core/Log.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BattleMessages.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
+#include "Network/SessionEvents.h"
 #include "Notifications.h"
+#include "Player/Formulas/BattlePrize.h"
+#include "Player/UserData.h"
+#include "Player/UserDataEx.h"
 
 #include <algorithm>
+
+namespace {
+
+// The reward types that sweeping grants.
+constexpr int kRewardSilver = 0;
+constexpr int kRewardExp = 1;
+/// A battle start with fewer medicines than this leaves them all to drink; with more, only this many.
+constexpr uint32_t kMedicineSlots = 3;
+constexpr int kMedicinesAtMost = 2;
+
+} // namespace
 
 int OnlineManager::userGetMissionToOnline(int townId) {
     cli_user_get_mission_in request;
@@ -119,4 +135,93 @@ void OnlineManager::userStartAutoBattleCbk(byte_array_t& reader) {
 
 void OnlineManager::userStopAutoBattleCbk() {
     post(note::AUTOBATTLEEND_NOTE);
+}
+
+void OnlineManager::userBuyEneryToOnlineCbk(byte_array_t& reader) {
+    cli_user_buy_enery_out reply;
+    readReply(reader, reply, false);
+    UserData* user = UserData::sharedInstance();
+    user->setEnery(reply.energy);
+    user->addGold(-static_cast<int>(reply.gold_spent));
+}
+
+void OnlineManager::userRecoverEneryToOnlineCbk(byte_array_t& reader) {
+    cli_user_recover_enery_out reply;
+    readReply(reader, reply, false);
+    UserData* user = UserData::sharedInstance();
+    user->setEnery(reply.energy);
+    user->setEneryTime(static_cast<int>(reply.energy_recovery_time));
+}
+
+void OnlineManager::grantRounds(const std::vector<one_round_battle_prize_t>& rounds) {
+    UserData* user = UserData::sharedInstance();
+    user->addYXB(getItemCount(&rounds, kRewardSilver));
+    user->addExp(static_cast<uint64_t>(getItemCount(&rounds, kRewardExp)));
+}
+
+void OnlineManager::userGetRoundsBattleCbk(byte_array_t& reader) {
+    cli_user_get_rounds_battle_out reply;
+    readReply(reader, reply, false);
+    grantRounds(reply.rounds);
+    postReply(note::GETROUNDSBATTLE_NOTE, reply);
+    if (UserData::sharedInstance()->getEnery() >= UserData::kFullEnergy) {
+        getUserAttrToOnline();
+    }
+}
+
+void OnlineManager::userSpeedAotoBattleCbk(byte_array_t& reader) {
+    cli_user_speed_auto_battle_out reply;
+    if (reply.read_from_buf(reader) == 0) {
+        engine::log("OnlineManager::userSpeedAotoBattleCbk");
+    }
+    grantRounds(reply.rounds);
+    postReply(note::SPEEDBATTLE_NOTE, reply);
+}
+
+void OnlineManager::userBattleStartCbk(byte_array_t& reader) {
+    cli_user_battle_start_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserData::sharedInstance()->medicineCount =
+        reply.medicines < kMedicineSlots ? static_cast<int>(reply.medicines) : kMedicinesAtMost;
+    postReply(note::BATTLESTART_NOTE, reply);
+}
+
+void OnlineManager::battleOverCbk(byte_array_t& reader) {
+    cli_user_battle_over_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserData* user = UserData::sharedInstance();
+    const cli_user_battle_over_in& report = *m_battleOver;
+    const int levelBefore = user->getLV();
+    // The gains are those that the client reported, whatever the reply says.
+    user->addYXB(static_cast<int>(report.silver));
+    user->addExp(report.exp);
+    user->addGold(static_cast<int>(report.gold));
+    UserDataEx::shareInstance()->levelsGained = static_cast<uint32_t>(std::max(0, user->getLV() - levelBefore));
+    for (const item_unit_t& drop : report.items) {
+        addItem(drop.item_id, static_cast<int>(drop.count));
+    }
+    events().battleOverToOnlineSucc(static_cast<uint32_t>(reply.kind), static_cast<uint32_t>(reply.result), reply.grade,
+                                    &reply.bonuses, &reply.first_clear_cards, &reply.rewards);
+}
+
+void OnlineManager::getCardPrizeToOnlineCbk(byte_array_t& reader) {
+    cli_user_get_battle_prize_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    addItem(reply.card.item_id, static_cast<int>(reply.card.count));
+    events().getCardPrizeToOnlineSucc(&reply.card);
+}
+
+void OnlineManager::userBallotCbk(byte_array_t& reader) {
+    cli_user_ballot_out reply;
+    readReply(reader, reply, false);
+    UserData* user = UserData::sharedInstance();
+    user->addGold(-static_cast<int>(reply.gold_spent));
+    user->addYXB(-static_cast<int>(reply.silver_spent));
+    postReply(note::BALLOTCOMPLETE_NOTE, reply);
 }

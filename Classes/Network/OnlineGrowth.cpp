@@ -5,7 +5,11 @@
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/GrowthMessages.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/SessionEvents.h"
 #include "Notifications.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
+#include "Player/UserDataEx.h"
 
 namespace {
 
@@ -20,6 +24,10 @@ constexpr uint32_t kEventEnergyPurchases = 3004;
 constexpr uint32_t kEventHammerPurchases = 3006;
 constexpr uint32_t kEventMoneyTreeShakes = 1201;
 constexpr uint32_t kEventDiceThrows = 1401;
+
+// The bounty task kinds that inner force and meridians advance.
+constexpr int kWantedForce = 7;
+constexpr int kWantedNerve = 6;
 
 } // namespace
 
@@ -118,4 +126,47 @@ void OnlineManager::getEventCountToOnlineCbk(byte_array_t& reader) {
     } else if (reply.type == kEventDiceThrows) {
         post(note::ACTIVITY_DICE_COUNT_NOTE, engine::Integer::create(value));
     }
+}
+
+void OnlineManager::userUpgradeForceCbk(byte_array_t& reader) {
+    cli_user_upgrade_force_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserData* user = UserData::sharedInstance();
+    user->getHero()->addInForceExp(reply.force_exp_gained);
+    if (reply.mode == kForceWithGold) {
+        user->addGold(-static_cast<int>(reply.spent));
+    }
+    UserDataEx::shareInstance()->execWantedTask(kWantedForce, 1);
+    postReply(note::UPGRADE_FORCE_NOTE, reply);
+}
+
+void OnlineManager::nerveUpgradeToOnlineCbk(byte_array_t& reader) {
+    cli_user_upgrade_nerve_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserDataEx::shareInstance()->execWantedTask(kWantedNerve, 1);
+    events().nerveUpgradeToOnlineSucc(reply.extra, reply.cooldown_seconds, reply.locked, reply.success,
+                                      reply.nerve_points_spent, reply.gold_spent);
+}
+
+void OnlineManager::getUserAttrToOnlineCbk(byte_array_t& reader) {
+    cli_user_get_attr_item_out reply;
+    if (!readReply(reader, reply, true)) {
+        return;
+    }
+    UserData* user = UserData::sharedInstance();
+    user->setyxb(reply.silver);
+    user->getHero()->setExp(reply.exp);
+    // Through the adder, so that gold gained counts towards the recharge total and the VIP level.
+    user->addGold(static_cast<int>(reply.gold - user->getGold()));
+    user->setPower(reply.power);
+    user->setNerveValue(reply.nerve_points);
+    user->setEnery(reply.energy);
+    user->setEneryTime(static_cast<int>(reply.energy_recover_time));
+    user->bagUsed = reply.bag_used;
+    user->bagCapacity = reply.bag_capacity;
+    postReply(note::SETUSERATTR_NOTE, reply);
 }

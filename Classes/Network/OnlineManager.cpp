@@ -11,6 +11,7 @@
 #include "Network/Protocol/Messages/BattleMessages.h"
 #include "Network/Protocol/ProtoHead.h"
 #include "Network/SessionEvents.h"
+#include "Player/PlayerRequests.h"
 
 #include <algorithm>
 #include <array>
@@ -42,6 +43,19 @@ public:
 NetworkTransport& networkTransport() {
     static NetworkTransport transport;
     return transport;
+}
+
+/// The requests that the player's state sends by itself go through the manager's gate.
+class SessionRequests : public PlayerRequests {
+public:
+    int userRecoverEneryToOnline() override { return OnlineManager::sharedManager()->userRecoverEneryToOnline(); }
+    int userGetPackageToOnline() override { return OnlineManager::sharedManager()->userGetPackageToOnline(); }
+    int userGetTaskList() override { return OnlineManager::sharedManager()->userGetTaskList(); }
+};
+
+SessionRequests& sessionRequests() {
+    static SessionRequests requests;
+    return requests;
 }
 
 /// Stands in for the game above the session until one is installed.
@@ -110,12 +124,14 @@ OnlineManager* OnlineManager::sharedManager() {
         manager->init();
         s_instance = manager;
         manager->release();
+        PlayerRequests::setSender(&sessionRequests());
     }
     return s_instance.get();
 }
 
 void OnlineManager::purgeManager() {
     if (s_instance) {
+        PlayerRequests::setSender(nullptr);
         s_instance->unscheduleUpdate();
         engine::Scheduler::sharedInstance()->unscheduleAllForTarget(s_instance.get());
     }
@@ -344,18 +360,45 @@ const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
     using M = OnlineManager;
     static constexpr std::array routes = {
         Route{cmd::KICK_USER_OFFLINE, &withHeader<&M::kickUserOfflineCbk>},
+        Route{cmd::LOGIN, &withHeader<&M::userLoginToOnlineCbk>},
+        Route{cmd::GET_PACKAGE, &withReader<&M::userGetPackageToOnlineCbk>},
         Route{cmd::GET_ITEM_LIST_COUNT, &withReader<&M::userGetItemListCountToOnlineCbk>},
+        Route{cmd::USE_ITEM, &withReader<&M::userUseItemCbk>},
+        Route{cmd::KEEP_ALIVE, &withResult<&M::userKeepAliveCbk>},
+        Route{cmd::EXCHANGE, &withReader<&M::userSwapCbk>},
+        Route{cmd::BUY_ITEM, &withReader<&M::userBuyItemToOnlineCbk>},
+        Route{cmd::EXPAND_PACKAGE, &withReader<&M::userExpandPackageToOnlineCbk>},
+        Route{cmd::SELL_ITEM, &withReader<&M::userSellItemToOnlineCbk>},
         Route{cmd::EQUIPMENT_WASH, &withReader<&M::equipmentWashToOnlineCbk>},
+        Route{cmd::EQUIPMENT_CHANGE, &withReader<&M::equipmentChangeToOnlineCbk>},
+        Route{cmd::EQUIPMENT_STRENGTHEN, &withReader<&M::equipmentStrengthenToOnlineCbk>},
         Route{cmd::EQUIPMENT_UPGRADE, &withReader<&M::equipmentUpgradeToOnlineCbk>},
         Route{cmd::EQUIPMENT_INLAY, &withReader<&M::equipmentAnimaToOnlineCbk>},
+        Route{cmd::TRAIN, &withReader<&M::userTrainToOnlineCbk>},
         Route{cmd::TRAIN_CONFIRM, &withReader<&M::userTrainConfirmToOnlineCbk>},
+        Route{cmd::GET_SKILL, &withReader<&M::userGetSkillToOnlineCbk>},
+        Route{cmd::UPGRADE_SKILL, &withReader<&M::userUpgradeSkillToOnlineCbk>},
+        Route{cmd::CHANGE_SKILL, &withReader<&M::userChangeSkillToOnlineCbk>},
+        Route{cmd::EQUIPMENT_WEAR, &withReader<&M::equipmentWearToOnlineCbk>},
+        Route{cmd::UPGRADE_FORCE, &withReader<&M::userUpgradeForceCbk>},
+        Route{cmd::NERVE_UPGRADE, &withReader<&M::nerveUpgradeToOnlineCbk>},
         Route{cmd::GET_COOL_DOWN, &withReader<&M::getCDTimeToOnlineCbk>},
         Route{cmd::CANCEL_COOL_DOWN, &withReader<&M::cancelCoolDownToOnlineCbk>},
         Route{cmd::GET_DAILY_EVENT, &withReader<&M::getDailyEventCbk>},
         Route{cmd::GET_EVENT_COUNT, &withReader<&M::getEventCountToOnlineCbk>},
         Route{cmd::GET_MISSION, &withReader<&M::userGetMissionToOnlineCbk>},
+        Route{cmd::BUY_ENERGY, &withReader<&M::userBuyEneryToOnlineCbk>},
+        Route{cmd::RECOVER_ENERGY, &withReader<&M::userRecoverEneryToOnlineCbk>},
         Route{cmd::START_AUTO_BATTLE, &withReader<&M::userStartAutoBattleCbk>},
         Route{cmd::STOP_AUTO_BATTLE, &alone<&M::userStopAutoBattleCbk>},
+        Route{cmd::GET_ROUNDS_BATTLE, &withReader<&M::userGetRoundsBattleCbk>},
+        Route{cmd::SPEED_AUTO_BATTLE, &withReader<&M::userSpeedAotoBattleCbk>},
+        Route{cmd::BATTLE_START, &withReader<&M::userBattleStartCbk>},
+        Route{cmd::BATTLE_OVER, &withReader<&M::battleOverCbk>},
+        Route{cmd::GET_CARD_PRIZE, &withReader<&M::getCardPrizeToOnlineCbk>},
+        Route{cmd::BALLOT, &withReader<&M::userBallotCbk>},
+        Route{cmd::GET_ATTRIBUTES, &withReader<&M::getUserAttrToOnlineCbk>},
+        Route{cmd::LOGIN_EXTENSION, &withHeader<&M::userLoginExToOnlineCbk>},
         Route{cmd::DEVELOPER_GRANT, &withReader<&M::userCheatItemCbk>},
     };
     static_assert(std::ranges::is_sorted(routes, {}, &Route::cmd), "the table is searched by command");

@@ -17,6 +17,7 @@ struct cli_proto_head_t;
 struct cli_user_battle_over_in;
 struct item_unit_t;
 struct messageBody;
+struct one_round_battle_prize_t;
 struct package_item_t;
 
 /// The payload of a reply's notification: the decoded reply, which lives only while the notification is delivered.
@@ -128,6 +129,9 @@ public:
     int userBallot(uint32_t tier);
     int getUserAttrToOnline();
 
+    // Tasks.
+    int userGetTaskList();
+
 private:
     OnlineManager();
 
@@ -153,6 +157,8 @@ private:
     void askPlayer(SessionEvents::BoxKind kind, std::string_view text);
     /// The result-record rule of item use and exchanges.
     void applyResultRecords(const std::vector<package_item_t>& records);
+    /// The silver and experience of the sweep rounds.
+    void grantRounds(const std::vector<one_round_battle_prize_t>& rounds);
 
     // Session replies.
     void kickUserOfflineCbk(const cli_proto_head_t& header, byte_array_t& reader);
