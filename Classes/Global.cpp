@@ -1,5 +1,7 @@
 #include "Global.h"
 
+#include "Engine/Scene/Director.h"
+
 namespace Global {
 
 float _screen_width = 0;
@@ -37,5 +39,20 @@ const std::array<const char*, 19> _str_loading_words{
     "提高内力可以提升自身属 性",
     "在宝藏中可以提升伙伴技能哦",
 };
+
+void initGlobalParams(float designWidth, float designHeight) {
+    // The resolution policy has been applied by now, so this is the stretched size.
+    const engine::Size window = engine::Director::sharedDirector()->getWinSize();
+    _role_running_left_clip_pos_x = 160;
+    _role_running_right_clip_pos_x = window.width * 0.5f;
+    _role_left_clip_pos_x = 80;
+    _role_right_clip_pos_x = window.width - 80;
+    _screen_width = designWidth;
+    _screen_heigth = designHeight;
+    _screen_middle = engine::Point(designWidth * 0.5f, designHeight * 0.5f);
+    _ui_width = window.width;
+    _ui_heigth = window.height;
+    _ui_middle = engine::Point(window.width * 0.5f, window.height * 0.5f);
+}
 
 } // namespace Global
