@@ -5,6 +5,8 @@
 #include "Engine/Core/Object.h"
 #include "tests/config/TableFiles.h"
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
