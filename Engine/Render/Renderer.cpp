@@ -204,14 +204,20 @@ struct Renderer::Gpu {
                 glGetUniformLocation(id, "u_alphaThreshold"), glGetUniformLocation(id, "u_texture")};
     }
 
-    void bindVertices(uint32_t first) const {
-        const auto offset = reinterpret_cast<const void*>(static_cast<uintptr_t>(first) * sizeof(QuadVertex));
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), offset);
+    // GL takes buffer offsets as pointers; they are counted as integers, never as arithmetic on a null pointer.
+    static const void* bufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+    static void pointAttributes(size_t firstByte) {
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), bufferOffset(firstByte));
         glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                              static_cast<const char*>(offset) + offsetof(QuadVertex, u));
+                              bufferOffset(firstByte + offsetof(QuadVertex, u)));
         glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                              static_cast<const char*>(offset) + offsetof(QuadVertex, color));
+                              bufferOffset(firstByte + offsetof(QuadVertex, color)));
+    }
+
+    void bindVertices(uint32_t first) const {
+        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        pointAttributes(static_cast<size_t>(first) * sizeof(QuadVertex));
     }
 
     static void blend(BlendMode mode) {
@@ -438,11 +444,7 @@ void Renderer::render(const DrawList& list, Rgba clear) {
                 {{{0, 0}, 0, 0, {}}, {{w, 0}, 0, 0, {}}, {{0, h}, 0, 0, {}}, {{w, h}, 0, 0, {}}}};
             glBindBuffer(GL_ARRAY_BUFFER, gpu.screenBuffer);
             glBufferData(GL_ARRAY_BUFFER, sizeof screen, screen.data(), GL_STREAM_DRAW);
-            glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex), nullptr);
-            glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(QuadVertex),
-                                  reinterpret_cast<const void*>(offsetof(QuadVertex, u)));
-            glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(QuadVertex),
-                                  reinterpret_cast<const void*>(offsetof(QuadVertex, color)));
+            Gpu::pointAttributes(0);
             gpu.use(gpu.plain, true, 1);
             gpu.textureName(nullptr);
             glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
