@@ -6,6 +6,7 @@
 #include "Engine/Services/AudioEngine.h"
 #include "Engine/Services/HttpClient.h"
 #include "GameManager.h"
+#include "GameSession.h"
 #include "Global.h"
 #include "LogicManager.h"
 #include "LoginLayer/UCSdk.h"
@@ -38,17 +39,22 @@ bool GameApplication::applicationDidFinishLaunching() {
                                          kAnalyticsChannel);
 
     director->setAnimationInterval(kFrameInterval);
-    // Replies, HTTP answers and the network thread's reports reach the game between frames.
-    director->setFrameHook([](float elapsed) {
-        engine::HttpClient::getInstance()->poll();
-        CMDProcessor::sharedInstance()->bufUpdate(elapsed);
-    });
+    installFrameServices();
     applyDesignResolution();
     Global::initGlobalParams(kDesignWidth, kDesignHeight);
 
     ucSDKInit();
+    GameSession::install();
     GameManager::sharedInstance()->enterLoginLayer();
     return true;
+}
+
+void GameApplication::installFrameServices() {
+    // Replies, HTTP answers and the network thread's reports reach the game between frames.
+    engine::Director::sharedDirector()->setFrameHook([](float elapsed) {
+        engine::HttpClient::getInstance()->poll();
+        CMDProcessor::sharedInstance()->bufUpdate(elapsed);
+    });
 }
 
 void GameApplication::applicationDidEnterBackground() {

@@ -27,6 +27,8 @@ public:
 
     /// The first start-up call of the store's account service.
     static void ucSDKInit();
+    /// Once a frame: the answers of the HTTP client and the frames and reports of the network thread.
+    static void installFrameServices();
     /// Sets the design size and its policy from the window's shape.
     static void applyDesignResolution();
 

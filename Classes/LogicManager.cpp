@@ -7,6 +7,8 @@
 #include "Engine/Scene/Scheduler.h"
 #include "GameManager.h"
 #include "Network/NetworkManager.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Records.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
@@ -44,6 +46,19 @@ constexpr int kResultEliteBoss = 2;
 
 constexpr int kTowerPanelTag = 307;
 
+/// The session's requests as the game sends them: through the session's request gate.
+class OnlineRequests : public SessionRequests {
+public:
+    int userLoginToOnline() override { return OnlineManager::sharedManager()->userLoginToOnline(); }
+    int sendHeartbeat() override {
+        return OnlineManager::sharedManager()->sendDataToOnline(OnlineManager::kSequence, cmd::KEEP_ALIVE, nullptr, 0);
+    }
+    int getUserAttrToOnline() override { return OnlineManager::sharedManager()->getUserAttrToOnline(); }
+    engine::Scheduler::Tick connectWatchdog() override {
+        return {OnlineManager::sharedManager(), &OnlineManager::onNetConnectTimeOut};
+    }
+};
+
 engine::Array* numberList(std::initializer_list<uint32_t> numbers) {
     engine::Array* list = engine::Array::create();
     for (const uint32_t number : numbers) {
@@ -80,6 +95,7 @@ LogicManager::~LogicManager() = default;
 
 bool LogicManager::init() {
     engine::seedRandom();
+    m_requests = std::make_unique<OnlineRequests>();
     NetworkManager::shareNetworkManager()->setHost(this);
     return true;
 }

@@ -28,9 +28,7 @@ enum NetStopReason : int32_t {
 /// turns a few replies into screen events.
 class LogicManager : public engine::Node, public NetworkHost {
 public:
-    /// The heartbeat's command.
-    static constexpr uint16_t kHeartbeatCmd = 505;
-    /// Seconds after a drop before the watchdog decides.
+        /// Seconds after a drop before the watchdog decides.
     static constexpr float kWatchdogDelay = 1.0f;
 
     /// The one instance; made and initialised on first use.
@@ -44,7 +42,7 @@ public:
     ~LogicManager() override;
     bool init();
 
-    /// Who sends the session's own requests; owned from now on.
+    /// Who sends the session's own requests; the session's request gate unless replaced. Owned from now on.
     void setSessionRequests(std::unique_ptr<SessionRequests> requests);
     /// Shows the network-wait indicator, which any received frame removes.
     void setWaitingIndicator(std::function<void()> show) { m_waiting = std::move(show); }

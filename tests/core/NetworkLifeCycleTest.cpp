@@ -6,9 +6,12 @@
 #include "Engine/Scene/Scheduler.h"
 #include "GameApplication.h"
 #include "GameManager.h"
+#include "GameSession.h"
 #include "LogicManager.h"
 #include "Network/CMDProcessor.h"
 #include "Network/NetworkManager.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Records.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
@@ -77,6 +80,7 @@ protected:
 
     void TearDown() override {
         NetworkManager::purgeNetworkManager();
+        OnlineManager::purgeManager();
         LogicManager::purgeLogicManager();
         GameManager::purgeInstance();
     }
@@ -339,6 +343,15 @@ public:
         }
     }
     size_t accepted() const { return m_clients.size(); }
+    /// The command of the first frame waiting from a client, or 0.
+    uint16_t readCommand(size_t index) const {
+        uint8_t header[18];
+        if (::recv(m_clients.at(index), header, sizeof header, MSG_DONTWAIT) != static_cast<ssize_t>(sizeof header)) {
+            return 0;
+        }
+        return static_cast<uint16_t>(header[4] | header[5] << 8);
+    }
+    void hangUp(size_t index) { ::shutdown(m_clients.at(index), SHUT_RDWR); }
     /// Whether the client closed its end.
     bool closedByClient(size_t index) const {
         char byte = 0;
@@ -375,6 +388,39 @@ TEST_F(NetworkLifeCycle, StartingWithAnAddressEndsALiveConnectionSoThatTheNextLo
     EXPECT_EQ(logic->netStopReason(), kNetRunning);
     EXPECT_FALSE(engine::Scheduler::sharedInstance()->isScheduled(requests->connectWatchdog()))
         << "the replaced connection's end wakes no watchdog";
+}
+
+TEST_F(NetworkLifeCycle, TheGameLogsInOnEveryConnectionAndComesBackSilentlyAfterTheServerHangsUp) {
+    engine::Clock::install(nullptr);
+    GameApplication::installFrameServices();
+    GameSession::install();
+    // The session's own request gate, as in play.
+    LogicManager::purgeLogicManager();
+    logic = LogicManager::shareLogicManager();
+    LoopbackServer server;
+    uint16_t command = 0;
+    const auto pumpUntil = [&](auto done) {
+        for (int i = 0; i < 600; ++i) {
+            if (done()) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            server.accept();
+            engine::Director::sharedDirector()->drawScene();
+        }
+        return false;
+    };
+
+    logic->startNetWork("127.0.0.1", server.port());
+    ASSERT_TRUE(pumpUntil([&] { return server.accepted() == 1 && (command = server.readCommand(0)) != 0; }));
+    EXPECT_EQ(command, cmd::LOGIN);
+
+    server.hangUp(0);
+    ASSERT_TRUE(pumpUntil([&] { return logic->netStopReason() == kNetSocketClosed; }));
+    ASSERT_TRUE(pumpUntil([&] { return server.accepted() == 2 && (command = server.readCommand(1)) != 0; }))
+        << "no reconnection after the hang-up";
+    EXPECT_EQ(command, cmd::LOGIN);
+    EXPECT_EQ(logic->netStopReason(), kNetRunning);
 }
 
 } // namespace

@@ -1,0 +1,110 @@
+#include "GameSession.h"
+
+#include "Engine/Core/Immortal.h"
+#include "GameManager.h"
+#include "LogicManager.h"
+#include "Network/CMDProcessor.h"
+#include "Network/OnlineManager.h"
+#include "Platform/StoreSdk.h"
+
+#include <string>
+
+namespace {
+
+LogicManager& logic() {
+    return *LogicManager::shareLogicManager();
+}
+
+} // namespace
+
+GameSession* GameSession::sharedSession() {
+    return &engine::immortal<GameSession>();
+}
+
+void GameSession::install() {
+    OnlineManager::sharedManager()->setSessionEvents(sharedSession());
+    CMDProcessor::sharedInstance()->setFrameHandler([](const uint8_t* frame, int bodyLength) {
+        OnlineManager::sharedManager()->process_Online_CMD(frame, bodyLength);
+    });
+    // Made now, so that the network thread always has someone to report to.
+    LogicManager::shareLogicManager();
+}
+
+void GameSession::enterLoginLayer() {
+    GameManager::sharedInstance()->enterLoginLayer();
+}
+
+bool GameSession::hasBattleLayer() const {
+    return GameManager::sharedInstance()->battleHub() != nullptr;
+}
+
+bool GameSession::hasTownLayer() const {
+    return GameManager::sharedInstance()->townHub() != nullptr;
+}
+
+void GameSession::stopNetWork(int reason) {
+    logic().stopNetWork(reason);
+}
+
+void GameSession::startNetWork() {
+    logic().startNetWork();
+}
+
+int GameSession::netStopReason() const {
+    return logic().netStopReason();
+}
+
+void GameSession::setNetStopReason(int reason) {
+    logic().setNetStopReason(reason);
+}
+
+void GameSession::loginToOnlineSucc() {
+    logic().loginToOnlineSucc();
+}
+
+void GameSession::equipmentWashToOnlineSucc(const package_equipment_t& piece) {
+    logic().equipmentWashToOnlineSucc(piece);
+}
+
+void GameSession::equipmentStrengthenToOnlineSucc(uint32_t a1, uint32_t a2, uint32_t a3) {
+    logic().equipmentStrengthenToOnlineSucc(a1, a2, a3);
+}
+
+void GameSession::equipmentUpgradeToOnlineSucc(uint32_t a1, uint32_t a2, uint32_t a3, uint32_t gold) {
+    logic().equipmentUpgradeToOnlineSucc(a1, a2, a3, gold);
+}
+
+void GameSession::equipmentAnimaToOnlineSucc(int value) {
+    logic().equipmentAnimaToOnlineSucc(value);
+}
+
+void GameSession::userCheatItemSucc() {
+    logic().userCheatItemSucc();
+}
+
+void GameSession::nerveUpgradeToOnlineSucc(uint32_t a1, uint32_t a2, uint32_t a3, uint32_t a4, uint32_t a5,
+                                           uint32_t a6) {
+    logic().nerveUpgradeToOnlineSucc(a1, a2, a3, a4, a5, a6);
+}
+
+void GameSession::getCDTimeToOnlineSucc(uint32_t kind, uint32_t a2, uint32_t a3) {
+    logic().getCDTimeToOnlineSucc(kind, a2, a3);
+}
+
+void GameSession::cancelCoolDownToOnlineSucc(uint32_t kind, uint32_t gold) {
+    logic().cancelCoolDownToOnlineSucc(kind, gold);
+}
+
+void GameSession::battleOverToOnlineSucc(uint32_t type, uint32_t result, uint32_t value,
+                                         std::vector<item_unit_t>* list1, std::vector<item_unit_t>* list2,
+                                         std::vector<item_unit_t>* list3) {
+    logic().battleOverToOnlineSucc(type, result, value, list1, list2, list3);
+}
+
+void GameSession::getCardPrizeToOnlineSucc(item_unit_t* card) {
+    logic().getCardPrizeToOnlineSucc(card);
+}
+
+void GameSession::submitExtendData(std::string_view kind, std::string_view data) {
+    platform::StoreSdk::sharedSdk()->submitExtendData(kind, data);
+}
