@@ -15,6 +15,7 @@
 #include "Platform/Analytics.h"
 #include "Platform/Settings.h"
 #include "Platform/StoreSdk.h"
+#include "ScreenWiring.h"
 
 GameApplication::GameApplication() = default;
 
@@ -45,6 +46,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 
     ucSDKInit();
     GameSession::install();
+    wireScreens();
     GameManager::sharedInstance()->enterLoginLayer();
     return true;
 }

@@ -1,6 +1,8 @@
 #include "GameSession.h"
 
+#include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Immortal.h"
+#include "Engine/Core/Values.h"
 #include "GameManager.h"
 #include "LogicManager.h"
 #include "Network/CMDProcessor.h"
@@ -107,4 +109,24 @@ void GameSession::getCardPrizeToOnlineSucc(item_unit_t* card) {
 
 void GameSession::submitExtendData(std::string_view kind, std::string_view data) {
     platform::StoreSdk::sharedSdk()->submitExtendData(kind, data);
+}
+
+void GameSession::showWaiting() {
+    KvTopLayer::getInstance()->ShowWaiting();
+}
+
+void GameSession::removeWaiting() {
+    KvTopLayer::getInstance()->RemoveWaiting();
+}
+
+void GameSession::showTip(std::string_view text) {
+    KvTopLayer::getInstance()->ShowTip(std::string(text).c_str());
+}
+
+void GameSession::showTipList(const std::vector<std::string>& lines) {
+    engine::Array* list = engine::Array::create();
+    for (const std::string& line : lines) {
+        list->add(engine::String::create(line));
+    }
+    KvTopLayer::getInstance()->ShowTip(list);
 }

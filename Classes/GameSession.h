@@ -33,5 +33,10 @@ public:
                                 std::vector<item_unit_t>* list2, std::vector<item_unit_t>* list3) override;
     void getCardPrizeToOnlineSucc(item_unit_t* card) override;
 
+    void showWaiting() override;
+    void removeWaiting() override;
+    void showTip(std::string_view text) override;
+    void showTipList(const std::vector<std::string>& lines) override;
+
     void submitExtendData(std::string_view kind, std::string_view data) override;
 };

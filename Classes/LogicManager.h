@@ -28,7 +28,7 @@ enum NetStopReason : int32_t {
 /// turns a few replies into screen events.
 class LogicManager : public engine::Node, public NetworkHost {
 public:
-        /// Seconds after a drop before the watchdog decides.
+    /// Seconds after a drop before the watchdog decides.
     static constexpr float kWatchdogDelay = 1.0f;
 
     /// The one instance; made and initialised on first use.

@@ -1,6 +1,8 @@
+#include "Controlls/KvTopLayer.h"
 #include "Desktop/Host.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Services/SystemMessageBox.h"
 #include "GameApplication.h"
 #include "GameManager.h"
@@ -8,6 +10,7 @@
 #include "LogicManager.h"
 #include "LoginLayer/UCSdk.h"
 #include "Network/CMDProcessor.h"
+#include "Network/DealErrorCode.h"
 #include "Platform/Analytics.h"
 #include "Platform/Settings.h"
 #include "Platform/StoreSdk.h"
@@ -73,6 +76,9 @@ protected:
         ASSERT_TRUE(platform::Settings::sharedSettings()->loadText(kSettings, "settings"));
         engine::SystemMessageBox::setPresenter(
             [this](std::string_view text, std::string_view title) { boxes.emplace_back(title, text); });
+        platform::StoreSdk::sharedSdk()->reset();
+        UCSdk::s_inited = false;
+        UCSdk::s_initRetryTimes = 0;
     }
     void TearDown() override { engine::SystemMessageBox::setPresenter(nullptr); }
 
@@ -108,6 +114,13 @@ TEST_F(Launch, TheLaunchSetsUpTheScreenTheServicesAndTheLoginSceneOnAWindowWitho
     host.step();
     EXPECT_NE(director->getRunningScene(), nullptr);
     EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneLogin);
+    KvTopLayer* top = KvTopLayer::getInstance();
+    EXPECT_EQ(top->getParent(), director->getRunningScene());
+    EXPECT_EQ(top->getZOrder(), GameManager::kTopOverlayZOrder);
+    // Server errors become toasts on the top overlay.
+    const size_t toasts = top->getChildrenCount();
+    DealErrorCode::dealErrorFunc(1103);
+    EXPECT_EQ(top->getChildrenCount(), toasts + 1);
 
     // Once a frame, the received-frame queue is drained and the analytics clock moves.
     int reports = 0;
