@@ -2,7 +2,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Scene/Scheduler.h"
+#include "Network/CMDProcessor.h"
 #include "Network/DealErrorCode.h"
 #include "Network/NetworkHost.h"
 #include "Network/NetworkManager.h"
@@ -125,6 +127,10 @@ OnlineManager* OnlineManager::sharedManager() {
         s_instance = manager;
         manager->release();
         PlayerRequests::setSender(&sessionRequests());
+        // Every frame the queue takes on the main thread comes to the dispatcher.
+        CMDProcessor::sharedInstance()->setFrameHandler([](const uint8_t* frame, int bodyLength) {
+            OnlineManager::sharedManager()->process_Online_CMD(frame, bodyLength);
+        });
     }
     return s_instance.get();
 }
@@ -132,6 +138,7 @@ OnlineManager* OnlineManager::sharedManager() {
 void OnlineManager::purgeManager() {
     if (s_instance) {
         PlayerRequests::setSender(nullptr);
+        CMDProcessor::sharedInstance()->setFrameHandler(nullptr);
         s_instance->unscheduleUpdate();
         engine::Scheduler::sharedInstance()->unscheduleAllForTarget(s_instance.get());
     }
@@ -269,6 +276,14 @@ bool OnlineManager::readReply(byte_array_t& reader, Cmessage& reply, bool strict
     return true;
 }
 
+engine::Array* OnlineManager::stringArray(const std::vector<std::string>& lines) {
+    engine::Array* array = engine::Array::create();
+    for (const std::string& line : lines) {
+        array->add(engine::String::create(line));
+    }
+    return array;
+}
+
 void OnlineManager::post(std::string_view name, engine::Object* payload) {
     engine::postNotification(name, payload);
 }
@@ -397,6 +412,40 @@ const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
         Route{cmd::BATTLE_OVER, &withReader<&M::battleOverCbk>},
         Route{cmd::GET_CARD_PRIZE, &withReader<&M::getCardPrizeToOnlineCbk>},
         Route{cmd::BALLOT, &withReader<&M::userBallotCbk>},
+        Route{cmd::TAKE_PARTNER_INFO, &withReader<&M::userTakePartnerInfoCbk>},
+        Route{cmd::TAKE_PARTNER_CARD, &withReader<&M::userTakePartnerCardCbk>},
+        Route{cmd::USE_PARTNER_CARD, &withReader<&M::userUsePartnerCardCbk>},
+        Route{cmd::SWAP_PARTNER_CARD, &withReader<&M::userSwapPartnerCardCbk>},
+        Route{cmd::INHERIT_PARTNER, &withReader<&M::userInheritPartnerCbk>},
+        Route{cmd::PARTNER_UPGRADE, &withReader<&M::userPartnerUpgradeCbk>},
+        Route{cmd::GET_POT_LIST, &withReader<&M::getPotListToOnlineCbk>},
+        Route{cmd::POT_UPGRADE, &withReader<&M::potUpgradeToOnlineCbk>},
+        Route{cmd::POT_CLICK, &withReader<&M::potClickToOnlineCbk>},
+        Route{cmd::BUY_HAMMER, &withReader<&M::userBuyHammerCbk>},
+        Route{cmd::SWAP_PARTNER_SEAT, &withReader<&M::userSwapPartnerSeatCbk>},
+        Route{cmd::GET_PARTNER_LIST, &withReader<&M::usergetPartnerListCbk>},
+        Route{cmd::ONPLAY_PARTNER, &withReader<&M::userOnPlayerPartnerCbk>},
+        Route{cmd::GET_PARTNER_SKILL_LIST, &withReader<&M::usergetPartnerSkillListCbk>},
+        Route{cmd::CHANGE_PARTNER_SKILL, &withReader<&M::userChangePartnerSkillCbk>},
+        Route{cmd::UPGRADE_PARTNER_SKILL, &withReader<&M::userUpgradePartnerSkillCbk>},
+        Route{cmd::PARTNER_TRAVEL, &withReader<&M::partnerTravelToOnlineCbk>},
+        Route{cmd::PARTNER_EAT_EXP, &withReader<&M::userPartnerEatExpCbk>},
+        Route{cmd::RECALL_PARTNER, &withReader<&M::userRecallPartnerCbk>},
+        Route{cmd::GET_PRESTIGE_TITLE, &withReader<&M::userGetPrestigeTitleCbk>},
+        Route{cmd::GET_PRESTIGE_PRIZE, &withReader<&M::userGetPrestigePrizeCbk>},
+        Route{cmd::PRESTIGE_LOTTERY, &withReader<&M::userPrestigeLotteryCbk>},
+        Route{cmd::DETACH_PARTNER, &alone<&M::userDetachPartnerCbk>},
+        Route{cmd::GET_TASK_LIST, &withReader<&M::userGetTaskListCbk>},
+        Route{cmd::ACCEPT_TASK, &withReader<&M::userAcceptTaskCbk>},
+        Route{cmd::SET_TASK, &withReader<&M::userSetTaskCbk>},
+        Route{cmd::FINISH_TASK, &withReader<&M::userFinishTaskCbk>},
+        Route{cmd::DROP_TASK, &withReader<&M::userDropTaskCbk>},
+        Route{cmd::GET_WANTED_TASK_LIST, &withReader<&M::userGetWantedTaskListCbk>},
+        Route{cmd::ACCEPT_WANTED_TASK, &withReader<&M::userAcceptWantedTaskCbk>},
+        Route{cmd::UPGRADE_WANTED_TASK, &withReader<&M::userUpgradeWantedTaskCbk>},
+        Route{cmd::SET_WANTED_TASK_FINISH, &withReader<&M::userSetWantedTaskFinishCbk>},
+        Route{cmd::FINISH_WANTED_TASK, &withReader<&M::userFinishWantedTaskCbk>},
+        Route{cmd::REFRESH_WANTED_TASK, &withReader<&M::userRefreshWantedTaskCbk>},
         Route{cmd::GET_ATTRIBUTES, &withReader<&M::getUserAttrToOnlineCbk>},
         Route{cmd::LOGIN_EXTENSION, &withHeader<&M::userLoginExToOnlineCbk>},
         Route{cmd::DEVELOPER_GRANT, &withReader<&M::userCheatItemCbk>},

@@ -18,6 +18,11 @@ struct cli_user_battle_over_in;
 struct item_unit_t;
 struct messageBody;
 struct one_round_battle_prize_t;
+struct partner_info_t;
+class PartnerData;
+namespace engine {
+class Array;
+}
 struct package_item_t;
 
 /// The payload of a reply's notification: the decoded reply, which lives only while the notification is delivered.
@@ -129,8 +134,47 @@ public:
     int userBallot(uint32_t tier);
     int getUserAttrToOnline();
 
-    // Tasks.
+    // Partners.
+    int userTakePartnerInfo();
+    int userTakePartnerCard(int tier, int gold);
+    int userUsePartnerCard(int cardItemId, int value);
+    int userSwapPartnerCard(int cardItemId, const std::vector<item_unit_t>& cards);
+    int userInheritPartner(int sourceRoleId, int targetRoleId, int gold);
+    int userPartnerUpgrade(int partnerId, int gold, bool useAllPurposeCard);
+    int userSwapPartnerSeat(uint32_t seatA, uint32_t seatB);
+    int usergetPartnerList(uint32_t kind);
+    int userOnPlayerPartner(uint32_t partnerId, uint32_t seat);
+    int usergetPartnerSkillList();
+    int userChangePartnerSkill(uint32_t mode, uint32_t roleId, uint32_t skillInstanceId, uint32_t skillConfId);
+    int userUpgradePartnerSkill(uint32_t skillInstanceId, uint32_t skillConfId, const std::vector<uint32_t>& fodderIds);
+    int partnerTravelToOnline(uint32_t partnerId, uint32_t option, bool batch);
+    /// The item goes on the wire before the count.
+    int userPartnerEatExp(uint32_t roleId, uint32_t count, uint32_t itemId);
+    int userRecallPartner(uint32_t roleId, uint32_t mode);
+    int userDetachPartner();
+
+    // The jar lottery and prestige.
+    int getPotListToOnline();
+    int potUpgradeToOnline(int jar);
+    int potClickToOnline(int jar);
+    int userBuyHammer(int price);
+    int userGetPrestigeTitle();
+    int userGetPrestigePrize();
+    /// `stake` counts from 1.
+    int userPrestigeLottery(uint32_t stake, bool useGold);
+
+    // Main tasks and bounty tasks.
     int userGetTaskList();
+    int userAcceptTask(uint32_t taskId);
+    int userSetTask(uint32_t taskId, uint32_t value);
+    int userFinishTask(uint32_t taskId, uint32_t value);
+    int userDropTask(uint32_t taskId);
+    int userGetWantedTaskList();
+    int userAcceptWantedTask(uint32_t taskId);
+    int userUpgradeWantedTask(uint32_t taskId);
+    int userSetWantedTaskFinish(uint32_t taskId);
+    int userFinishWantedTask(uint32_t taskId, uint32_t cardItemId);
+    int userRefreshWantedTask();
 
 private:
     OnlineManager();
@@ -159,6 +203,11 @@ private:
     void applyResultRecords(const std::vector<package_item_t>& records);
     /// The silver and experience of the sweep rounds.
     void grantRounds(const std::vector<one_round_battle_prize_t>& rounds);
+    /// A partner as the server keeps it; null for an id without a table row.
+    static engine::Retained<PartnerData> partnerFromRecord(const partner_info_t& info);
+    /// Grants the currency rewards of a task and names every reward with an item row, "%s X %d".
+    std::vector<std::string> grantTaskRewards(const std::vector<item_unit_t>& rewards);
+    static engine::Array* stringArray(const std::vector<std::string>& lines);
 
     // Session replies.
     void kickUserOfflineCbk(const cli_proto_head_t& header, byte_array_t& reader);
@@ -206,6 +255,42 @@ private:
     void getCardPrizeToOnlineCbk(byte_array_t& reader);
     void userBallotCbk(byte_array_t& reader);
     void getUserAttrToOnlineCbk(byte_array_t& reader);
+
+    // Partners, the jar lottery, prestige and tasks.
+    void userTakePartnerInfoCbk(byte_array_t& reader);
+    void userTakePartnerCardCbk(byte_array_t& reader);
+    void userUsePartnerCardCbk(byte_array_t& reader);
+    void userSwapPartnerCardCbk(byte_array_t& reader);
+    void userInheritPartnerCbk(byte_array_t& reader);
+    void userPartnerUpgradeCbk(byte_array_t& reader);
+    void getPotListToOnlineCbk(byte_array_t& reader);
+    void potUpgradeToOnlineCbk(byte_array_t& reader);
+    void potClickToOnlineCbk(byte_array_t& reader);
+    void userBuyHammerCbk(byte_array_t& reader);
+    void userSwapPartnerSeatCbk(byte_array_t& reader);
+    void usergetPartnerListCbk(byte_array_t& reader);
+    void userOnPlayerPartnerCbk(byte_array_t& reader);
+    void usergetPartnerSkillListCbk(byte_array_t& reader);
+    void userChangePartnerSkillCbk(byte_array_t& reader);
+    void userUpgradePartnerSkillCbk(byte_array_t& reader);
+    void partnerTravelToOnlineCbk(byte_array_t& reader);
+    void userPartnerEatExpCbk(byte_array_t& reader);
+    void userRecallPartnerCbk(byte_array_t& reader);
+    void userGetPrestigeTitleCbk(byte_array_t& reader);
+    void userGetPrestigePrizeCbk(byte_array_t& reader);
+    void userPrestigeLotteryCbk(byte_array_t& reader);
+    void userDetachPartnerCbk();
+    void userGetTaskListCbk(byte_array_t& reader);
+    void userAcceptTaskCbk(byte_array_t& reader);
+    void userSetTaskCbk(byte_array_t& reader);
+    void userFinishTaskCbk(byte_array_t& reader);
+    void userDropTaskCbk(byte_array_t& reader);
+    void userGetWantedTaskListCbk(byte_array_t& reader);
+    void userAcceptWantedTaskCbk(byte_array_t& reader);
+    void userUpgradeWantedTaskCbk(byte_array_t& reader);
+    void userSetWantedTaskFinishCbk(byte_array_t& reader);
+    void userFinishWantedTaskCbk(byte_array_t& reader);
+    void userRefreshWantedTaskCbk(byte_array_t& reader);
 
     std::unique_ptr<cli_user_battle_over_in> m_battleOver;
     int m_pendingCmd = 0;

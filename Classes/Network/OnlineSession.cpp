@@ -157,14 +157,10 @@ void OnlineManager::userLoginToOnlineCbk([[maybe_unused]] const cli_proto_head_t
     user->battlePartners().clear();
     user->reservePartners().clear();
     for (const partner_info_t& info : reply.partners) {
-        if (!GameData::getPartnerConf(static_cast<int>(info.partner_id))) {
-            continue;
-        }
-        engine::Retained<PartnerData> partner = PartnerData::create(static_cast<int>(info.partner_id));
+        engine::Retained<PartnerData> partner = partnerFromRecord(info);
         if (!partner) {
             continue;
         }
-        partner->setInfo(info);
         if (partner->getSeat() != PartnerData::kReserve) {
             user->battlePartners()[partner->getSeat()] = partner;
         } else {

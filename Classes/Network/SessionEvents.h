@@ -58,6 +58,12 @@ public:
                                         [[maybe_unused]] std::vector<item_unit_t>* list3) {}
     virtual void getCardPrizeToOnlineSucc([[maybe_unused]] item_unit_t* card) {}
 
+    // The scene flow's walk and event tracking.
+    /// Walks the hero towards the target of a main task.
+    virtual void taskFindRoad([[maybe_unused]] int taskId) {}
+    /// A partner's experience changed: the server-opening event re-checks its targets.
+    virtual void partnerExpChange() {}
+
     // Top overlay.
     virtual void showWaiting() {}
     virtual void removeWaiting() {}

@@ -69,6 +69,8 @@ public:
     void battleOverToOnlineSucc(uint32_t type, uint32_t result, uint32_t value, std::vector<item_unit_t>* list1,
                                 std::vector<item_unit_t>* list2, std::vector<item_unit_t>* list3) override;
     void getCardPrizeToOnlineSucc(item_unit_t* card) override;
+    void taskFindRoad(int taskId) override { calls.push_back("taskFindRoad " + std::to_string(taskId)); }
+    void partnerExpChange() override { calls.push_back("partnerExpChange"); }
 
     void showWaiting() override {
         calls.push_back("showWaiting");

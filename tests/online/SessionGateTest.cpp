@@ -1,3 +1,4 @@
+#include "Network/CMDProcessor.h"
 #include "Network/DealErrorCode.h"
 #include "Network/Protocol/Commands.h"
 #include "Notifications.h"
@@ -175,4 +176,14 @@ TEST_F(OnlineTest, ACommandWithoutAHandlerIsLoggedAndDropped) {
         dispatch(unhandled, Bytes().u32(1));
         EXPECT_TRUE(log.contains(engine::format("unkown online cmdid %d", unhandled))) << unhandled;
     }
+}
+
+TEST_F(OnlineTest, FramesTakenFromTheQueueReachTheDispatcher) {
+    NoteLog notes({note::GET_PILL_COUNT_NOTE});
+    online->userGetItemListCountToOnline({10001}, 1);
+    const std::vector<uint8_t> reply = frame(cmd::GET_ITEM_LIST_COUNT, itemCountBody());
+    CMDProcessor::sharedInstance()->setListBuffer(static_cast<int>(reply.size()), reply.data());
+    CMDProcessor::sharedInstance()->bufUpdate(0);
+    EXPECT_THAT(notes.lines(), ElementsAre("GET_PILL_COUNT_NOTE reply"));
+    EXPECT_EQ(online->pendingCommand(), 0);
 }
