@@ -474,7 +474,7 @@ AssetBuilder::Report AssetBuilder::run() {
     for (const auto& [path, text] : tree.files()) {
         try {
             plan(path, text, jobs);
-        } catch (const SourceError& fault) {
+        } catch (const std::exception& fault) {
             report.problems.push_back(shownFolder + path + ": " + fault.what());
         }
     }
@@ -543,7 +543,11 @@ AssetBuilder::Report AssetBuilder::run() {
         return job->kind == Job::Kind::Picture || job->kind == Job::Kind::Sheet;
     });
     if (drawing) {
-        SvgRenderer::prepareFonts();
+        try {
+            SvgRenderer::prepareFonts();
+        } catch (const std::exception&) {
+            // Then the fonts load with the first picture; its own fault, if any, is reported with it.
+        }
     }
     std::vector<std::thread> threads;
     const size_t count = std::min(pending.size(), static_cast<size_t>(std::max(1, m_threads)));

@@ -27,15 +27,15 @@ SourceTree SourceTree::read(const std::string& folder, std::vector<std::string>&
         const std::string name = walk->path().filename().string();
         // Editors' and systems' own files are no sources.
         if (!name.empty() && name[0] == '.') {
-            if (walk->is_directory()) {
+            if (walk->is_directory(error)) {
                 walk.disable_recursion_pending();
             }
             continue;
         }
-        if (!walk->is_regular_file()) {
+        if (!walk->is_regular_file(error)) {
             continue;
         }
-        const std::string relative = fs::relative(walk->path(), folder).generic_string();
+        const std::string relative = walk->path().lexically_relative(folder).generic_string();
         std::optional<std::string> bytes = engine::readFile(walk->path().string());
         if (!bytes) {
             problems.push_back(relative + ": cannot be read");

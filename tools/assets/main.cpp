@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -46,7 +47,13 @@ int main(int argc, char** argv) {
         std::fputs("corvane-assets: give the source folder and the output folder (see --help)\n", stderr);
         return 2;
     }
-    const assets::AssetBuilder::Report report = assets::AssetBuilder(folders[0], folders[1], jobs).run();
+    assets::AssetBuilder::Report report;
+    try {
+        report = assets::AssetBuilder(folders[0], folders[1], jobs).run();
+    } catch (const std::exception& fault) {
+        std::fprintf(stderr, "corvane-assets: %s\n", fault.what());
+        return EXIT_FAILURE;
+    }
     for (const std::string& problem : report.problems) {
         std::fprintf(stderr, "%s\n", problem.c_str());
     }
