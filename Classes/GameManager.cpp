@@ -14,9 +14,13 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Engine/Scene/TextureCache.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Messages/MissionMessages.h"
+#include "Notifications.h"
 #include "Player/FindTarget.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
+#include "SweepPanel.h"
 
 namespace {
 
@@ -103,6 +107,8 @@ GameManager::~GameManager() {
 }
 
 bool GameManager::init() {
+    engine::NotificationCenter::sharedInstance()->addObserver(note::GETROUNDSBATTLE_NOTE,
+                                                              {this, &GameManager::listenRaids});
     engine::seedRandom();
     // A table that fails to load is logged by the registry; the game still starts, and its look-ups find nothing.
     GameData::loadAllConf();
@@ -383,5 +389,46 @@ bool GameManager::wantedTaskFindRoad(int taskId) {
             }
         }
         return true;
+    }
+}
+
+engine::Node* GameManager::showRaidsLayer(int missionId, engine::Object* sweepReply) {
+    TownHub* town = townHub();
+    if (!town) {
+        return nullptr;
+    }
+    engine::Node* menu = town->getMenuNode();
+    engine::Node* stageSelect = menu ? menu->getChildByTag(static_cast<int32_t>(kStageSelectTag)) : nullptr;
+    if (!stageSelect) {
+        stageSelect = showLayerWithMenuType(kStageSelectTag, kSubLayerNewRoot);
+    }
+    if (!stageSelect) {
+        return nullptr;
+    }
+    engine::Node* node = stageSelect->getChildByTag(kSweepPanelTag);
+    auto* panel = dynamic_cast<SweepPanel*>(node);
+    if (!panel && m_sweepPanelBuilder) {
+        node = m_sweepPanelBuilder(dynamic_cast<engine::Object*>(town));
+        panel = dynamic_cast<SweepPanel*>(node);
+        if (panel) {
+            stageSelect->addChild(node);
+        }
+    }
+    if (!panel) {
+        return nullptr;
+    }
+    panel->setMissionID(missionId);
+    node->setTag(kSweepPanelTag);
+    if (sweepReply) {
+        panel->getRoundsBattle(sweepReply);
+    }
+    return node;
+}
+
+void GameManager::listenRaids(engine::Object* note) {
+    const auto* payload = dynamic_cast<NotificeObject*>(note);
+    const auto* reply = payload ? payload->message<cli_user_get_rounds_battle_out>() : nullptr;
+    if (townHub() && reply && reply->stage_id != 0) {
+        showRaidsLayer(static_cast<int>(reply->stage_id), note);
     }
 }

@@ -5,7 +5,6 @@
 #include "Engine/Core/Values.h"
 #include "GameManager.h"
 #include "LogicManager.h"
-#include "Network/CMDProcessor.h"
 #include "Network/OnlineManager.h"
 #include "Platform/StoreSdk.h"
 
@@ -24,10 +23,8 @@ GameSession* GameSession::sharedSession() {
 }
 
 void GameSession::install() {
+    // Making the session's manager also hands it the received frames.
     OnlineManager::sharedManager()->setSessionEvents(sharedSession());
-    CMDProcessor::sharedInstance()->setFrameHandler([](const uint8_t* frame, int bodyLength) {
-        OnlineManager::sharedManager()->process_Online_CMD(frame, bodyLength);
-    });
     // Made now, so that the network thread always has someone to report to.
     LogicManager::shareLogicManager();
 }
@@ -105,6 +102,10 @@ void GameSession::battleOverToOnlineSucc(uint32_t type, uint32_t result, uint32_
 
 void GameSession::getCardPrizeToOnlineSucc(item_unit_t* card) {
     logic().getCardPrizeToOnlineSucc(card);
+}
+
+void GameSession::taskFindRoad(int taskId) {
+    GameManager::sharedInstance()->taskFindRoad(taskId);
 }
 
 void GameSession::submitExtendData(std::string_view kind, std::string_view data) {

@@ -3,7 +3,7 @@
 #include "Network/SessionEvents.h"
 
 /// What the session with the game server reaches of the game above it: the scene flow, the network life cycle with
-/// its reply adapters, and the store. The application installs the one instance at launch.
+/// its reply adapters, the top overlay and the store. The application installs the one instance at launch.
 class GameSession : public SessionEvents {
 public:
     static GameSession* sharedSession();
@@ -32,6 +32,8 @@ public:
     void battleOverToOnlineSucc(uint32_t type, uint32_t result, uint32_t value, std::vector<item_unit_t>* list1,
                                 std::vector<item_unit_t>* list2, std::vector<item_unit_t>* list3) override;
     void getCardPrizeToOnlineSucc(item_unit_t* card) override;
+
+    void taskFindRoad(int taskId) override;
 
     void showWaiting() override;
     void removeWaiting() override;

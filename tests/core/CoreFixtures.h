@@ -21,11 +21,13 @@ public:
 
     engine::Node* showSubLayerByTag(unsigned tag, ShowSubLayerType how) override {
         opened.emplace_back(tag, how);
+        // As the hub does: the panel goes into the panel container under its menu tag.
         lastPanel = engine::Node::create();
+        addChild(lastPanel.get(), 0, static_cast<int32_t>(tag));
         return lastPanel.get();
     }
     engine::Node* getMenuNode() override { return this; }
-    engine::Node* getTaskTips() override { return nullptr; }
+    engine::Node* getTaskTips() override { return tips.get(); }
     void findRoad() override { ++walks; }
     void standHero() override { ++stands; }
     void setRoleShowParameter(engine::Node* panel, int roleId, int tab, int bagPage) override {
@@ -48,6 +50,7 @@ public:
     std::array<int, 3> roleParameters{};
     std::vector<std::pair<int, int>> movies;
     engine::Retained<engine::Node> lastPanel;
+    engine::Retained<engine::Node> tips = engine::Node::create();
 };
 
 /// A battle layer that records how the battle ended.

@@ -1,9 +1,17 @@
 #include "Engine/Actions/Interval.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Core/NotificationCenter.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Scene.h"
 #include "GameManager.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Messages/MissionMessages.h"
+#include "Notifications.h"
+#include "Player/FindTarget.h"
+#include "Player/UserData.h"
+#include "Player/UserDataEx.h"
+#include "SweepPanel.h"
 #include "tests/core/CoreFixtures.h"
 #include "tests/support/Folders.h"
 
@@ -168,6 +176,119 @@ TEST_F(SceneFlow, TheSavedTownPositionOutlivesSwitches) {
     flow->exitBattleLayer();
     frame();
     EXPECT_EQ(flow->getCommunityPos(), engine::Point(321, 45));
+}
+
+/// A sweep panel that records what it is told.
+class FakeSweepPanel : public engine::Node, public SweepPanel {
+public:
+    void setMissionID(int missionId) override { missions.push_back(missionId); }
+    void getRoundsBattle(engine::Object* sweepReply) override { replies.push_back(sweepReply); }
+
+    std::vector<int> missions;
+    std::vector<engine::Object*> replies;
+};
+
+TEST_F(SceneFlow, ASweepRoundOpensOneSweepPanelInsideTheStageSelectPanel) {
+    int built = 0;
+    flow->setSweepPanelBuilder([&built](engine::Object*) {
+        ++built;
+        return engine::make<FakeSweepPanel>();
+    });
+    cli_user_get_rounds_battle_out reply;
+    const auto postRound = [&reply](uint32_t stage) {
+        reply.stage_id = stage;
+        engine::postNotification(note::GETROUNDSBATTLE_NOTE, NotificeObject::create(&reply));
+    };
+
+    postRound(10001);
+    EXPECT_EQ(built, 0) << "no town, no panel";
+
+    flow->enterCommunity();
+    frame();
+    FakeTown& town = *towns.at(0);
+    postRound(10001);
+    postRound(10002);
+    postRound(0);
+    ASSERT_EQ(built, 1);
+    EXPECT_EQ(town.opened, (std::vector<std::pair<unsigned, int>>{{315, kSubLayerNewRoot}}));
+    auto* panel = dynamic_cast<FakeSweepPanel*>(town.getChildByTag(315)->getChildByTag(GameManager::kSweepPanelTag));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->missions, (std::vector<int>{10001, 10002}));
+    ASSERT_EQ(panel->replies.size(), 2u);
+    EXPECT_NE(dynamic_cast<NotificeObject*>(panel->replies[0]), nullptr);
+
+    // Without a sweep panel to be had, the stage select still opens and nothing else happens.
+    flow->setSweepPanelBuilder(nullptr);
+    town.getChildByTag(315)->removeAllChildren();
+    EXPECT_EQ(flow->showRaidsLayer(10001, nullptr), nullptr);
+}
+
+/// The auto-walk target as {town, NPC, mission}.
+std::array<int, 3> walkTarget() {
+    const FindTarget* target = UserData::sharedInstance()->getFindTarget();
+    return {target->community, target->npc, target->mission};
+}
+
+TEST_F(SceneFlow, AMainTaskWalksToItsNpcOrToTheGateOfItsMissionsTown) {
+    flow->enterCommunity();
+    frame();
+    FakeTown& town = *towns.at(0);
+    struct Case {
+        int taskId;
+        task_info_t record;
+        std::array<int, 3> target;
+        int walks;
+    };
+    // Tasks of the shipped table: 1 kills monster 101 (of mission 10001), 2 clears mission 10001, 3 is handed in
+    // at NPC 102; all three missions lie in town 1.
+    const Case cases[] = {
+        {1, {1, 0, 2, 0, 1}, {1, 101, -1}, 1},
+        {3, {3, 0, 1, 1, 1}, {1, 102, -1}, 1},
+        {1, {1, 0, 1, 0, 1}, {1, 100, 10001}, 1},
+        {2, {2, 0, 1, 0, 1}, {1, 100, 10001}, 1},
+    };
+    for (const Case& c : cases) {
+        UserDataEx::shareInstance()->tasks = {{c.taskId, c.record}};
+        UserData::sharedInstance()->getFindTarget()->clear();
+        town.walks = 0;
+        town.tips->setVisible(true);
+        flow->taskFindRoad(c.taskId);
+        EXPECT_EQ(walkTarget(), c.target) << c.taskId;
+        EXPECT_EQ(town.walks, c.walks) << c.taskId;
+        EXPECT_FALSE(town.tips->isVisible()) << "a low hero's task tip hides";
+    }
+    town.walks = 0;
+    flow->taskFindRoad(99);
+    EXPECT_EQ(town.walks, 0) << "a task the player does not have";
+}
+
+TEST_F(SceneFlow, ABountyTaskWalksOrOpensOnlyWhileAcceptedAndUnfinished) {
+    flow->enterCommunity();
+    frame();
+    FakeTown& town = *towns.at(0);
+    UserDataEx* tasks = UserDataEx::shareInstance();
+    // Bounty 1 of the shipped table clears mission 10001; bounty 2 collects an item.
+    tasks->wantedTasks = {{1, {1, 0, 3, 0, 1}}, {2, {2, 0, 20, 0, 1}}};
+    EXPECT_TRUE(flow->wantedTaskFindRoad(1));
+    EXPECT_EQ(walkTarget(), (std::array<int, 3>{1, 100, 10001}));
+    EXPECT_EQ(town.walks, 1);
+
+    EXPECT_TRUE(flow->wantedTaskFindRoad(2));
+    EXPECT_EQ(town.walks, 1) << "an item's target is kept without a walk";
+
+    tasks->wantedTasks[1].progress = 3;
+    EXPECT_FALSE(flow->wantedTaskFindRoad(1)) << "a finished bounty";
+    tasks->wantedTasks[1] = {1, 0, 3, 0, 0};
+    EXPECT_FALSE(flow->wantedTaskFindRoad(1)) << "a bounty only offered";
+    EXPECT_FALSE(flow->wantedTaskFindRoad(-1));
+    EXPECT_FALSE(flow->wantedTaskFindRoad(3)) << "not among the player's bounties";
+    EXPECT_EQ(town.walks, 1);
+    EXPECT_TRUE(town.opened.empty());
+
+    flow->enterLoginLayer();
+    frame();
+    tasks->wantedTasks[1] = {1, 0, 3, 0, 1};
+    EXPECT_FALSE(flow->wantedTaskFindRoad(1)) << "without a town";
 }
 
 } // namespace
