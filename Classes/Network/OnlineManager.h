@@ -176,6 +176,35 @@ public:
     int userFinishWantedTask(uint32_t taskId, uint32_t cardItemId);
     int userRefreshWantedTask();
 
+    // The arena and worship.
+    int userGetArenaInfo();
+    int userGetArenaTop100(uint32_t page);
+    int userGetArenaFile();
+    int userWorshipTop(uint32_t kind);
+    int userStartArenaBattle(uint32_t opponentId);
+    /// The block is not used: 32 zero bytes go out in its place.
+    int userOverArenaBattle(uint32_t result, uint32_t opponentId, const uint8_t* block);
+    int userGetArenaRankPrize();
+    int userGetWorshipInfo();
+
+    // Elite bosses, the farm, the money tree, the dice event and the tower.
+    int userGetBossMissionInfo(int townId);
+    int userResetBossMission(int townId);
+    int userAutoBossBattle(int townId);
+    int userGetMaxMissionList();
+    int userGetVillaInfo(int userId);
+    int userPlant(int seedId, int plotId);
+    /// The plot goes on the wire before the plant.
+    int userSpeedPlant(int plantId, int plotId, int gold);
+    int userHavestPlant(int plantId, int plotId);
+    int userExpandLand(int plotId);
+    int userShakeMoneyTree(uint32_t price);
+    int userActivityDice(uint32_t goldBet);
+    int userGetTowerInfo();
+    int userAutoTowerBattle();
+    int userResetTower();
+    int userGetVillaState();
+
 private:
     OnlineManager();
 
@@ -291,6 +320,31 @@ private:
     void userSetWantedTaskFinishCbk(byte_array_t& reader);
     void userFinishWantedTaskCbk(byte_array_t& reader);
     void userRefreshWantedTaskCbk(byte_array_t& reader);
+
+    // The arena, bosses, farm, money tree, dice and tower.
+    void userGetArenaInfoCbk(byte_array_t& reader);
+    void userGetArenaTop100Cbk(byte_array_t& reader);
+    void userGetArenaFileCbk(byte_array_t& reader);
+    void userWorshipTopCbk(byte_array_t& reader);
+    void userStartArenaBattleCbk(byte_array_t& reader);
+    void userOverArenaBattleCbk(byte_array_t& reader);
+    void userGetArenaRankPrizeCbk(byte_array_t& reader);
+    void userGetWorshipInfoCbk(byte_array_t& reader);
+    void userGetBossMissionInfoCbk(byte_array_t& reader);
+    void userResetBossMissionCbk(byte_array_t& reader);
+    void userAutoBossBattleCbk(byte_array_t& reader);
+    void userGetMaxMissionListCbk(byte_array_t& reader);
+    void userGetVillaInfoCbk(byte_array_t& reader);
+    void userPlantCbk(byte_array_t& reader);
+    void userSpeedPlantCbk(byte_array_t& reader);
+    void userHavestPlantCbk(byte_array_t& reader);
+    void userExpandLandCbk(byte_array_t& reader);
+    void userShakeMoneyTreeCbk(int resultCode, byte_array_t& reader);
+    void userActivityDiceCbk(int resultCode, byte_array_t& reader);
+    void userGetTowerInfoCbk(byte_array_t& reader);
+    void userAutoTowerBattleCbk(byte_array_t& reader);
+    void userResetTowerCbk(byte_array_t& reader);
+    void userGetVillaStateCbk(byte_array_t& reader);
 
     std::unique_ptr<cli_user_battle_over_in> m_battleOver;
     int m_pendingCmd = 0;
