@@ -1,0 +1,95 @@
+#pragma once
+
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Input/Touch.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scene.h"
+#include "tests/support/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+/// One finger through the real dispatcher; each step plays a frame after it, so that what it changed takes effect.
+class Finger {
+public:
+    explicit Finger(int32_t id = 1) : m_id(id) {}
+
+    void down(engine::Point at) {
+        m_touch = engine::make<engine::Touch>(m_id, at);
+        send(&engine::TouchDispatcher::touchesBegan);
+    }
+    void move(engine::Point to) {
+        m_touch->moveTo(to);
+        send(&engine::TouchDispatcher::touchesMoved);
+    }
+    void up() { send(&engine::TouchDispatcher::touchesEnded); }
+    void cancel() { send(&engine::TouchDispatcher::touchesCancelled); }
+    void tap(engine::Point at) {
+        down(at);
+        up();
+    }
+
+private:
+    void send(void (engine::TouchDispatcher::*phase)(const std::vector<engine::Touch*>&)) {
+        (engine::TouchDispatcher::sharedDispatcher()->*phase)({m_touch.get()});
+        engine::Director::sharedDirector()->drawScene();
+    }
+
+    int32_t m_id;
+    engine::Retained<engine::Touch> m_touch;
+};
+
+/// A running scene over the game's built art, with a frame played so that what is added is on stage.
+class OnStage : public testing::Test {
+protected:
+    void SetUp() override {
+        engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+        scene = engine::Scene::create();
+        engine::Director::sharedDirector()->runWithScene(scene);
+        frames(1);
+    }
+    void TearDown() override { engine::TouchDispatcher::sharedDispatcher()->removeAllDelegates(); }
+
+    /// Adds a node to the scene at a place and plays a frame.
+    template <class T>
+    T* place(T* node, engine::Point at) {
+        node->setPosition(at);
+        scene->addChild(node);
+        frames(1);
+        return node;
+    }
+    static void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine::Director::sharedDirector()->drawScene();
+        }
+    }
+    /// Plays frames until that much time has passed on the game's clock.
+    static void seconds(double duration) {
+        const double step = engine::Director::sharedDirector()->getAnimationInterval();
+        for (double played = 0; played + step / 2 < duration; played += step) {
+            engine::Director::sharedDirector()->drawScene();
+        }
+    }
+
+    engine::Retained<engine::Scene> scene;
+    Finger finger;
+};
+
+/// An owner that notes each call it gets, by which handler and from whom.
+class Owner : public engine::Object {
+public:
+    void onBegin(engine::Node* sender) { calls.push_back({"begin", sender}); }
+    void onEnd(engine::Node* sender) { calls.push_back({"end", sender}); }
+    size_t count(const std::string& kind) const {
+        return static_cast<size_t>(std::ranges::count(calls, kind, &Call::kind));
+    }
+
+    struct Call {
+        std::string kind;
+        engine::Node* sender = nullptr;
+    };
+    std::vector<Call> calls;
+};
