@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-/// What every panel read from a scene file shares, written once: the factory, the loader, the binding of its named
-/// members and callbacks, building itself once the file is read, and observers that end with it.
+/// What every panel, cell or window read from a scene file shares, written once: the factory, the loader, the binding
+/// of its named members and callbacks, building itself once the file is read, and observers that end with it.
 ///
 /// A panel says only what is its own:
 ///
@@ -21,6 +21,8 @@
 ///     TouchLayer* PnlNpcShop::loadLayer() { setPrority(-20); ...; return this; }
 ///
 ///     if (PnlNpcShop* shop = PnlNpcShop::load("Shop/NpcShop.ccbi", this)) { addChild(shop); }
+///
+/// `Base` is a layer base for screens, or any node for a list cell.
 template <class Derived, class Base = TouchLayer>
 class Panel : public Base, public engine::SceneOwner {
 public:
@@ -41,8 +43,13 @@ public:
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 
-    /// The file has been read: the panel builds the rest of itself.
-    void onSceneLoaded() override { this->loadLayer(); }
+    /// The file has been read: a screen builds the rest of itself in `loadLayer`; a cell on a plain node overrides
+    /// this instead.
+    void onSceneLoaded() override {
+        if constexpr (requires(Base & base) { base.loadLayer(); }) {
+            static_cast<Base*>(this)->loadLayer();
+        }
+    }
 
 protected:
     /// Hears a notification for as long as the panel lives; the handler takes the payload or nothing.

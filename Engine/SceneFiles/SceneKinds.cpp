@@ -4,6 +4,7 @@
 #include "Engine/Scene/LabelBMFont.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteFrame.h"
@@ -201,6 +202,33 @@ Node* createButton(Attributes& attributes, std::string& problem) {
     return button;
 }
 
+std::optional<ProgressTimer::Type> parseProgressType(std::string_view text) {
+    if (text == "bar") {
+        return ProgressTimer::Type::Bar;
+    }
+    if (text == "radial") {
+        return ProgressTimer::Type::Radial;
+    }
+    return std::nullopt;
+}
+
+Node* createProgress(Attributes& attributes, std::string& problem) {
+    Sprite* picture = Sprite::create();
+    if (attributes.has("image") || attributes.has("frame")) {
+        picture->setDisplayFrame(pictureOf(attributes, "image", "frame"));
+    }
+    ProgressTimer* progress = ProgressTimer::create(picture);
+    const auto setPercent = [progress](float percent) { progress->setPercentage(percent); };
+    const bool read =
+        optional(attributes, "type", problem, parseProgressType,
+                 [progress](ProgressTimer::Type type) { progress->setType(type); }) &&
+        optional(attributes, "midpoint", problem, parsePair, [progress](Point at) { progress->setMidpoint(at); }) &&
+        optional(attributes, "rate", problem, parsePair,
+                 [progress](Point rate) { progress->setBarChangeRate(rate); }) &&
+        optional(attributes, "percent", problem, parseNumber, setPercent);
+    return read ? progress : nullptr;
+}
+
 const Kind kKinds[] = {
     {"node", [](Attributes&, std::string&) { return Node::create(); }, is<Node>},
     {"layer", [](Attributes&, std::string&) -> Node* { return Layer::create(); }, is<Layer>},
@@ -212,6 +240,7 @@ const Kind kKinds[] = {
     {"bmfont", createBMFont, is<LabelBMFont>},
     {"atlas", createAtlas, is<LabelAtlas>},
     {"button", createButton, is<Button>},
+    {"progress", createProgress, is<ProgressTimer>},
 };
 
 const Kind* findKind(std::string_view name) {

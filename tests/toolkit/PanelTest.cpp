@@ -141,6 +141,28 @@ TEST_F(Panels, APanelRemovedByAnEarlierObserverOfTheSamePostHearsNothing) {
     EXPECT_EQ(holder->getChildrenCount(), 0u);
 }
 
+/// A row of a list: a plain node that builds itself once its file is read.
+class PnlGoodsRow : public Panel<PnlGoodsRow, Node> {
+public:
+    Retained<Button> m_buy;
+    int built = 0;
+
+private:
+    void bind(Bindings& scene) override { scene.member("BtnBuy", m_buy); }
+    void onSceneLoaded() override { ++built; }
+};
+
+TEST_F(Panels, ACellOnAPlainNodeIsLoadedOncePerRow) {
+    m_folder.write("Shop/Row.ccbi", R"(<node class="PnlGoodsRow"><button member="BtnBuy" title="购买"/></node>)");
+    std::vector<Retained<PnlGoodsRow>> rows;
+    for (int i = 0; i < 3; ++i) {
+        rows.emplace_back(PnlGoodsRow::load("Shop/Row.ccbi"));
+        ASSERT_NE(rows.back(), nullptr);
+        EXPECT_EQ(rows.back()->built, 1);
+    }
+    EXPECT_NE(rows[0]->m_buy, rows[2]->m_buy);
+}
+
 TEST_F(Panels, AFileWhoseRootIsAnotherClassGivesNoPanel) {
     m_folder.write("Shop/Plain.ccbi", "<layer/>");
     CapturedLog log;

@@ -3,6 +3,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteFrame.h"
@@ -234,6 +235,7 @@ TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
             <scale9 tag="3" frame="slot.png" insets="10,5,10,5" size="300,60"/>
             <button tag="4" title="购买" fontSize="22" frame="slot.png" insets="12" size="140,52" priority="-27"
                     titleColor="#ffffff"/>
+            <progress tag="5" frame="slot.png" type="bar" midpoint="0,0" rate="1,0" percent="40"/>
         </node>)");
 
     Retained<Node> root = read("Look.ccbi");
@@ -259,6 +261,12 @@ TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
     EXPECT_EQ(button->getTitleForState(Button::State::Normal), "购买");
     EXPECT_EQ(button->getPreferredSize(), Size(140, 52));
     EXPECT_EQ(button->getTouchPriority(), -27);
+    auto* progress = root->getChildByTag<ProgressTimer>(5);
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getType(), ProgressTimer::Type::Bar);
+    EXPECT_EQ(progress->getBarChangeRate(), Point(1, 0));
+    EXPECT_EQ(progress->getPercentage(), 40);
+    EXPECT_EQ(progress->getContentSize(), Size(40, 30));
 }
 
 struct Broken {
