@@ -35,7 +35,7 @@ public:
     Builder(const NodeLoaderLibrary& library, Object* owner) : m_library(library), m_owner(owner) {}
 
     Retained<Node> readFile(const std::string& path, Parameters parameters, Node* includingRoot, int depth,
-                            Size parentSize);
+                            Size parentSize, bool forOwner);
     bool failed() const { return m_failed; }
     void logFault() const { logBadAsset(m_faultFile, m_fault); }
     /// Hands the remaining members and callbacks to their targets, then runs the root's loaded hook.
@@ -47,6 +47,8 @@ private:
                            bool forOwner);
     Retained<Node> makeNode(XmlElement element, Attributes& attributes, FileScope& scope);
     bool bindNames(Node* node, Attributes& attributes, const FileScope& scope, int line, bool forOwner);
+    /// Reads `bind`, which says whether the node and those below it are the owner's.
+    bool takeBind(Attributes& attributes, const FileScope& scope, int line, bool& forOwner);
     Bindings& bindingsOf(Object* target);
     /// Binds an included root at once and runs its hook, before its parent takes it.
     void loaded(Node* root);
@@ -72,7 +74,7 @@ bool Builder::fail(const std::string& file, int line, std::string reason) {
 }
 
 Retained<Node> Builder::readFile(const std::string& path, Parameters parameters, Node* includingRoot, int depth,
-                                 Size parentSize) {
+                                 Size parentSize, bool forOwner) {
     const std::string location = FileUtils::sharedInstance()->assetPath(path);
     if (location.empty()) {
         fail(path, 0, "the path leaves the asset folder");
@@ -98,7 +100,7 @@ Retained<Node> Builder::readFile(const std::string& path, Parameters parameters,
         }
     }
     FileScope scope{path, std::move(parameters), includingRoot, depth};
-    return readElement(root, scope, parentSize, false, true);
+    return readElement(root, scope, parentSize, forOwner, true);
 }
 
 Retained<Node> Builder::readElement(XmlElement element, FileScope& scope, Size parentSize, bool forOwner, bool isRoot) {
@@ -121,12 +123,8 @@ Retained<Node> Builder::readElement(XmlElement element, FileScope& scope, Size p
     if (isRoot && (madeByClass || !scope.root)) {
         scope.root = node;
     }
-    if (const std::string* bind = attributes.take("bind")) {
-        if (*bind != "owner" && *bind != "root") {
-            fail(scope.path, line, format("bind is \"owner\" or \"root\", not \"%s\"", bind->c_str()));
-            return nullptr;
-        }
-        forOwner = *bind == "owner";
+    if (!takeBind(attributes, scope, line, forOwner)) {
+        return nullptr;
     }
     if (!scenefile::applyAttributes(node, attributes, parentSize, problem)) {
         fail(scope.path, line, problem);
@@ -191,7 +189,11 @@ Retained<Node> Builder::include(XmlElement element, Attributes& attributes, File
     for (const auto& [name, value] : attributes.all()) {
         parameters.emplace(name, value);
     }
-    const Retained<Node> node = readFile(*file, std::move(parameters), scope.root, scope.depth + 1, parentSize);
+    if (!takeBind(attributes, scope, line, forOwner)) {
+        return nullptr;
+    }
+    const Retained<Node> node =
+        readFile(*file, std::move(parameters), scope.root, scope.depth + 1, parentSize, forOwner);
     if (!node) {
         return nullptr;
     }
@@ -269,6 +271,18 @@ bool Builder::bindNames(Node* node, Attributes& attributes, const FileScope& sco
     return true;
 }
 
+bool Builder::takeBind(Attributes& attributes, const FileScope& scope, int line, bool& forOwner) {
+    const std::string* bind = attributes.take("bind");
+    if (!bind) {
+        return true;
+    }
+    if (*bind != "owner" && *bind != "root") {
+        return fail(scope.path, line, format("bind is \"owner\" or \"root\", not \"%s\"", bind->c_str()));
+    }
+    forOwner = *bind == "owner";
+    return true;
+}
+
 Bindings& Builder::bindingsOf(Object* target) {
     for (const auto& bindings : m_bindings) {
         if (bindings->target() == target) {
@@ -330,7 +344,7 @@ Node* SceneReader::readNodeGraphFromFile(std::string_view path, Object* owner) {
     Retained<Node> root;
     {
         Builder builder(m_library, owner);
-        root = builder.readFile(std::string(path), {}, nullptr, 0, Director::sharedDirector()->getWinSize());
+        root = builder.readFile(std::string(path), {}, nullptr, 0, Director::sharedDirector()->getWinSize(), false);
         if (builder.failed()) {
             builder.logFault();
             return nullptr;

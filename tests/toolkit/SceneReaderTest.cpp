@@ -135,6 +135,7 @@ TEST_F(SceneFiles, IncludesWithParametersBuildTheTreeTheFileDescribes) {
 }
 
 TEST_F(SceneFiles, MembersAndCallbacksGoToTheRootUnlessMarkedAsTheOwners) {
+    write("Help/Buttons.ccbi", R"(<node><node class="Tap" callback="onClose"/></node>)");
     write("Help/Window.ccbi", R"(
         <layer class="Window">
             <node member="frame">
@@ -144,6 +145,7 @@ TEST_F(SceneFiles, MembersAndCallbacksGoToTheRootUnlessMarkedAsTheOwners) {
                 <node class="Tap" member="help" callback="onHelp"/>
                 <node class="Tap" callback="onClose"/>
             </node>
+            <include file="Help/Buttons.ccbi" bind="owner"/>
         </layer>)");
     Retained<Opener> opener = Opener::create();
 
@@ -156,11 +158,13 @@ TEST_F(SceneFiles, MembersAndCallbacksGoToTheRootUnlessMarkedAsTheOwners) {
 
     window->close->callback(window->close);
     opener->help->callback(opener->help);
-    Node* ownersClose = window->getChildren().back()->getChildren().back();
-    dynamic_cast<Tap*>(ownersClose)->callback(ownersClose);
+    for (Node* ownersClose : {window->getChildren().at(1)->getChildren().back().get(),
+                              window->getChildren().at(2)->getChildren().front().get()}) {
+        dynamic_cast<Tap*>(ownersClose)->callback(ownersClose);
+    }
 
     EXPECT_THAT(window->heard, testing::ElementsAre("loaded", "window closes"));
-    EXPECT_THAT(opener->heard, testing::ElementsAre("opener helps", "opener helps"));
+    EXPECT_THAT(opener->heard, testing::ElementsAre("opener helps", "opener helps", "opener helps"));
 }
 
 TEST_F(SceneFiles, AMemberOfTheWrongKindIsNullAndLogsTheBindingLine) {
@@ -311,6 +315,18 @@ TEST_F(SceneFiles, AnUnreadableFileGivesNullAndOneLineNamingFileAndPlace) {
     CapturedLog log;
     EXPECT_EQ(read("Absent.ccbi"), nullptr);
     EXPECT_THAT(log.problems(), testing::ElementsAre(HasSubstr("Absent.ccbi: missing scene file")));
+}
+
+TEST_F(SceneFiles, AMemberNamedTwiceEndsWithTheLaterNode) {
+    write("Twice.ccbi",
+          R"(<layer class="Window"><node member="frame" tag="1"/><node member="frame" tag="2"/></layer>)");
+    auto* window = dynamic_cast<Window*>(read("Twice.ccbi"));
+    ASSERT_NE(window, nullptr);
+    Node* first = window->getChildByTag(1);
+    const uint32_t held = first->referenceCount();
+    EXPECT_EQ(window->frame.get(), window->getChildByTag(2));
+    window->frame = nullptr;
+    EXPECT_EQ(first->referenceCount(), held);
 }
 
 TEST_F(SceneFiles, ANameNoOneBindsIsNamedAndLoggedButNoFault) {
