@@ -20,6 +20,7 @@
 #include "Player/FindTarget.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
+#include "ResourcesManager/ResourcesManager.h"
 #include "SweepPanel.h"
 
 namespace {
@@ -112,6 +113,7 @@ bool GameManager::init() {
     engine::seedRandom();
     // A table that fails to load is logged by the registry; the game still starts, and its look-ups find nothing.
     GameData::loadAllConf();
+    ResourcesManager::sharedInstance()->initResources();
     return true;
 }
 
