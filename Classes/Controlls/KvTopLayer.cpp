@@ -105,6 +105,7 @@ void KvTopLayer::RemoveWaiting() {
 
 void KvTopLayer::ShowTip(const char* text) {
     Sprite* box = Sprite::create("public/tips_bg.png");
+    box->setAnchorPoint(kAnchorCenter);
     box->setPosition(windowSize().width / 2, windowSize().height / 2 - kTipBelowCentre);
     LabelTTF* label = LabelTTF::create(text ? text : "", kFont, kTipFontSize);
     label->setPosition(box->getContentSize().center());

@@ -23,6 +23,7 @@ bool KvWaitForConnectLayer::initwith() {
     Layer::init();
     setTouchEnabled(true);
     m_spinner = Sprite::create("public/public_loadprocess.png");
+    m_spinner->setAnchorPoint(kAnchorCenter);
     m_spinner->setScale(kSpinnerScale);
     addChild(m_spinner);
     m_turning = RepeatForever::create(RotateBy::create(kTurnSeconds, kFullTurn));
