@@ -162,6 +162,15 @@ void ScrollView::ccTouchEnded(Touch* touch) {
     }
 }
 
+void ScrollView::releaseTouch(const Touch* touch) {
+    if (touch != m_touch) {
+        return;
+    }
+    m_touch = nullptr;
+    m_dragging = false;
+    m_touchMoved = false;
+}
+
 void ScrollView::ccTouchCancelled(Touch* touch) {
     ccTouchEnded(touch);
 }

@@ -62,6 +62,10 @@ protected:
     /// The view's rectangle in window points.
     Rect viewRect() const;
     void didScroll();
+    /// Whether this is the finger the view follows.
+    bool holdsTouch(const Touch* touch) const { return touch != nullptr && touch == m_touch; }
+    /// Lets go of the finger without gliding on or springing back, for views that place the container themselves.
+    void releaseTouch(const Touch* touch);
 
 private:
     void deaccelerate(float dt);

@@ -230,6 +230,34 @@ TEST(ScrollViews, CodeMayPlaceTheContainerWithoutASnapBackAndHiddenViewsClaimNot
     EXPECT_EQ(hidden->getContentOffset(), Point(0, 0));
 }
 
+TEST(ScrollViews, AViewThatLetsGoOfTheFingerItselfNeitherGlidesNorSpringsBack) {
+    struct Placing : ScrollView {
+        void ccTouchEnded(Touch* touch) override {
+            held = holdsTouch(touch);
+            releaseTouch(touch);
+        }
+        bool held = false;
+    };
+    Stage stage;
+    auto* view = make<Placing>();
+    view->init({200, 200}, nullptr);
+    view->getContainer()->setContentSize({200, 600});
+    view->setDirection(ScrollView::Direction::Vertical);
+    stage.scene->addChild(view);
+
+    drag({100, 100}, {{100, 130}, {100, 160}, {100, 190}});
+    EXPECT_TRUE(view->held);
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_FALSE(view->isTouchMoved());
+    const Point released = view->getContentOffset();
+    EXPECT_GT(released.y, 0);
+    Stage::frames(60);
+    EXPECT_EQ(view->getContentOffset(), released);
+    // The next finger is taken again.
+    drag({100, 100}, {{100, 50}});
+    EXPECT_LT(view->getContentOffset().y, released.y);
+}
+
 TEST(EditBoxes, ShowPlaceholderStarsAndCompositionAndTellTheirDelegate) {
     Stage stage;
     Watcher* watcher = make<Watcher>();
