@@ -303,6 +303,19 @@ bool applyLook(Node* node, Attributes& attributes, std::string& problem) {
            optional(attributes, "opacity", problem, parseOpacity, [node](uint8_t alpha) { node->setOpacity(alpha); });
 }
 
+/// An outline: `stroke` is its colour, `strokeSize` its width (1 unless given).
+bool applyStroke(LabelTTF* label, Attributes& attributes, std::string& problem) {
+    std::optional<Color> colour;
+    float size = 1;
+    const bool read =
+        optional(attributes, "stroke", problem, parseColor, [&colour](Color stroke) { colour = stroke; }) &&
+        optional(attributes, "strokeSize", problem, parseNumber, [&size](float width) { size = width; });
+    if (read && colour) {
+        label->enableStroke(*colour, size);
+    }
+    return read;
+}
+
 bool applyText(Node* node, Attributes& attributes, std::string& problem) {
     if (auto* label = dynamic_cast<LabelTTF*>(node)) {
         const auto dimensions = [](std::string_view text) { return parsePair(text); };
@@ -319,7 +332,8 @@ bool applyText(Node* node, Attributes& attributes, std::string& problem) {
                optional(attributes, "valign", problem, parseVerticalAlignment,
                         [label](VerticalTextAlignment align) { label->setVerticalAlignment(align); }) &&
                optional(attributes, "text", problem, parseText,
-                        [label](const std::string& text) { label->setString(text); });
+                        [label](const std::string& text) { label->setString(text); }) &&
+               applyStroke(label, attributes, problem);
     }
     if (auto* button = dynamic_cast<Button*>(node)) {
         return optional(attributes, "titleColor", problem, parseColor,

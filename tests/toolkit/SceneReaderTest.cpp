@@ -234,7 +234,8 @@ TEST_F(SceneFiles, EffectsPlayOnceTheNodeIsOnStage) {
 TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
     write("Look.ccbi", R"(
         <node>
-            <label tag="1" text="银两不足" font="Arial" fontSize="24" dimensions="200,0" align="left" color="255,250,0"/>
+            <label tag="1" text="银两不足" font="Arial" fontSize="24" dimensions="200,0" align="left" color="255,250,0"
+                   stroke="#000000" strokeSize="2"/>
             <sprite tag="2" frame="slot.png" flipX="true" anchor="0,0"/>
             <scale9 tag="3" frame="slot.png" insets="10,5,10,5" size="300,60"/>
             <button tag="4" title="购买" fontSize="22" frame="slot.png" insets="12" size="140,52" priority="-27"
@@ -252,6 +253,7 @@ TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
     EXPECT_EQ(label->getDimensions(), Size(200, 0));
     EXPECT_EQ(label->getHorizontalAlignment(), TextAlignment::Left);
     EXPECT_EQ(label->getColor(), (Color{255, 250, 0}));
+    EXPECT_EQ(label->getStyle().strokeSize, 2);
     auto* sprite = root->getChildByTag<Sprite>(2);
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize(), Size(40, 30));

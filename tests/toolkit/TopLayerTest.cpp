@@ -152,4 +152,29 @@ TEST_F(Overlay, AListToastStopsAtTheFirstElementThatIsNoText) {
     EXPECT_EQ(m_top->getChildrenCount(), 0u);
 }
 
+TEST_F(Overlay, ABoxedListToastColoursEachLineAndTagsItWithItsItem) {
+    Dictionary* lines = Dictionary::create();
+    lines->set("1001", String::create("小还丹 X 2"));
+    lines->set("2002", String::create("玄铁 X 1"));
+    // No item table is loaded: an unknown item takes the given colour.
+    m_top->ShowTip(lines, true, kYellow);
+    m_top->ShowTip(Dictionary::create(), false, kYellow);
+
+    ASSERT_EQ(m_top->getChildrenCount(), 1u);
+    Node* box = m_top->getChildren().front();
+    ASSERT_EQ(box->getChildrenCount(), 2u);
+    auto* first = box->getChildByTag<LabelTTF>(1001);
+    auto* second = box->getChildByTag<LabelTTF>(2002);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->getColor(), kYellow);
+    EXPECT_LT(first->getPositionY(), second->getPositionY());
+    EXPECT_FLOAT_EQ(box->getScale(), 0.1f);
+    Stage::frames(kFramesASecond / 2 + 1);
+    EXPECT_FLOAT_EQ(box->getScale(), 1);
+    Stage::frames(kFramesASecond * 3 / 2 + 2);
+    EXPECT_EQ(m_top->getChildrenCount(), 0u);
+    EXPECT_THAT(m_log.problems(), testing::IsEmpty());
+}
+
 } // namespace
