@@ -204,7 +204,7 @@ TEST(GameProgram, HelpWorksAndEveryBadStartIsOneLineAndAFailure) {
     };
     const Case cases[] = {
         {"--settings " + data.path() + "/missing.json --data-dir " + data.path(), "no settings file"},
-        {"--settings " + malformed + " --data-dir " + data.path(), "bad.json"},
+        {"--settings " + malformed + " --assets " + folders::assets() + " --data-dir " + data.path(), "bad.json"},
         {"--settings " + good + " --assets " + data.path() + "/none --data-dir " + data.path(), "no asset folder"},
         {"--size 12", "--size takes"},
         {"--frobnicate", "unknown option"},
