@@ -6,6 +6,7 @@
 #include "Config/ItemConfig.h"
 #include "Config/MonsterConf.h"
 #include "Config/TaskConfig.h"
+#include "Controlls/KvButton.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
@@ -26,6 +27,8 @@
 namespace {
 
 constexpr unsigned kRolePanelTag = 101;
+constexpr const char* kDeveloperButton = "public/public_btn_smallred_light.png";
+constexpr int kDeveloperButtonPriority = 0;
 /// Up to this level the town's task tip hides while the hero walks on his own.
 constexpr int kTaskTipLevel = 20;
 constexpr int kNpcsPerTown = 100;
@@ -110,6 +113,7 @@ GameManager::~GameManager() {
 bool GameManager::init() {
     engine::NotificationCenter::sharedInstance()->addObserver(note::GETROUNDSBATTLE_NOTE,
                                                               {this, &GameManager::listenRaids});
+    m_builders[kSceneMemory] = [this](bool, int) { return makeDeveloperScene(); };
     engine::seedRandom();
     // A table that fails to load is logged by the registry; the game still starts, and its look-ups find nothing.
     GameData::loadAllConf();
@@ -288,6 +292,22 @@ void GameManager::showMovie(int clipId, int clipState) {
     if (engine::Node* clip = town->makeMovie(clipId, clipState)) {
         top->addChild(clip);
     }
+}
+
+engine::Node* GameManager::makeDeveloperScene() {
+    engine::Node* root = engine::Node::create();
+    const std::pair<engine::Point, void (GameManager::*)(engine::Object*)> buttons[] = {
+        {{480, 320}, &GameManager::memoryDesc},
+        {{480, 160}, &GameManager::replacemomory},
+    };
+    for (const auto& [position, action] : buttons) {
+        if (KvButton* button = KvButton::create(kDeveloperButton, kDeveloperButtonPriority)) {
+            button->setPosition(position);
+            button->setEndCallback({this, action});
+            root->addChild(button);
+        }
+    }
+    return root;
 }
 
 void GameManager::purgeUnusedTextures() {

@@ -139,6 +139,8 @@ public:
     void replacemomory(engine::Object* sender);
 
 private:
+    /// Two buttons: one purges unused pictures, the other enters the town.
+    engine::Node* makeDeveloperScene();
     void purgeUnusedTextures();
     void detachOverlays();
     void attachOverlays(engine::Scene& scene);

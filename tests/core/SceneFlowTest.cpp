@@ -1,3 +1,4 @@
+#include "Controlls/KvButton.h"
 #include "Engine/Actions/Interval.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -167,6 +168,28 @@ TEST_F(SceneFlow, TheOverlaysKeepTheirTimersAndActionsButLoseTheirToastsAcrossAS
     EXPECT_GT(tutorial->getPositionX(), 0);
     EXPECT_TRUE(top->isRunning());
     EXPECT_EQ(top->getParent(), running());
+}
+
+TEST_F(SceneFlow, TheDeveloperSceneHoldsTwoButtonsAndTheSecondEntersTheTown) {
+    flow->replaceScene(kSceneMemory, false, 0);
+    frame();
+    std::vector<KvButton*> buttons;
+    for (const auto& child : running()->getChildren()) {
+        for (const auto& grandchild : child->getChildren()) {
+            if (auto* button = dynamic_cast<KvButton*>(grandchild.get())) {
+                buttons.push_back(button);
+            }
+        }
+    }
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0]->getPosition(), engine::Point(480, 320));
+    EXPECT_EQ(buttons[1]->getPosition(), engine::Point(480, 160));
+    buttons[0]->getEndCallback()(buttons[0]);
+    EXPECT_EQ(flow->sceneType(), kSceneMemory);
+    buttons[1]->getEndCallback()(buttons[1]);
+    frame();
+    EXPECT_EQ(flow->sceneType(), kSceneCommunity);
+    EXPECT_EQ(towns.size(), 1u);
 }
 
 TEST_F(SceneFlow, TheSavedTownPositionOutlivesSwitches) {
