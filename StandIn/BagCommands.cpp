@@ -1,0 +1,366 @@
+// The bag: its contents, item counts, using, exchanging, buying, selling and more places.
+
+#include "Config/GameData.h"
+#include "Network/Protocol/ByteArray.h"
+#include "Network/Protocol/Messages/BagMessages.h"
+#include "StandIn/GameCommands.h"
+#include "StandIn/GameConnection.h"
+#include "StandIn/Saves.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr uint32_t kClassDivisor = 10000;
+constexpr uint32_t kClassItem = 1;
+constexpr uint32_t kClassMaterial = 2;
+constexpr uint32_t kClassRareMaterial = 3;
+constexpr uint32_t kClassCard = 6;
+
+// Reward types below 10 are currencies and counters rather than items.
+constexpr uint32_t kRewardSilver = 0;
+constexpr uint32_t kRewardExp = 1;
+constexpr uint32_t kRewardGold = 2;
+constexpr uint32_t kRewardPower = 3;
+constexpr uint32_t kRewardNerve = 4;
+constexpr uint32_t kRewardEnergy = 5;
+constexpr uint32_t kRewardPrestige = 6;
+constexpr uint32_t kRewardForceExp = 7;
+constexpr uint32_t kLastReward = 9;
+
+// What an item of the item class does when used, by its "item_type".
+constexpr int kUseEnergy = 1;
+constexpr int kUseExp = 2;
+constexpr int kUseGift = 3;
+
+// More bag places cost 2 gold for each place above 59, at most 200.
+constexpr uint32_t kPlacePriceStep = 2;
+constexpr uint32_t kFreePlaces = 59;
+constexpr uint32_t kMostPlacePrice = 200;
+
+constexpr uint32_t kMaxWord = std::numeric_limits<uint32_t>::max();
+
+uint32_t classOf(uint32_t itemId) {
+    return itemId / kClassDivisor;
+}
+
+/// The sum, or nothing when it would not fit the word the client keeps it in.
+std::optional<uint32_t> added(uint32_t value, uint64_t amount) {
+    if (amount > kMaxWord - value) {
+        return std::nullopt;
+    }
+    return static_cast<uint32_t>(value + amount);
+}
+
+/// The counter of the role that a reward type names, or null for an item.
+uint32_t* counterOf(Roles::Role& role, uint32_t type) {
+    switch (type) {
+    case kRewardSilver:
+        return &role.silver;
+    case kRewardGold:
+        return &role.gold;
+    case kRewardPower:
+        return &role.power;
+    case kRewardNerve:
+        return &role.nervePoints;
+    case kRewardEnergy:
+        return &role.energy;
+    case kRewardPrestige:
+        return &role.prestige;
+    case kRewardForceExp:
+        return &role.forceExp;
+    default:
+        return nullptr;
+    }
+}
+
+/// Grants a currency or counter reward; false when it would overflow.
+bool grant(Roles::Role& role, uint32_t type, uint32_t amount) {
+    if (type == kRewardExp) {
+        role.exp += amount;
+        return true;
+    }
+    uint32_t* counter = counterOf(role, type);
+    if (!counter) {
+        return false;
+    }
+    const std::optional<uint32_t> sum = added(*counter, amount);
+    if (!sum) {
+        return false;
+    }
+    *counter = *sum;
+    return true;
+}
+
+/// How many of the item the bag holds, equipment included.
+uint32_t countInBag(Roles& roles, uint32_t roleId, uint32_t itemId) {
+    uint64_t count = 0;
+    for (const Roles::Entry& entry : roles.items(roleId)) {
+        count += entry.itemId == itemId ? entry.count : 0;
+    }
+    for (const Roles::Entry& entry : roles.equipment(roleId)) {
+        count += entry.itemId == itemId && entry.worn == 0 ? 1 : 0;
+    }
+    return static_cast<uint32_t>(std::min<uint64_t>(count, kMaxWord));
+}
+
+/// Takes `count` of the item from the bag's stacks in key order; the caller has checked that there are enough.
+void takeItems(Roles& roles, uint32_t roleId, uint32_t itemId, uint32_t count) {
+    for (const Roles::Entry& entry : roles.items(roleId)) {
+        if (count == 0) {
+            return;
+        }
+        if (entry.itemId == itemId) {
+            const uint32_t taken = std::min(entry.count, count);
+            roles.takeFromBag(roleId, entry.key, taken);
+            count -= taken;
+        }
+    }
+}
+
+/// Applies gains: currencies to the role, items to the bag. False when the bag has no room or a sum overflows;
+/// the caller then leaves the saves as they were.
+bool applyGains(Saves& saves, Roles::Role& role, const std::vector<ItemUnit_t>& gains,
+                ListI32<package_item_t>& records) {
+    for (const ItemUnit_t& gain : gains) {
+        if (gain.count <= 0 || gain.itemId < 0) {
+            continue;
+        }
+        const auto type = static_cast<uint32_t>(gain.itemId);
+        const auto count = static_cast<uint32_t>(gain.count);
+        if (type <= kLastReward ? !grant(role, type, count)
+                                : !saves.roles.addToBag(role.id, type, count, role.bagCapacity)) {
+            return false;
+        }
+        records.push_back({0, type, count});
+    }
+    return true;
+}
+
+} // namespace
+
+namespace bag {
+
+GameReply package(GameRequest& request) {
+    const uint32_t roleId = request.connection.roleId;
+    const std::optional<Roles::Role> role = request.saves.roles.load(roleId);
+    if (!role) {
+        return refuse(code::kBadData);
+    }
+    cli_user_get_package_out out;
+    out.bag_used = request.saves.roles.bagUsed(roleId);
+    out.bag_capacity = role->bagCapacity;
+    for (const Roles::Entry& entry : request.saves.roles.items(roleId)) {
+        const package_item_t record{entry.key, entry.itemId, entry.count};
+        switch (classOf(entry.itemId)) {
+        case kClassItem:
+            out.items.push_back(record);
+            break;
+        case kClassCard:
+            out.cards.push_back(record);
+            break;
+        case kClassMaterial:
+        case kClassRareMaterial:
+            out.materials.push_back(record);
+            break;
+        default:
+            break;
+        }
+    }
+    for (const Roles::Entry& entry : request.saves.roles.equipment(roleId)) {
+        if (entry.worn == 0) {
+            package_equipment_t piece;
+            piece.unique_id = entry.key;
+            piece.item_id = entry.itemId;
+            piece.level = entry.level;
+            out.equipment.push_back(piece);
+        }
+    }
+    return replyWith(out);
+}
+
+GameReply itemCounts(GameRequest& request) {
+    cli_user_get_item_list_count_in in;
+    if (!request.read(in)) {
+        return refuse(code::kBadRequest);
+    }
+    cli_user_get_item_list_count_out out;
+    for (const uint32_t itemId : in.item_ids) {
+        out.items.push_back({itemId, countInBag(request.saves.roles, request.connection.roleId, itemId)});
+    }
+    return replyWith(out);
+}
+
+GameReply useItem(GameRequest& request) {
+    cli_user_use_item_in in;
+    if (!request.read(in)) {
+        return refuse(code::kBadRequest);
+    }
+    Saves& saves = request.saves;
+    const uint32_t roleId = request.connection.roleId;
+    const std::optional<Roles::Entry> entry = saves.roles.bagEntry(roleId, in.key);
+    const item* row = GameData::getItem(in.item_id);
+    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    if (!entry || entry->itemId != in.item_id || !row || !role || classOf(in.item_id) != kClassItem) {
+        return refuse(code::kBadData);
+    }
+    std::vector<ItemUnit_t> gains;
+    switch (row->item_type) {
+    case kUseEnergy:
+        gains.push_back({static_cast<int>(kRewardEnergy), row->effect});
+        break;
+    case kUseExp:
+        gains.push_back({static_cast<int>(kRewardExp), row->effect});
+        break;
+    case kUseGift:
+        if (const SwapItem_t* gift = GameData::getSwapItem(row->effect)) {
+            gains = gift->itemOut;
+        }
+        break;
+    default:
+        return refuse(code::kBadData);
+    }
+    Database::Transaction transaction(saves.database);
+    cli_user_use_item_out out;
+    out.item_id = in.item_id;
+    if (!saves.roles.takeFromBag(roleId, in.key, 1) || !applyGains(saves, *role, gains, out.results) ||
+        !saves.roles.save(*role)) {
+        return refuse(code::kBagFull);
+    }
+    transaction.commit();
+    return replyWith(out);
+}
+
+GameReply exchange(GameRequest& request) {
+    cli_user_swap_in in;
+    if (!request.read(in)) {
+        return refuse(code::kBadRequest);
+    }
+    Saves& saves = request.saves;
+    const uint32_t roleId = request.connection.roleId;
+    const SwapItem_t* swap = GameData::getSwapItem(static_cast<int>(in.exchange_id));
+    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    if (!swap || !role) {
+        return refuse(code::kBadData);
+    }
+    Database::Transaction transaction(saves.database);
+    for (const ItemUnit_t& cost : swap->itemIn) {
+        if (cost.count <= 0 || cost.itemId < 0) {
+            continue;
+        }
+        const auto type = static_cast<uint32_t>(cost.itemId);
+        const auto count = static_cast<uint32_t>(cost.count);
+        if (type == kRewardExp) {
+            return refuse(code::kBadData);
+        }
+        if (uint32_t* counter = counterOf(*role, type)) {
+            if (*counter < count) {
+                return refuse(type == kRewardGold     ? code::kNoGold
+                              : type == kRewardSilver ? code::kNoSilver
+                                                      : code::kTooFew);
+            }
+            *counter -= count;
+        } else if (countInBag(saves.roles, roleId, type) < count) {
+            return refuse(code::kTooFew);
+        } else {
+            takeItems(saves.roles, roleId, type, count);
+        }
+    }
+    cli_user_swap_out out;
+    out.exchange_id = in.exchange_id;
+    if (!applyGains(saves, *role, swap->itemOut, out.gains) || !saves.roles.save(*role)) {
+        return refuse(code::kBagFull);
+    }
+    transaction.commit();
+    return replyWith(out);
+}
+
+GameReply buyItem(GameRequest& request) {
+    cli_user_buy_item_in in;
+    if (!request.read(in)) {
+        return refuse(code::kBadRequest);
+    }
+    Saves& saves = request.saves;
+    const item* row = GameData::getItem(in.item_id);
+    std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
+    if (!row || !role || row->price_buy <= 0 || in.count == 0 || in.item_id <= kLastReward) {
+        return refuse(code::kBadData);
+    }
+    const uint64_t price = static_cast<uint64_t>(row->price_buy) * in.count;
+    if (price > role->silver) {
+        return refuse(code::kNoSilver);
+    }
+    Database::Transaction transaction(saves.database);
+    if (!saves.roles.addToBag(role->id, in.item_id, in.count, role->bagCapacity)) {
+        return refuse(code::kBagFull);
+    }
+    role->silver -= static_cast<uint32_t>(price);
+    if (!saves.roles.save(*role) || !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_buy_item_out out;
+    out.silver_spent = static_cast<uint32_t>(price);
+    return replyWith(out);
+}
+
+GameReply expand(GameRequest& request) {
+    cli_user_expand_package_in in;
+    if (!request.read(in) || in.slots != cli_user_expand_package_in::kOneSlot) {
+        return refuse(code::kBadRequest);
+    }
+    std::optional<Roles::Role> role = request.saves.roles.load(request.connection.roleId);
+    if (!role) {
+        return refuse(code::kBadData);
+    }
+    // The price the bag screen shows for the next place.
+    const uint32_t above = role->bagCapacity > kFreePlaces ? role->bagCapacity - kFreePlaces : 0;
+    const uint32_t price = std::min<uint64_t>(uint64_t{kPlacePriceStep} * above, kMostPlacePrice);
+    if (role->gold < price) {
+        return refuse(code::kNoGold);
+    }
+    role->gold -= price;
+    role->bagCapacity += 1;
+    if (!request.saves.roles.save(*role)) {
+        return refuse(code::kBadData);
+    }
+    cli_user_expand_package_out out;
+    out.gold_spent = price;
+    return replyWith(out);
+}
+
+GameReply sellItem(GameRequest& request) {
+    cli_user_sell_item_in in;
+    if (!request.read(in)) {
+        return refuse(code::kBadRequest);
+    }
+    Saves& saves = request.saves;
+    const uint32_t roleId = request.connection.roleId;
+    const std::optional<Roles::Entry> entry = saves.roles.bagEntry(roleId, in.key);
+    const item* row = GameData::getItem(in.item_id);
+    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    if (!entry || entry->itemId != in.item_id || entry->worn != 0 || !row || !role || in.count == 0) {
+        return refuse(code::kBadData);
+    }
+    if (entry->count < in.count) {
+        return refuse(code::kTooFew);
+    }
+    const uint64_t gained = static_cast<uint64_t>(std::max(row->price_sell, 0)) * in.count;
+    const std::optional<uint32_t> silver = added(role->silver, gained);
+    if (!silver) {
+        return refuse(code::kBadData);
+    }
+    Database::Transaction transaction(saves.database);
+    role->silver = *silver;
+    if (!saves.roles.takeFromBag(roleId, in.key, in.count) || !saves.roles.save(*role) || !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_sell_item_out out;
+    out.key = in.key;
+    out.item_id = in.item_id;
+    out.count = in.count;
+    out.silver_gained = static_cast<uint32_t>(gained);
+    return replyWith(out);
+}
+
+} // namespace bag

@@ -1,0 +1,167 @@
+#include "StandIn/Database.h"
+
+#include "Engine/Core/Log.h"
+
+#include <sqlite3.h>
+
+#include <array>
+
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;
+
+// Role ids start above 100000, so that the seed below is where the counter begins.
+constexpr std::array kSchema = {
+    "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE,"
+    " password_md5 TEXT NOT NULL, email TEXT NOT NULL DEFAULT '', last_zone INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS sessions (account_id INTEGER PRIMARY KEY, zone_id INTEGER NOT NULL DEFAULT 0,"
+    " issued INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS roles (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL,"
+    " zone_id INTEGER NOT NULL, profession INTEGER NOT NULL, nick TEXT NOT NULL, exp INTEGER NOT NULL DEFAULT 0,"
+    " silver INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT 0, recharge_gold INTEGER NOT NULL DEFAULT 0,"
+    " energy INTEGER NOT NULL DEFAULT 0, energy_time INTEGER NOT NULL DEFAULT 0, power INTEGER NOT NULL DEFAULT 0,"
+    " prestige INTEGER NOT NULL DEFAULT 0, nerve_level INTEGER NOT NULL DEFAULT 0,"
+    " nerve_points INTEGER NOT NULL DEFAULT 0, force_exp INTEGER NOT NULL DEFAULT 0,"
+    " town INTEGER NOT NULL DEFAULT 1, bag_capacity INTEGER NOT NULL DEFAULT 0, hp INTEGER NOT NULL DEFAULT 0,"
+    " outer_attack INTEGER NOT NULL DEFAULT 0, outer_defence INTEGER NOT NULL DEFAULT 0,"
+    " inner_attack INTEGER NOT NULL DEFAULT 0, inner_defence INTEGER NOT NULL DEFAULT 0,"
+    " force INTEGER NOT NULL DEFAULT 0, skill1 INTEGER NOT NULL DEFAULT 0, skill2 INTEGER NOT NULL DEFAULT 0,"
+    " skill3 INTEGER NOT NULL DEFAULT 0, next_key INTEGER NOT NULL DEFAULT 1, UNIQUE (zone_id, nick))",
+    "INSERT INTO sqlite_sequence (name, seq) SELECT 'roles', 100000"
+    " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'roles')",
+    "CREATE TABLE IF NOT EXISTS bag (role_id INTEGER NOT NULL, key INTEGER NOT NULL, item_id INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (role_id, key))",
+    "CREATE TABLE IF NOT EXISTS equipment (role_id INTEGER NOT NULL, unique_id INTEGER NOT NULL,"
+    " item_id INTEGER NOT NULL, level INTEGER NOT NULL DEFAULT 0, worn INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, unique_id))",
+    "CREATE TABLE IF NOT EXISTS partners (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
+    " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, position INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, partner_id))",
+    "CREATE TABLE IF NOT EXISTS tasks (role_id INTEGER NOT NULL, task_id INTEGER NOT NULL,"
+    " accept_state INTEGER NOT NULL, progress INTEGER NOT NULL DEFAULT 0, goal INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, task_id))",
+    "CREATE TABLE IF NOT EXISTS skills (role_id INTEGER NOT NULL, skill_id INTEGER NOT NULL,"
+    " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
+};
+
+} // namespace
+
+const std::string& Database::Row::text(size_t column) const {
+    static const std::string empty;
+    return column < texts.size() ? texts[column] : empty;
+}
+
+Database::~Database() {
+    if (m_db) {
+        sqlite3_close(m_db);
+    }
+}
+
+bool Database::open(const std::string& path) {
+    std::lock_guard lock(m_mutex);
+    if (m_db) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+    }
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        engine::log("%s: cannot open the saves: %s", path.c_str(), db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    sqlite3_busy_timeout(m_db, kBusyMilliseconds);
+    if (!createTables()) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        return false;
+    }
+    return true;
+}
+
+bool Database::createTables() {
+    for (const char* statement : kSchema) {
+        if (!exec(statement)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<Database::Row>> Database::run(std::string_view sql, const std::vector<Value>& parameters) {
+    std::lock_guard lock(m_mutex);
+    if (!m_db) {
+        return std::nullopt;
+    }
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+        engine::log("saves: cannot prepare a statement: %s", sqlite3_errmsg(m_db));
+        return std::nullopt;
+    }
+    int index = 1;
+    for (const Value& value : parameters) {
+        if (value.isText) {
+            sqlite3_bind_text(statement, index, value.text.data(), static_cast<int>(value.text.size()),
+                              SQLITE_TRANSIENT);
+        } else {
+            sqlite3_bind_int64(statement, index, value.number);
+        }
+        ++index;
+    }
+    std::vector<Row> rows;
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
+        Row row;
+        const int columns = sqlite3_column_count(statement);
+        for (int column = 0; column < columns; ++column) {
+            row.numbers.push_back(sqlite3_column_int64(statement, column));
+            const unsigned char* text = sqlite3_column_text(statement, column);
+            row.texts.emplace_back(text ? reinterpret_cast<const char*>(text) : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(statement, column)));
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(statement);
+    if (step != SQLITE_DONE) {
+        // A broken unique rule is an answer the callers expect, not a fault of the saves.
+        if (sqlite3_errcode(m_db) != SQLITE_CONSTRAINT) {
+            engine::log("saves: a statement failed: %s", sqlite3_errmsg(m_db));
+        }
+        return std::nullopt;
+    }
+    return rows;
+}
+
+std::optional<Database::Row> Database::first(std::string_view sql, const std::vector<Value>& parameters) {
+    std::optional<std::vector<Row>> rows = run(sql, parameters);
+    if (!rows || rows->empty()) {
+        return std::nullopt;
+    }
+    return std::move(rows->front());
+}
+
+int64_t Database::lastInsertId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
+
+int Database::changes() const {
+    return m_db ? sqlite3_changes(m_db) : 0;
+}
+
+Database::Transaction::Transaction(Database& database) : m_database(database), m_lock(database.m_mutex) {
+    // Savepoints nest, so a step that keeps itself whole can run inside a larger one.
+    m_database.exec("SAVEPOINT step");
+}
+
+Database::Transaction::~Transaction() {
+    if (!m_done) {
+        m_database.exec("ROLLBACK TO step");
+        m_database.exec("RELEASE step");
+    }
+}
+
+bool Database::Transaction::commit() {
+    m_done = m_database.exec("RELEASE step");
+    return m_done;
+}

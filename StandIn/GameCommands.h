@@ -1,0 +1,44 @@
+#pragma once
+
+#include "StandIn/GameServer.h"
+
+// The game server's command handlers, one source file per feature. Each answers one request; the table in
+// GameServer.cpp maps the command numbers to them.
+
+namespace session {
+GameReply login(GameRequest& request);
+GameReply loginExtension(GameRequest& request);
+GameReply keepAlive(GameRequest& request);
+GameReply attributes(GameRequest& request);
+} // namespace session
+
+namespace bag {
+GameReply package(GameRequest& request);
+GameReply itemCounts(GameRequest& request);
+GameReply useItem(GameRequest& request);
+GameReply exchange(GameRequest& request);
+GameReply buyItem(GameRequest& request);
+GameReply expand(GameRequest& request);
+GameReply sellItem(GameRequest& request);
+} // namespace bag
+
+namespace town {
+GameReply action(GameRequest& request);
+/// Tells the others in the player's town where the player stands.
+void broadcastPosition(GameRequest& request, uint32_t action);
+} // namespace town
+
+namespace skills {
+GameReply learned(GameRequest& request);
+} // namespace skills
+
+/// Result codes that the client shows a text for.
+namespace code {
+inline constexpr uint32_t kBackToLogin = 10003;
+inline constexpr uint32_t kBadRequest = 10007;
+inline constexpr uint32_t kNoSilver = 10008;
+inline constexpr uint32_t kBadData = 10009;
+inline constexpr uint32_t kNoGold = 10013;
+inline constexpr uint32_t kBagFull = 10016;
+inline constexpr uint32_t kTooFew = 10025;
+} // namespace code

@@ -1,0 +1,179 @@
+#include "StandIn/GameServer.h"
+
+#include "Engine/Core/Log.h"
+#include "Network/Protocol/ByteArray.h"
+#include "Network/Protocol/Commands.h"
+#include "Network/Protocol/Message.h"
+#include "StandIn/GameCommands.h"
+#include "StandIn/GameConnection.h"
+#include "StandIn/GameSocket.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace {
+
+struct Route {
+    uint32_t cmd;
+    GameServer::Handler handler;
+    /// Whether the command needs a logged-in player.
+    bool afterLogin = true;
+};
+
+// Every command the stand-in answers, in command order.
+constexpr std::array kRoutes = {
+    Route{cmd::LOGIN, &session::login, false},
+    Route{cmd::GET_PACKAGE, &bag::package},
+    Route{cmd::GET_ITEM_LIST_COUNT, &bag::itemCounts},
+    Route{cmd::USE_ITEM, &bag::useItem},
+    Route{cmd::TOWN_ACTION, &town::action},
+    Route{cmd::KEEP_ALIVE, &session::keepAlive},
+    Route{cmd::EXCHANGE, &bag::exchange},
+    Route{cmd::BUY_ITEM, &bag::buyItem},
+    Route{cmd::EXPAND_PACKAGE, &bag::expand},
+    Route{cmd::SELL_ITEM, &bag::sellItem},
+    Route{cmd::GET_SKILL, &skills::learned},
+    Route{cmd::GET_ATTRIBUTES, &session::attributes},
+    Route{cmd::LOGIN_EXTENSION, &session::loginExtension},
+};
+static_assert(std::ranges::is_sorted(kRoutes, {}, &Route::cmd), "the table is searched by command");
+
+const Route* routeOf(uint16_t command) {
+    const auto found = std::ranges::lower_bound(kRoutes, command, {}, &Route::cmd);
+    return found != kRoutes.end() && found->cmd == command ? &*found : nullptr;
+}
+
+constexpr const char* kLoopback = "127.0.0.1";
+
+} // namespace
+
+struct GameServer::Acceptor {
+    asio::ip::tcp::acceptor acceptor;
+};
+
+bool GameRequest::read(Cmessage& message) const {
+    return message.read_from_buf(body) && body.remaining() == 0;
+}
+
+std::vector<char> bodyOf(const Cmessage& message) {
+    byte_array_t writer;
+    if (!message.write_to_buf(writer)) {
+        return {};
+    }
+    return std::vector<char>(writer.get_data(), writer.get_data() + writer.get_pos());
+}
+
+GameReply replyWith(const Cmessage& message) {
+    return {0, bodyOf(message)};
+}
+
+GameReply refuse(uint32_t code) {
+    return {code, {}};
+}
+
+GameServer::GameServer(Saves& saves) : m_saves(saves), m_io(std::make_unique<asio::io_context>()) {}
+
+GameServer::~GameServer() {
+    stop();
+}
+
+GameServer::Handler GameServer::handlerOf(uint16_t command) {
+    const Route* route = routeOf(command);
+    return route ? route->handler : nullptr;
+}
+
+bool GameServer::start(uint16_t port) {
+    asio::error_code error;
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address(kLoopback), port);
+    m_acceptor = std::make_unique<Acceptor>(Acceptor{asio::ip::tcp::acceptor(*m_io)});
+    asio::ip::tcp::acceptor& acceptor = m_acceptor->acceptor;
+    acceptor.open(endpoint.protocol(), error);
+    if (!error) {
+        acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), error);
+    }
+    if (!error) {
+        acceptor.bind(endpoint, error);
+    }
+    if (!error) {
+        acceptor.listen(asio::socket_base::max_listen_connections, error);
+    }
+    if (error) {
+        engine::log("The game server cannot listen on port %u: %s", static_cast<unsigned>(port),
+                    error.message().c_str());
+        return false;
+    }
+    m_port = acceptor.local_endpoint().port();
+    accept();
+    m_thread = std::thread([this] { m_io->run(); });
+    return true;
+}
+
+void GameServer::stop() {
+    if (!m_thread.joinable()) {
+        return;
+    }
+    asio::post(*m_io, [this] {
+        asio::error_code ignored;
+        m_acceptor->acceptor.close(ignored);
+        // Closing takes the connection out of the set.
+        const std::set<std::shared_ptr<GameConnection>> open = m_connections;
+        for (const std::shared_ptr<GameConnection>& connection : open) {
+            connection->close();
+        }
+        m_io->stop();
+    });
+    m_thread.join();
+    m_connections.clear();
+}
+
+void GameServer::accept() {
+    m_acceptor->acceptor.async_accept([this](const asio::error_code& error, asio::ip::tcp::socket socket) {
+        if (error) {
+            return;
+        }
+        auto connection =
+            std::make_shared<GameConnection>(*this, std::make_unique<GameSocket>(GameSocket{std::move(socket)}));
+        m_connections.insert(connection);
+        connection->start();
+        accept();
+    });
+}
+
+void GameServer::dispatch(GameConnection& connection, const cli_proto_head_t& head, const char* body, uint32_t length) {
+    byte_array_t reader(body, length);
+    GameRequest request{*this, connection, head, reader, m_saves};
+    const Route* route = routeOf(head.cmd);
+    GameReply reply;
+    if (!route) {
+        // Every request is answered, so the client's wait ends with a reason.
+        reply = refuse(code::kBadRequest);
+    } else if (route->afterLogin && connection.roleId == 0) {
+        reply = refuse(code::kBackToLogin);
+    } else {
+        reply = route->handler(request);
+    }
+    if (!reply.silent) {
+        connection.send(head.cmd, reply.ret, connection.roleId != 0 ? connection.roleId : head.user_id, head.seq_num,
+                        reply.body);
+    }
+}
+
+void GameServer::forget(GameConnection& connection) {
+    for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
+        if (it->get() == &connection) {
+            m_connections.erase(it);
+            return;
+        }
+    }
+}
+
+std::vector<std::shared_ptr<GameConnection>> GameServer::players() const {
+    std::vector<std::shared_ptr<GameConnection>> players;
+    for (const std::shared_ptr<GameConnection>& connection : m_connections) {
+        if (connection->roleId != 0) {
+            players.push_back(connection);
+        }
+    }
+    return players;
+}

@@ -1,0 +1,66 @@
+#include "StandIn/LoginServer.h"
+
+#include "Engine/Core/Log.h"
+
+#include <httplib.h>
+
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kLoginPath = "/login_svr/login.php";
+constexpr const char* kSessionPath = "/UCGameServerSDK/samples/verifySession.php";
+
+LoginCommands::Query queryOf(const httplib::Request& request) {
+    LoginCommands::Query query;
+    // A repeated name keeps its first value.
+    for (const auto& [name, value] : request.params) {
+        query.emplace(name, value);
+    }
+    return query;
+}
+
+void answer(httplib::Response& response, const LoginCommands::Reply& reply) {
+    response.set_content(reply.body, reply.json ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
+}
+
+} // namespace
+
+LoginServer::LoginServer(Saves& saves, LoginCommands::Signing signing, uint16_t gamePort)
+    : m_commands(saves, std::move(signing), gamePort), m_server(std::make_unique<httplib::Server>()) {
+    m_server->Get(kLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
+        answer(response, m_commands.handle(queryOf(request)));
+    });
+    m_server->Get(kSessionPath, [this](const httplib::Request& request, httplib::Response& response) {
+        answer(response, m_commands.verifySession(request.get_param_value("sid")));
+    });
+}
+
+LoginServer::~LoginServer() {
+    stop();
+}
+
+bool LoginServer::start(uint16_t port) {
+    if (port == 0) {
+        const int bound = m_server->bind_to_any_port(kLoopback);
+        if (bound <= 0) {
+            engine::log("The login server cannot listen on loopback");
+            return false;
+        }
+        m_port = static_cast<uint16_t>(bound);
+    } else {
+        if (!m_server->bind_to_port(kLoopback, port)) {
+            engine::log("The login server cannot listen on port %u", static_cast<unsigned>(port));
+            return false;
+        }
+        m_port = port;
+    }
+    m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    return true;
+}
+
+void LoginServer::stop() {
+    if (m_thread.joinable()) {
+        m_server->stop();
+        m_thread.join();
+    }
+}

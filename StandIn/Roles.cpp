@@ -1,0 +1,289 @@
+#include "StandIn/Roles.h"
+
+#include "Config/GameData.h"
+#include "StandIn/Database.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr uint32_t kClassDivisor = 10000;
+constexpr uint32_t kClassEquipment = 4;
+constexpr uint32_t kSkillCodeFactor = 100;
+constexpr uint32_t kActiveSkillsPerProfession = 7;
+constexpr uint32_t kSkillIdFactor = 1000;
+constexpr uint32_t kFirstMainTask = 1;
+/// A main task on offer, not yet accepted.
+constexpr uint32_t kTaskAvailable = 2;
+constexpr size_t kSkillSlots = 3;
+
+constexpr const char* kRoleColumns =
+    "id, account_id, zone_id, profession, nick, exp, silver, gold, recharge_gold, energy, energy_time, power,"
+    " prestige, nerve_level, nerve_points, force_exp, town, bag_capacity, hp, outer_attack, outer_defence,"
+    " inner_attack, inner_defence, force, skill1, skill2, skill3";
+
+bool isEquipment(uint32_t itemId) {
+    return itemId / kClassDivisor == kClassEquipment;
+}
+
+uint32_t firstTown() {
+    const std::vector<const CommunitymapConf_t*> towns = GameData::getCmdMapConfByLevel(1);
+    return towns.empty() ? 1 : towns.front()->id;
+}
+
+} // namespace
+
+std::optional<uint32_t> Roles::create(uint32_t accountId, uint32_t zoneId, uint32_t profession, std::string_view nick) {
+    Database::Transaction transaction(m_db);
+    if (!m_db.exec("INSERT INTO roles (account_id, zone_id, profession, nick, silver, gold, energy, town,"
+                   " bag_capacity) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {accountId, zoneId, profession, nick, kStartSilver, kStartGold, kStartEnergy, firstTown(),
+                    kStartBagCapacity})) {
+        return std::nullopt;
+    }
+    const auto id = static_cast<uint32_t>(m_db.lastInsertId());
+
+    // The profession's first active skills, learned and equipped, until the skill screen lets the player choose.
+    std::array<uint32_t, kSkillSlots> slots{};
+    size_t equipped = 0;
+    for (const unsigned skillId : GameData::getHeroSkillVec(profession)) {
+        const unsigned n = skillId % kSkillIdFactor;
+        if (n < 1 || n > kActiveSkillsPerProfession || equipped == kSkillSlots) {
+            continue;
+        }
+        m_db.exec("INSERT INTO skills (role_id, skill_id, level) VALUES (?, ?, 1)", {id, skillId});
+        slots[equipped++] = skillId * kSkillCodeFactor + 1;
+    }
+    m_db.exec("UPDATE roles SET skill1 = ?, skill2 = ?, skill3 = ? WHERE id = ?", {slots[0], slots[1], slots[2], id});
+
+    if (const TaskConfig_t* task = GameData::getTaskConf(kFirstMainTask)) {
+        m_db.exec("INSERT INTO tasks (role_id, task_id, accept_state, progress, goal) VALUES (?, ?, ?, 0, ?)",
+                  {id, task->id, kTaskAvailable, std::max(task->needCount, 1)});
+    }
+    if (!transaction.commit()) {
+        return std::nullopt;
+    }
+    return id;
+}
+
+bool Roles::remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId) {
+    Database::Transaction transaction(m_db);
+    if (!m_db.exec("DELETE FROM roles WHERE id = ? AND account_id = ? AND zone_id = ?", {roleId, accountId, zoneId}) ||
+        m_db.changes() != 1) {
+        return false;
+    }
+    for (const char* statement : {"DELETE FROM bag WHERE role_id = ?", "DELETE FROM equipment WHERE role_id = ?",
+                                  "DELETE FROM partners WHERE role_id = ?", "DELETE FROM tasks WHERE role_id = ?",
+                                  "DELETE FROM skills WHERE role_id = ?"}) {
+        if (!m_db.exec(statement, {roleId})) {
+            return false;
+        }
+    }
+    return transaction.commit();
+}
+
+std::optional<Roles::Role> Roles::load(uint32_t roleId) {
+    const auto row = m_db.first(std::string("SELECT ") + kRoleColumns + " FROM roles WHERE id = ?", {roleId});
+    if (!row) {
+        return std::nullopt;
+    }
+    Role role;
+    size_t column = 0;
+    const auto next = [&] { return row->word(column++); };
+    role.id = next();
+    role.accountId = next();
+    role.zoneId = next();
+    role.profession = next();
+    role.nick = row->text(column++);
+    role.exp = static_cast<uint64_t>(row->number(column++));
+    role.silver = next();
+    role.gold = next();
+    role.rechargeGold = next();
+    role.energy = next();
+    role.energyTime = next();
+    role.power = next();
+    role.prestige = next();
+    role.nerveLevel = next();
+    role.nervePoints = next();
+    role.forceExp = next();
+    role.town = next();
+    role.bagCapacity = next();
+    for (int32_t& value : role.trained) {
+        value = static_cast<int32_t>(row->number(column++));
+    }
+    for (uint32_t& slot : role.skillSlots) {
+        slot = next();
+    }
+    return role;
+}
+
+bool Roles::save(const Role& role) {
+    return m_db.exec(
+        "UPDATE roles SET exp = ?, silver = ?, gold = ?, recharge_gold = ?, energy = ?, energy_time = ?, power = ?,"
+        " prestige = ?, nerve_level = ?, nerve_points = ?, force_exp = ?, town = ?, bag_capacity = ?, hp = ?,"
+        " outer_attack = ?, outer_defence = ?, inner_attack = ?, inner_defence = ?, force = ?, skill1 = ?,"
+        " skill2 = ?, skill3 = ? WHERE id = ?",
+        {static_cast<int64_t>(std::min<uint64_t>(role.exp, std::numeric_limits<int64_t>::max())),
+         role.silver,
+         role.gold,
+         role.rechargeGold,
+         role.energy,
+         role.energyTime,
+         role.power,
+         role.prestige,
+         role.nerveLevel,
+         role.nervePoints,
+         role.forceExp,
+         role.town,
+         role.bagCapacity,
+         role.trained[0],
+         role.trained[1],
+         role.trained[2],
+         role.trained[3],
+         role.trained[4],
+         role.trained[5],
+         role.skillSlots[0],
+         role.skillSlots[1],
+         role.skillSlots[2],
+         role.id});
+}
+
+std::vector<Roles::Entry> Roles::items(uint32_t roleId) {
+    std::vector<Entry> entries;
+    const auto rows = m_db.run("SELECT key, item_id, count FROM bag WHERE role_id = ? ORDER BY key", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        entries.push_back({row.word(0), row.word(1), row.word(2), 0, 0});
+    }
+    return entries;
+}
+
+std::vector<Roles::Entry> Roles::equipment(uint32_t roleId) {
+    std::vector<Entry> entries;
+    const auto rows = m_db.run(
+        "SELECT unique_id, item_id, level, worn FROM equipment WHERE role_id = ? ORDER BY unique_id", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        entries.push_back({row.word(0), row.word(1), 1, row.word(2), row.word(3)});
+    }
+    return entries;
+}
+
+uint32_t Roles::bagUsed(uint32_t roleId) {
+    const auto row = m_db.first(
+        "SELECT (SELECT COUNT(*) FROM bag WHERE role_id = ?1) +"
+        " (SELECT COUNT(*) FROM equipment WHERE role_id = ?1 AND worn = 0)",
+        {roleId});
+    return row ? row->word(0) : 0;
+}
+
+uint32_t Roles::takeKey(uint32_t roleId) {
+    const auto row = m_db.first("SELECT next_key FROM roles WHERE id = ?", {roleId});
+    const uint32_t key = row ? row->word(0) : 1;
+    m_db.exec("UPDATE roles SET next_key = next_key + 1 WHERE id = ?", {roleId});
+    return key;
+}
+
+bool Roles::addPieces(uint32_t roleId, uint32_t itemId, uint32_t count) {
+    for (uint32_t piece = 0; piece < count; ++piece) {
+        if (!m_db.exec("INSERT INTO equipment (role_id, unique_id, item_id) VALUES (?, ?, ?)",
+                       {roleId, takeKey(roleId), itemId})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Roles::addToBag(uint32_t roleId, uint32_t itemId, uint32_t count, uint32_t capacity) {
+    const item* row = GameData::getItem(itemId);
+    if (!row || count == 0) {
+        return false;
+    }
+    Database::Transaction transaction(m_db);
+    const uint32_t used = bagUsed(roleId);
+    if (isEquipment(itemId)) {
+        if (used > capacity || count > capacity - used || !addPieces(roleId, itemId, count)) {
+            return false;
+        }
+        return transaction.commit();
+    }
+    const auto limit = static_cast<uint32_t>(std::max(row->max, 1));
+    uint32_t left = count;
+    // Fill the stacks that have room, in key order, before opening new places.
+    for (const Entry& entry : items(roleId)) {
+        if (entry.itemId != itemId || entry.count >= limit || left == 0) {
+            continue;
+        }
+        const uint32_t added = std::min(limit - entry.count, left);
+        m_db.exec("UPDATE bag SET count = count + ? WHERE role_id = ? AND key = ?", {added, roleId, entry.key});
+        left -= added;
+    }
+    const uint32_t places = (left + limit - 1) / limit;
+    if (used > capacity || places > capacity - used) {
+        return false;
+    }
+    while (left > 0) {
+        const uint32_t stack = std::min(limit, left);
+        if (!m_db.exec("INSERT INTO bag (role_id, key, item_id, count) VALUES (?, ?, ?, ?)",
+                       {roleId, takeKey(roleId), itemId, stack})) {
+            return false;
+        }
+        left -= stack;
+    }
+    return transaction.commit();
+}
+
+std::optional<Roles::Entry> Roles::bagEntry(uint32_t roleId, uint32_t key) {
+    if (const auto row =
+            m_db.first("SELECT key, item_id, count FROM bag WHERE role_id = ? AND key = ?", {roleId, key})) {
+        return Entry{row->word(0), row->word(1), row->word(2), 0, 0};
+    }
+    if (const auto row =
+            m_db.first("SELECT unique_id, item_id, level, worn FROM equipment WHERE role_id = ? AND unique_id = ?",
+                       {roleId, key})) {
+        return Entry{row->word(0), row->word(1), 1, row->word(2), row->word(3)};
+    }
+    return std::nullopt;
+}
+
+bool Roles::takeFromBag(uint32_t roleId, uint32_t key, uint32_t count) {
+    const std::optional<Entry> entry = bagEntry(roleId, key);
+    if (!entry || count == 0 || entry->worn != 0 || entry->count < count) {
+        return false;
+    }
+    if (isEquipment(entry->itemId)) {
+        return m_db.exec("DELETE FROM equipment WHERE role_id = ? AND unique_id = ?", {roleId, key});
+    }
+    if (entry->count == count) {
+        return m_db.exec("DELETE FROM bag WHERE role_id = ? AND key = ?", {roleId, key});
+    }
+    return m_db.exec("UPDATE bag SET count = count - ? WHERE role_id = ? AND key = ?", {count, roleId, key});
+}
+
+std::vector<Roles::Skill> Roles::skills(uint32_t roleId) {
+    std::vector<Skill> skills;
+    const auto rows = m_db.run("SELECT skill_id, level FROM skills WHERE role_id = ? ORDER BY skill_id", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        skills.push_back({row.word(0), row.word(1)});
+    }
+    return skills;
+}
+
+std::vector<Roles::Task> Roles::tasks(uint32_t roleId) {
+    std::vector<Task> tasks;
+    const auto rows = m_db.run(
+        "SELECT task_id, accept_state, progress, goal FROM tasks WHERE role_id = ? ORDER BY task_id", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        tasks.push_back({row.word(0), row.word(1), row.word(2), row.word(3)});
+    }
+    return tasks;
+}
+
+std::vector<Roles::Partner> Roles::partners(uint32_t roleId) {
+    std::vector<Partner> partners;
+    const auto rows = m_db.run(
+        "SELECT partner_id, exp, level, position FROM partners WHERE role_id = ? ORDER BY partner_id", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        partners.push_back({row.word(0), static_cast<uint64_t>(row.number(1)), row.word(2), row.word(3)});
+    }
+    return partners;
+}

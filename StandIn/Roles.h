@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Database;
+
+/// A role's saved state on the game server: currencies and counters, the bag, worn equipment, partners, tasks and
+/// skills. Every change is written at once, so a restart of the server finds the role as it was left.
+class Roles {
+public:
+    struct Role {
+        uint32_t id = 0;
+        uint32_t accountId = 0;
+        uint32_t zoneId = 0;
+        uint32_t profession = 0;
+        std::string nick;
+        uint64_t exp = 0;
+        uint32_t silver = 0;
+        uint32_t gold = 0;
+        uint32_t rechargeGold = 0;
+        uint32_t energy = 0;
+        uint32_t energyTime = 0;
+        uint32_t power = 0;
+        uint32_t prestige = 0;
+        uint32_t nerveLevel = 0;
+        uint32_t nervePoints = 0;
+        uint32_t forceExp = 0;
+        uint32_t town = 0;
+        uint32_t bagCapacity = 0;
+        /// The trained additions: hp, outer attack and defence, inner attack and defence, force.
+        std::array<int32_t, 6> trained{};
+        /// The equipped skill slots, each skill id x 100 + level or 0.
+        std::array<uint32_t, 3> skillSlots{};
+    };
+    /// A stack of the bag, or one equipment piece (count 1).
+    struct Entry {
+        uint32_t key = 0;
+        uint32_t itemId = 0;
+        uint32_t count = 0;
+        uint32_t level = 0;
+        /// The slot a worn piece is in; 0 for the bag.
+        uint32_t worn = 0;
+    };
+    struct Skill {
+        uint32_t skillId = 0;
+        uint32_t level = 0;
+    };
+    struct Task {
+        uint32_t taskId = 0;
+        uint32_t acceptState = 0;
+        uint32_t progress = 0;
+        uint32_t goal = 0;
+    };
+    struct Partner {
+        uint32_t partnerId = 0;
+        uint64_t exp = 0;
+        uint32_t level = 0;
+        uint32_t position = 0;
+    };
+
+    static constexpr uint32_t kStartBagCapacity = 60;
+    static constexpr uint32_t kStartSilver = 5000;
+    static constexpr uint32_t kStartGold = 100;
+    static constexpr uint32_t kStartEnergy = 100;
+    static constexpr uint32_t kRolesPerZone = 3;
+
+    explicit Roles(Database& database) : m_db(database) {}
+
+    /// A new role at level 1 in the first town, with the profession's first skills learned and equipped and the
+    /// first main task on offer. Nothing when the nick is taken in the zone or the saves fail.
+    std::optional<uint32_t> create(uint32_t accountId, uint32_t zoneId, uint32_t profession, std::string_view nick);
+    /// Removes the role and everything it owns; false when the account owns no such role in the zone.
+    bool remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId);
+
+    std::optional<Role> load(uint32_t roleId);
+    /// Writes the currencies, counters, town and skill slots back.
+    bool save(const Role& role);
+
+    /// Stacks, cards and materials in the bag, in key order; equipment pieces both in the bag and worn.
+    std::vector<Entry> items(uint32_t roleId);
+    std::vector<Entry> equipment(uint32_t roleId);
+    /// The places the bag uses: one per stack and per piece that is not worn.
+    uint32_t bagUsed(uint32_t roleId);
+    /// Adds to stacks of the item up to its limit, then opens new places; every piece of equipment takes a place of
+    /// its own. False, changing nothing, when the places would run out or the item is unknown.
+    bool addToBag(uint32_t roleId, uint32_t itemId, uint32_t count, uint32_t capacity);
+    /// Takes `count` from the entry with that key (an equipment piece by its unique id); false when it holds fewer.
+    bool takeFromBag(uint32_t roleId, uint32_t key, uint32_t count);
+    std::optional<Entry> bagEntry(uint32_t roleId, uint32_t key);
+
+    std::vector<Skill> skills(uint32_t roleId);
+    std::vector<Task> tasks(uint32_t roleId);
+    std::vector<Partner> partners(uint32_t roleId);
+
+private:
+    bool addPieces(uint32_t roleId, uint32_t itemId, uint32_t count);
+    uint32_t takeKey(uint32_t roleId);
+
+    Database& m_db;
+};

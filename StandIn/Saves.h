@@ -1,0 +1,22 @@
+#pragma once
+
+#include "StandIn/Accounts.h"
+#include "StandIn/Database.h"
+#include "StandIn/Roles.h"
+
+#include <cstdint>
+#include <ctime>
+#include <functional>
+#include <string>
+
+/// What both servers share: the saves file with its account and role records, and the clock they read.
+struct Saves {
+    Database database;
+    Accounts accounts{database};
+    Roles roles{database};
+    /// Unix seconds.
+    std::function<int64_t()> now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+
+    /// Opens "standin.db" in the folder, creating both; false, with one log line, when that fails.
+    bool open(const std::string& folder);
+};

@@ -1,0 +1,183 @@
+// Logging in, the login extension, the heartbeat and the attribute refresh.
+
+#include "Config/GameData.h"
+#include "Network/Protocol/ByteArray.h"
+#include "Network/Protocol/Commands.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
+#include "StandIn/GameCommands.h"
+#include "StandIn/GameConnection.h"
+#include "StandIn/Saves.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
+constexpr uint32_t kWeekDays = 7;
+constexpr uint32_t kDayShift = 16;
+constexpr uint32_t kLoginDaysFactor = 10000;
+constexpr int kLastAwardTask = 600;
+/// A bounty task on offer, with one star.
+constexpr uint8_t kOffered = 0;
+constexpr uint8_t kOneStar = 1;
+/// The bounty claims a day and the jar hammers a new role has.
+constexpr uint32_t kWantedClaims = 5;
+constexpr uint32_t kHammers = 0;
+constexpr size_t kLoginWord = 4;
+constexpr size_t kSignInWord = 5;
+constexpr size_t kEventDayWord = 1;
+
+uint32_t vipLevelOf(uint32_t rechargeGold) {
+    const VipConf* table = GameData::pVipConf;
+    return table && table->isLoaded()
+               ? static_cast<uint32_t>(std::max(0, table->getVipLvByCostGold(static_cast<int>(rechargeGold))))
+               : 0;
+}
+
+/// The day of the week-long cycles, 1 to 7.
+uint32_t dayOfCycle(int64_t now) {
+    return static_cast<uint32_t>((now / kSecondsPerDay) % kWeekDays) + 1;
+}
+
+package_equipment_t pieceOf(const Roles::Entry& entry) {
+    package_equipment_t piece;
+    piece.unique_id = entry.key;
+    piece.item_id = entry.itemId;
+    piece.level = entry.level;
+    return piece;
+}
+
+} // namespace
+
+namespace session {
+
+GameReply login(GameRequest& request) {
+    cli_user_login_in in;
+    if (!request.read(in)) {
+        return refuse(code::kBadRequest);
+    }
+    // The header names the role; the body names the account, which must own it and hold a session in its zone.
+    const uint32_t roleId = request.head.user_id;
+    const std::optional<uint32_t> zone = request.saves.accounts.zoneOfRole(in.account_id, roleId);
+    if (!zone || !request.saves.accounts.hasSession(in.account_id, *zone, request.saves.now())) {
+        return refuse(code::kBackToLogin);
+    }
+    const std::optional<Roles::Role> role = request.saves.roles.load(roleId);
+    if (!role) {
+        return refuse(code::kBackToLogin);
+    }
+
+    // The same role on another connection is logged out there.
+    for (const std::shared_ptr<GameConnection>& other : request.server.players()) {
+        if (other.get() != &request.connection && other->roleId == roleId) {
+            other->send(cmd::KICK_USER_OFFLINE, 0, roleId, request.head.seq_num, {});
+            other->roleId = 0;
+            other->closeAfterSending();
+        }
+    }
+    GameConnection& connection = request.connection;
+    connection.roleId = roleId;
+    connection.town = role->town;
+    connection.x = 0;
+    connection.y = 0;
+    connection.nick = role->nick;
+    connection.profession = role->profession;
+    connection.vipLevel = vipLevelOf(role->rechargeGold);
+
+    cli_user_login_out out;
+    out.role_name = role->nick;
+    // The hero's id is the profession, which also numbers its pictures.
+    out.hero_id = role->profession;
+    out.gold = role->gold;
+    out.recharge_gold = role->rechargeGold;
+    out.exp = role->exp;
+    out.silver = role->silver;
+    out.town_map_id = role->town;
+    out.energy = role->energy;
+    out.energy_recover_time = role->energyTime;
+    out.force_exp = role->forceExp;
+    out.nerve_level = role->nerveLevel;
+    out.nerve_points = role->nervePoints;
+    out.power = role->power;
+    out.prestige = role->prestige;
+    out.bag_used = request.saves.roles.bagUsed(roleId);
+    out.bag_capacity = role->bagCapacity;
+    out.hp = role->trained[0];
+    out.outer_attack = role->trained[1];
+    out.outer_defence = role->trained[2];
+    out.inner_attack = role->trained[3];
+    out.inner_defence = role->trained[4];
+    out.force = role->trained[5];
+    out.equipped_skills = role->skillSlots;
+    for (const Roles::Entry& entry : request.saves.roles.equipment(roleId)) {
+        if (entry.worn != 0) {
+            out.equipment.push_back(pieceOf(entry));
+        }
+    }
+    for (const Roles::Partner& partner : request.saves.roles.partners(roleId)) {
+        partner_info_t info;
+        info.partner_id = partner.partnerId;
+        info.exp = partner.exp;
+        info.level = partner.level;
+        info.position = partner.position;
+        out.partners.push_back(info);
+    }
+    return replyWith(out);
+}
+
+GameReply loginExtension(GameRequest& request) {
+    const uint32_t roleId = request.connection.roleId;
+    cli_user_login_ex_out out;
+    for (const Roles::Task& task : request.saves.roles.tasks(roleId)) {
+        task_info_t info;
+        info.task_id = task.taskId;
+        info.accept_state = static_cast<uint8_t>(task.acceptState);
+        info.progress = static_cast<uint8_t>(std::min<uint32_t>(task.progress, UINT8_MAX));
+        info.goal = static_cast<uint8_t>(std::min<uint32_t>(task.goal, UINT8_MAX));
+        out.tasks.push_back(info);
+    }
+    // The first four bounty tasks of the table are on offer.
+    size_t offered = 0;
+    for (int id = 1; id <= kLastAwardTask && offered < out.wanted_tasks.size(); ++id) {
+        if (const AwardTask_t* task = GameData::getAwardTaskConfig(static_cast<unsigned>(id))) {
+            award_task_info_t& record = out.wanted_tasks[offered++];
+            record.task_id = static_cast<uint16_t>(id);
+            record.goal = static_cast<uint16_t>(std::clamp(task->needCount, 0, static_cast<int>(UINT16_MAX)));
+            record.stars = kOneStar;
+            record.state = kOffered;
+        }
+    }
+    const uint32_t day = dayOfCycle(request.saves.now());
+    out.bonus_words[kLoginWord] = kLoginDaysFactor;
+    // Today counts as signed until the sign-in window can take the player's sign-in.
+    out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
+    out.bonus_values = {kWantedClaims, kHammers};
+    out.event_words[kEventDayWord] = day;
+    return replyWith(out);
+}
+
+GameReply keepAlive(GameRequest& request) {
+    cli_user_keep_alive_out out;
+    out.server_time = static_cast<uint32_t>(request.saves.now());
+    return replyWith(out);
+}
+
+GameReply attributes(GameRequest& request) {
+    const std::optional<Roles::Role> role = request.saves.roles.load(request.connection.roleId);
+    if (!role) {
+        return refuse(code::kBadData);
+    }
+    cli_user_get_attr_item_out out;
+    out.silver = role->silver;
+    out.exp = static_cast<uint32_t>(role->exp);
+    out.gold = role->gold;
+    out.power = role->power;
+    out.nerve_points = role->nervePoints;
+    out.energy = role->energy;
+    out.energy_recover_time = role->energyTime;
+    out.bag_used = request.saves.roles.bagUsed(role->id);
+    out.bag_capacity = role->bagCapacity;
+    return replyWith(out);
+}
+
+} // namespace session

@@ -1,0 +1,139 @@
+// corvane-server: the login and game servers on loopback, for play without an operator and for tests.
+
+#include "Config/GameData.h"
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Log.h"
+#include "Platform/Settings.h"
+#include "StandIn/GameServer.h"
+#include "StandIn/LoginCommands.h"
+#include "StandIn/LoginServer.h"
+#include "StandIn/Saves.h"
+
+#include <charconv>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr int kBadUsage = 2;
+constexpr int kCannotRun = 1;
+constexpr uint16_t kDefaultGamePort = 18090;
+constexpr uint16_t kDefaultLoginPort = 18080;
+
+constexpr const char* kUsage =
+    "usage: corvane-server [--settings FILE] [--data-dir DIR] [--assets DIR] [--game-port N] [--login-port N]\n"
+    "  --settings FILE   the signature templates and keys (default: the sample settings)\n"
+    "  --data-dir DIR    where the saves live (default: $XDG_DATA_HOME/corvane/server)\n"
+    "  --assets DIR      the built assets whose tables the servers read (default: this build's)\n"
+    "  --game-port N     the game server's loopback port; 0 picks a free one (default 18090)\n"
+    "  --login-port N    the login server's loopback port; 0 picks a free one (default 18080)\n"
+    "Once both listen, one line \"login PORT game PORT\" goes to standard output.\n";
+
+struct Options {
+    std::string settings = CORVANE_SAMPLE_SETTINGS;
+    std::string dataDir;
+    std::string assets = CORVANE_ASSET_DIR;
+    uint16_t gamePort = kDefaultGamePort;
+    uint16_t loginPort = kDefaultLoginPort;
+};
+
+std::string defaultDataDir() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::filesystem::path root = data && *data ? std::filesystem::path(data)
+                                       : home        ? std::filesystem::path(home) / ".local/share"
+                                                     : std::filesystem::path(".");
+    return (root / "corvane" / "server").string();
+}
+
+std::optional<uint16_t> portOf(std::string_view text) {
+    uint16_t port = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return port;
+}
+
+int fail(const std::string& line) {
+    std::fprintf(stderr, "corvane-server: %s\n", line.c_str());
+    return kBadUsage;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    options.dataDir = defaultDataDir();
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (i + 1 >= argc) {
+            return fail("unknown option or missing value: " + std::string(option));
+        }
+        const std::string_view value = argv[++i];
+        if (option == "--settings") {
+            options.settings = value;
+        } else if (option == "--data-dir") {
+            options.dataDir = value;
+        } else if (option == "--assets") {
+            options.assets = value;
+        } else if (option == "--game-port" || option == "--login-port") {
+            const std::optional<uint16_t> port = portOf(value);
+            if (!port) {
+                return fail("not a port: " + std::string(value));
+            }
+            (option == "--game-port" ? options.gamePort : options.loginPort) = *port;
+        } else {
+            return fail("unknown option: " + std::string(option));
+        }
+    }
+
+    platform::Settings& settings = *platform::Settings::sharedSettings();
+    if (!std::filesystem::is_regular_file(options.settings) || !settings.load(options.settings)) {
+        return fail("cannot read the settings file " + options.settings);
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(options.assets) / "config")) {
+        return fail("no tables in " + options.assets);
+    }
+    engine::FileUtils::sharedInstance()->setAssetRoot(options.assets);
+    if (!GameData::loadAllConf()) {
+        return fail("the tables in " + options.assets + " do not load");
+    }
+
+    // The servers stop on these signals; they are waited for rather than handled.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    Saves saves;
+    if (!saves.open(options.dataDir)) {
+        return fail("cannot open the saves in " + options.dataDir);
+    }
+    GameServer game(saves);
+    if (!game.start(options.gamePort)) {
+        return kCannotRun;
+    }
+    LoginServer login(saves, LoginCommands::signingFromSettings(settings), game.port());
+    if (!login.start(options.loginPort)) {
+        return kCannotRun;
+    }
+    std::printf("login %u game %u\n", static_cast<unsigned>(login.port()), static_cast<unsigned>(game.port()));
+    std::fflush(stdout);
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    login.stop();
+    game.stop();
+    return 0;
+}
