@@ -20,9 +20,14 @@
 
 #include <gtest/gtest.h>
 #include <jni.h>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <csignal>
+#include <spawn.h>
+#include <thread>
 
 extern "C" void Java_com_velmor_corvane_corvanetrail_exitByUcgame(JNIEnv*, jclass);
 
@@ -215,6 +220,45 @@ TEST(GameProgram, HelpWorksAndEveryBadStartIsOneLineAndAFailure) {
         EXPECT_NE(output.find(c.says), std::string::npos) << c.arguments << ": " << output;
         EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << c.arguments << ": " << output;
     }
+}
+
+TEST(GameProgram, TheGameRunsUntilItIsClosedAndThenEndsCleanly) {
+    TempFolder data;
+    const std::string settings = data.write("good.json", kSettings);
+    const std::string program = folders::build() + "/bin/corvane";
+    const std::string assets = folders::assets();
+    std::vector<std::string> words = {program, "--settings", settings, "--data-dir", data.path(), "--assets", assets};
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+
+    // Still running after a second of frames: it neither fails nor ends by itself.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    int status = 0;
+    ASSERT_EQ(::waitpid(game, &status, WNOHANG), 0) << "the game ended by itself";
+
+    // A request to end, as closing the window makes, ends the run normally.
+    ::kill(game, SIGTERM);
+    pid_t ended = 0;
+    for (int i = 0; i < 500 && ended == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ended = ::waitpid(game, &status, WNOHANG);
+    }
+    if (ended == 0) {
+        ::kill(game, SIGKILL);
+        ::waitpid(game, &status, 0);
+        FAIL() << "the game did not end when asked";
+    }
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(GameProgram, NoDisplayIsOneLineAndAFailure) {
