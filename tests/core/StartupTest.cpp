@@ -18,15 +18,15 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <jni.h>
-#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <csignal>
-#include <spawn.h>
+#include <cstdio>
 #include <thread>
 
 extern "C" void Java_com_velmor_corvane_corvanetrail_exitByUcgame(JNIEnv*, jclass);
