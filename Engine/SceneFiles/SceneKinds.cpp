@@ -4,6 +4,7 @@
 #include "Engine/Scene/LabelBMFont.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/ParticleSystem.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
@@ -229,6 +230,88 @@ Node* createProgress(Attributes& attributes, std::string& problem) {
     return read ? progress : nullptr;
 }
 
+std::optional<ParticleSystem::PositionType> parsePositionType(std::string_view text) {
+    if (text == "free") {
+        return ParticleSystem::PositionType::Free;
+    }
+    if (text == "relative") {
+        return ParticleSystem::PositionType::Relative;
+    }
+    if (text == "grouped") {
+        return ParticleSystem::PositionType::Grouped;
+    }
+    return std::nullopt;
+}
+
+/// A colour with its alpha, as particles take it: "#rrggbb" or "r,g,b", and an opacity from 0 to 255.
+bool particleColor(Attributes& attributes, std::string_view colourName, std::string_view alphaName,
+                   ParticleSystem::ColorRange& range, std::string& problem) {
+    constexpr float kChannel = 255;
+    return optional(attributes, colourName, problem, parseColor,
+                    [&range](Color colour) {
+                        range.r = colour.r / kChannel;
+                        range.g = colour.g / kChannel;
+                        range.b = colour.b / kChannel;
+                    }) &&
+           optional(attributes, alphaName, problem, parseOpacity,
+                    [&range](uint8_t alpha) { range.a = alpha / kChannel; });
+}
+
+Node* createParticles(Attributes& attributes, std::string& problem) {
+    constexpr int32_t kMostParticles = 10000;
+    const std::string* total = attributes.take("total");
+    const std::optional<int32_t> count = total ? parseInteger(*total) : std::nullopt;
+    if (!count || *count < 1 || *count > kMostParticles) {
+        problem = format("particles need a 'total' from 1 to %d", kMostParticles);
+        return nullptr;
+    }
+    ParticleSystem* particles = ParticleSystem::create(static_cast<uint32_t>(*count));
+    using Field = float ParticleSystem::*;
+    static const std::pair<std::string_view, Field> kFields[] = {
+        {"duration", &ParticleSystem::duration},
+        {"rate", &ParticleSystem::emissionRate},
+        {"life", &ParticleSystem::life},
+        {"lifeVar", &ParticleSystem::lifeVar},
+        {"angle", &ParticleSystem::angle},
+        {"angleVar", &ParticleSystem::angleVar},
+        {"speed", &ParticleSystem::speed},
+        {"speedVar", &ParticleSystem::speedVar},
+        {"radialAccel", &ParticleSystem::radialAccel},
+        {"radialAccelVar", &ParticleSystem::radialAccelVar},
+        {"tangentialAccel", &ParticleSystem::tangentialAccel},
+        {"tangentialAccelVar", &ParticleSystem::tangentialAccelVar},
+        {"startSize", &ParticleSystem::startSize},
+        {"startSizeVar", &ParticleSystem::startSizeVar},
+        {"endSize", &ParticleSystem::endSize},
+        {"endSizeVar", &ParticleSystem::endSizeVar},
+        {"startSpin", &ParticleSystem::startSpin},
+        {"startSpinVar", &ParticleSystem::startSpinVar},
+        {"endSpin", &ParticleSystem::endSpin},
+        {"endSpinVar", &ParticleSystem::endSpinVar},
+    };
+    for (const auto& [name, field] : kFields) {
+        if (!optional(attributes, name, problem, parseNumber,
+                      [particles, field](float value) { particles->*field = value; })) {
+            return nullptr;
+        }
+    }
+    const bool read =
+        optional(attributes, "gravity", problem, parsePair, [particles](Point pull) { particles->gravity = pull; }) &&
+        optional(attributes, "posVar", problem, parsePair, [particles](Point spread) { particles->posVar = spread; }) &&
+        particleColor(attributes, "startColor", "startOpacity", particles->startColor, problem) &&
+        particleColor(attributes, "endColor", "endOpacity", particles->endColor, problem) &&
+        optional(attributes, "positionType", problem, parsePositionType,
+                 [particles](ParticleSystem::PositionType type) { particles->setPositionType(type); }) &&
+        optional(attributes, "additive", problem, parseBool,
+                 [particles](bool additive) { particles->setBlendAdditive(additive); }) &&
+        optional(attributes, "autoRemove", problem, parseBool,
+                 [particles](bool remove) { particles->setAutoRemoveOnFinish(remove); });
+    if (const std::string* image = attributes.take("image")) {
+        particles->setTexture(TextureCache::sharedTextureCache()->addImage(*image));
+    }
+    return read ? particles : nullptr;
+}
+
 const Kind kKinds[] = {
     {"node", [](Attributes&, std::string&) { return Node::create(); }, is<Node>},
     {"layer", [](Attributes&, std::string&) -> Node* { return Layer::create(); }, is<Layer>},
@@ -241,6 +324,7 @@ const Kind kKinds[] = {
     {"atlas", createAtlas, is<LabelAtlas>},
     {"button", createButton, is<Button>},
     {"progress", createProgress, is<ProgressTimer>},
+    {"particles", createParticles, is<ParticleSystem>},
 };
 
 const Kind* findKind(std::string_view name) {

@@ -3,6 +3,7 @@
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/ParticleSystem.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
@@ -241,6 +242,8 @@ TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
             <button tag="4" title="购买" fontSize="22" frame="slot.png" insets="12" size="140,52" priority="-27"
                     titleColor="#ffffff"/>
             <progress tag="5" frame="slot.png" type="bar" midpoint="0,0" rate="1,0" percent="40"/>
+            <particles tag="6" total="50" rate="25" life="2" lifeVar="0.5" gravity="0,-30" startColor="#ff8000"
+                       endOpacity="0" positionType="grouped"/>
         </node>)");
 
     Retained<Node> root = read("Look.ccbi");
@@ -273,6 +276,15 @@ TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
     EXPECT_EQ(progress->getBarChangeRate(), Point(1, 0));
     EXPECT_EQ(progress->getPercentage(), 40);
     EXPECT_EQ(progress->getContentSize(), Size(40, 30));
+    auto* particles = root->getChildByTag<ParticleSystem>(6);
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->getTotalParticles(), 50u);
+    EXPECT_EQ(particles->emissionRate, 25);
+    EXPECT_EQ(particles->lifeVar, 0.5f);
+    EXPECT_EQ(particles->gravity, Point(0, -30));
+    EXPECT_FLOAT_EQ(particles->startColor.g, 128 / 255.0f);
+    EXPECT_EQ(particles->endColor.a, 0);
+    EXPECT_EQ(particles->getPositionType(), ParticleSystem::PositionType::Grouped);
 }
 
 struct Broken {
@@ -302,6 +314,7 @@ TEST_F(SceneFiles, AnUnreadableFileGivesNullAndOneLineNamingFileAndPlace) {
         {"<node>\n<node text=\"x\"/></node>", "Broken.ccbi: line 2: 'text' does not apply to node"},
         {"<node>\n<scale9 insets=\"30\" frame=\"slot.png\"/></node>", "Broken.ccbi: line 2: bad value \"30\""},
         {"<node>\n<bmfont text=\"1\"/></node>", "Broken.ccbi: line 2: a bitmap-font label names no 'fnt'"},
+        {"<node>\n<particles total=\"0\"/></node>", "Broken.ccbi: line 2: particles need a 'total'"},
         {"<node>\n<node><play>\n<moveby by=\"1,2\"/></play></node></node>", "Broken.ccbi: line 3: 'time' is missing"},
         {"<node>\n<node><play>\n<wobble time=\"1\"/></play></node></node>", "Broken.ccbi: line 3: unknown effect"},
         {"<node>\n<node><play/></node></node>", "Broken.ccbi: line 2: an effect without actions"},
