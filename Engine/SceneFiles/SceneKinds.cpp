@@ -289,8 +289,9 @@ Node* createParticles(Attributes& attributes, std::string& problem) {
         {"endSpin", &ParticleSystem::endSpin},
         {"endSpinVar", &ParticleSystem::endSpinVar},
     };
-    for (const auto& [name, field] : kFields) {
-        if (!optional(attributes, name, problem, parseNumber,
+    for (const auto& entry : kFields) {
+        const Field field = entry.second;
+        if (!optional(attributes, entry.first, problem, parseNumber,
                       [particles, field](float value) { particles->*field = value; })) {
             return nullptr;
         }
