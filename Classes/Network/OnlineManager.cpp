@@ -379,6 +379,7 @@ const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
         Route{cmd::GET_PACKAGE, &withReader<&M::userGetPackageToOnlineCbk>},
         Route{cmd::GET_ITEM_LIST_COUNT, &withReader<&M::userGetItemListCountToOnlineCbk>},
         Route{cmd::USE_ITEM, &withReader<&M::userUseItemCbk>},
+        Route{cmd::TOWN_ACTION, &withReader<&M::userActionToOnlineCbk>},
         Route{cmd::KEEP_ALIVE, &withResult<&M::userKeepAliveCbk>},
         Route{cmd::EXCHANGE, &withReader<&M::userSwapCbk>},
         Route{cmd::BUY_ITEM, &withReader<&M::userBuyItemToOnlineCbk>},
@@ -448,6 +449,13 @@ const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
         Route{cmd::REFRESH_WANTED_TASK, &withReader<&M::userRefreshWantedTaskCbk>},
         Route{cmd::GET_ATTRIBUTES, &withReader<&M::getUserAttrToOnlineCbk>},
         Route{cmd::LOGIN_EXTENSION, &withHeader<&M::userLoginExToOnlineCbk>},
+        Route{cmd::GET_MAGIC_STORE, &withReader<&M::userGetMagicStoreToOnlineCbk>},
+        Route{cmd::BUY_MAGIC_ITEM, &withReader<&M::userBuyMagicItemToOnlineCbk>},
+        Route{cmd::FLUSH_MAGIC_STORE, &withReader<&M::userFlushMagicStoreToOnlineCbk>},
+        Route{cmd::GET_PLATFORM_BONUS, &withReader<&M::userGetPlatformBonusToOnlineCbk>},
+        Route{cmd::LOGIN_SIGN_IN, &withReader<&M::userLoginSignInToOnlineCbk>},
+        Route{cmd::CHAT, &withReader<&M::userChatToOnlineCbk>},
+        Route{cmd::GET_OTHER_USER, &withReader<&M::userGetOtherUserCbk>},
         Route{cmd::GET_ARENA_INFO, &withReader<&M::userGetArenaInfoCbk>},
         Route{cmd::GET_ARENA_TOP100, &withReader<&M::userGetArenaTop100Cbk>},
         Route{cmd::GET_ARENA_FILE, &withReader<&M::userGetArenaFileCbk>},
@@ -456,6 +464,11 @@ const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
         Route{cmd::OVER_ARENA_BATTLE, &withReader<&M::userOverArenaBattleCbk>},
         Route{cmd::GET_ARENA_RANK_PRIZE, &withReader<&M::userGetArenaRankPrizeCbk>},
         Route{cmd::GET_WORSHIP_INFO, &withReader<&M::userGetWorshipInfoCbk>},
+        Route{cmd::GET_SHOP_INFO, &withReader<&M::userGetShopInfoCbk>},
+        Route{cmd::BUY_GOODS_IN_SHOP, &withReader<&M::userBuyGoodsInShopCbk>},
+        Route{cmd::GET_RANK_INFO, &withReader<&M::userGetRankInfoCbk>},
+        Route{cmd::GET_GIFT_BOX_INFO, &withReader<&M::userGetGiftBoxInfoCbk>},
+        Route{cmd::RECEIVE_GIFT_BOX, &withReader<&M::userRecieveGiftBoxCbk>},
         Route{cmd::GET_BOSS_MISSION_INFO, &withReader<&M::userGetBossMissionInfoCbk>},
         Route{cmd::RESET_BOSS_MISSION, &withReader<&M::userResetBossMissionCbk>},
         Route{cmd::AUTO_BOSS_BATTLE, &withReader<&M::userAutoBossBattleCbk>},
@@ -470,10 +483,18 @@ const OnlineManager::Route* OnlineManager::findRoute(uint16_t command) {
         Route{cmd::GET_TOWER_INFO, &withReader<&M::userGetTowerInfoCbk>},
         Route{cmd::AUTO_TOWER_BATTLE, &withReader<&M::userAutoTowerBattleCbk>},
         Route{cmd::RESET_TOWER, &withReader<&M::userResetTowerCbk>},
+        Route{cmd::GET_FRIEND_LIST, &withReader<&M::userGetFriendListToOnlineCbk>},
+        Route{cmd::ADD_FRIEND, &withReader<&M::userAddFriendToOnlineCbk>},
+        Route{cmd::DEAL_FRIEND_REQUEST, &withReader<&M::userDealFriendRequestToOnlineCbk>},
+        Route{cmd::DEL_FRIEND, &withReader<&M::userDelFriendToOnlineCbk>},
+        Route{cmd::FIND_USER_FROM_NICK, &withReader<&M::userFindUserFromNickToOnlineCbk>},
         Route{cmd::GET_VILLA_STATE, &withReader<&M::userGetVillaStateCbk>},
+        Route{cmd::RECEIVE_MAIL, &withReader<&M::userReceiveMailCbk>},
+        Route{cmd::UPDATE_MAIL, &withReader<&M::userUpdateMailCbk>},
         Route{cmd::DEVELOPER_GRANT, &withReader<&M::userCheatItemCbk>},
     };
     static_assert(std::ranges::is_sorted(routes, {}, &Route::cmd), "the table is searched by command");
+    static_assert(std::ranges::equal(routes, cmd::kHandled, {}, &Route::cmd), "every handled command has a route");
     const auto found = std::ranges::lower_bound(routes, command, {}, &Route::cmd);
     return found != routes.end() && found->cmd == command ? &*found : nullptr;
 }

@@ -176,6 +176,32 @@ public:
     int userFinishWantedTask(uint32_t taskId, uint32_t cardItemId);
     int userRefreshWantedTask();
 
+    // The town, shops, bonuses, chat, other players, rankings, friends and mail.
+    /// The two numbers go on the wire first, then the position.
+    int userActionToOnline(float x, float y, int action, int mapId);
+    int userGetMagicStoreToOnline();
+    int userBuyMagicItemToOnline(uint32_t slot, uint32_t price);
+    int userFlushMagicStoreToOnline();
+    int userGetPlatformBonusToOnline(uint32_t kind, uint32_t argument);
+    int userLoginSignInToOnline(uint32_t value);
+    /// A text longer than the server keeps is cut at a character boundary.
+    int userChatToOnline(int channel, int targetId, std::string_view text);
+    int userGetOtherUser(uint32_t roleId);
+    int userGetShopInfo(int tab, int page);
+    int userBuyGoodsInShop(int goodId, int count);
+    int userGetRankInfo(int kind);
+    int userGetGiftBoxInfo(int kind);
+    int userRecieveGiftBox(int kind, int boxId);
+    int userGetFriendListToOnline(int kind);
+    /// A nick keeps at most 31 bytes, cut at a character boundary, so that its field ends in a terminator.
+    int userAddFriendToOnline(std::string_view nick);
+    int userDealFriendRequestToOnline(int roleId, int decision);
+    int userRefuseFriendRequest(const std::vector<int>& roleIds);
+    int userDelFriendToOnline(int roleId);
+    int userFindUserFromNickToOnline(std::string_view nick);
+    int userReceiveMail(uint32_t box);
+    int userUpdateMail(uint32_t mailId, uint32_t operation);
+
     // The arena and worship.
     int userGetArenaInfo();
     int userGetArenaTop100(uint32_t page);
@@ -320,6 +346,28 @@ private:
     void userSetWantedTaskFinishCbk(byte_array_t& reader);
     void userFinishWantedTaskCbk(byte_array_t& reader);
     void userRefreshWantedTaskCbk(byte_array_t& reader);
+
+    // The town, shops, bonuses, chat, other players, rankings, friends and mail.
+    void userActionToOnlineCbk(byte_array_t& reader);
+    void userGetMagicStoreToOnlineCbk(byte_array_t& reader);
+    void userBuyMagicItemToOnlineCbk(byte_array_t& reader);
+    void userFlushMagicStoreToOnlineCbk(byte_array_t& reader);
+    void userGetPlatformBonusToOnlineCbk(byte_array_t& reader);
+    void userLoginSignInToOnlineCbk(byte_array_t& reader);
+    void userChatToOnlineCbk(byte_array_t& reader);
+    void userGetOtherUserCbk(byte_array_t& reader);
+    void userGetShopInfoCbk(byte_array_t& reader);
+    void userBuyGoodsInShopCbk(byte_array_t& reader);
+    void userGetRankInfoCbk(byte_array_t& reader);
+    void userGetGiftBoxInfoCbk(byte_array_t& reader);
+    void userRecieveGiftBoxCbk(byte_array_t& reader);
+    void userGetFriendListToOnlineCbk(byte_array_t& reader);
+    void userAddFriendToOnlineCbk(byte_array_t& reader);
+    void userDealFriendRequestToOnlineCbk(byte_array_t& reader);
+    void userDelFriendToOnlineCbk(byte_array_t& reader);
+    void userFindUserFromNickToOnlineCbk(byte_array_t& reader);
+    void userReceiveMailCbk(byte_array_t& reader);
+    void userUpdateMailCbk(byte_array_t& reader);
 
     // The arena, bosses, farm, money tree, dice and tower.
     void userGetArenaInfoCbk(byte_array_t& reader);

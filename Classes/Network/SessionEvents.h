@@ -64,6 +64,15 @@ public:
     /// A partner's experience changed: the server-opening event re-checks its targets.
     virtual void partnerExpChange() {}
 
+    // The other players of the town map.
+    /// The town map whose players the town holds.
+    virtual int townPlayersMap() const { return 0; }
+    /// The town takes another map and forgets every player of the one before.
+    virtual void resetTownPlayers([[maybe_unused]] int mapId) {}
+    virtual void setplayer([[maybe_unused]] int roleId, [[maybe_unused]] std::string_view nick,
+                           [[maybe_unused]] int unitId, [[maybe_unused]] int extra, [[maybe_unused]] int action,
+                           [[maybe_unused]] int x, [[maybe_unused]] int y) {}
+
     // Top overlay.
     virtual void showWaiting() {}
     virtual void removeWaiting() {}
