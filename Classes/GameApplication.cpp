@@ -78,7 +78,9 @@ void GameApplication::applicationWillEnterForeground() {
 
 void GameApplication::ucSDKInit() {
     UCSdk::loadSettings();
-    platform::StoreSdk::sharedSdk()->setSessionKey(platform::Settings::sharedSettings()->getString("sdk.sessionKey"));
+    const platform::Settings* settings = platform::Settings::sharedSettings();
+    platform::StoreSdk::sharedSdk()->setSigning(settings->getString("login.signatures.sid"),
+                                                settings->getString("payment.signature"));
     platform::StoreSdk::sharedSdk()->initSDK(UCSdk::s_debugMode, UCSdk::s_loglevel, UCSdk::s_cpid, UCSdk::s_gameid,
                                              UCSdk::s_serverid, UCSdk::s_servername.c_str(), UCSdk::s_enablePayHistory,
                                              UCSdk::s_enableLogout, &UCSdkCallback::init_callback);

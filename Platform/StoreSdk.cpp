@@ -10,7 +10,6 @@
 
 #include <json/json.h>
 #include <openssl/evp.h>
-#include <openssl/hmac.h>
 
 #include <cctype>
 #include <random>
@@ -168,13 +167,13 @@ void StoreSdk::login(ResultCallback callback) {
     if (code == 0 && !m_inited) {
         code = kNotInited;
         message = "not inited";
-    } else if (code == 0 && m_sessionKey.empty()) {
-        // Without the key no server could believe the session id.
-        engine::log("the store has no session key; nobody can sign in");
+    } else if (code == 0 && m_sessionTemplate.empty()) {
+        // Without the template no server could believe the session id.
+        engine::log("the store has no session signature; nobody can sign in");
         code = kFailed;
     }
     if (code == 0 && loadOrCreateAccount()) {
-        m_sid = makeSid(m_accountId, engine::Clock::current().unixTime(), m_sessionKey);
+        m_sid = makeSid(m_accountId, engine::Clock::current().unixTime(), m_sessionTemplate);
         message = "login succeeded";
     }
     if (callback) {
@@ -204,7 +203,7 @@ void StoreSdk::pay(bool /*allowContinuousPay*/, float amount, int serverId, cons
     if (failure == 0 && (!m_inited || m_sid.empty())) {
         failure = m_inited ? kNotLogined : kNotInited;
     }
-    if (failure == 0 && (!notifyUrl || !*notifyUrl || order.empty())) {
+    if (failure == 0 && (!notifyUrl || !*notifyUrl || order.empty() || m_paymentTemplate.empty())) {
         failure = kFailed;
     }
     if (failure != 0) {
@@ -215,12 +214,13 @@ void StoreSdk::pay(bool /*allowContinuousPay*/, float amount, int serverId, cons
     }
     const std::string role = roleId ? roleId : "";
     const std::string amountText = engine::format("%.2f", static_cast<double>(amount));
-    const std::string signature = sign(order + "|" + amountText + "|" + role + "|" + m_accountId, m_sessionKey);
+    const std::string signed_ = signature(
+        m_paymentTemplate, {{"orderId", order}, {"amount", amountText}, {"roleId", role}, {"accountId", m_accountId}});
     std::string url = notifyUrl;
     url += url.find('?') == std::string::npos ? "?" : "&";
     url += "orderId=" + percentEncoded(order) + "&amount=" + amountText + "&roleId=" + percentEncoded(role) +
            "&accountId=" + percentEncoded(m_accountId) + "&serverId=" + std::to_string(serverId) +
-           "&customInfo=" + percentEncoded(customInfo ? customInfo : "") + "&sign=" + signature;
+           "&customInfo=" + percentEncoded(customInfo ? customInfo : "") + "&sign=" + signed_;
     auto* notice = engine::make<PaymentNotice>(callback, order, amount);
     engine::HttpRequest* request = engine::HttpRequest::create();
     request->setUrl(std::move(url));
@@ -237,33 +237,53 @@ void StoreSdk::exitSDK(ResultCallback callback) {
     }
 }
 
-std::string StoreSdk::sign(std::string_view text, std::string_view key) {
+std::string StoreSdk::fill(std::string_view pattern, const Values& values) {
+    std::string filled;
+    size_t at = 0;
+    while (at < pattern.size()) {
+        const size_t open = pattern.find('{', at);
+        const size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
+        if (close == std::string_view::npos) {
+            filled += pattern.substr(at);
+            break;
+        }
+        filled += pattern.substr(at, open - at);
+        const auto value = values.find(pattern.substr(open + 1, close - open - 1));
+        filled += value != values.end() ? std::string_view(value->second) : pattern.substr(open, close - open + 1);
+        at = close + 1;
+    }
+    return filled;
+}
+
+std::string StoreSdk::signature(std::string_view pattern, const Values& values) {
+    const std::string text = fill(pattern, values);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(text.data()),
-         text.size(), digest, &length);
+    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
     return hexOf(digest, length);
 }
 
-std::string StoreSdk::makeSid(std::string_view accountId, int64_t issuedAt, std::string_view key) {
-    std::string body = std::string(accountId) + "." + std::to_string(issuedAt);
-    return body + "." + sign(body, key);
+std::string StoreSdk::makeSid(std::string_view accountId, int64_t issuedAt, std::string_view pattern) {
+    const std::string time = std::to_string(issuedAt);
+    return std::string(accountId) + "." + time + "." +
+           signature(pattern, {{"accountId", std::string(accountId)}, {"time", time}});
 }
 
-std::string StoreSdk::verifySid(std::string_view sid, std::string_view key) {
+std::string StoreSdk::verifySid(std::string_view sid, std::string_view pattern) {
     const size_t last = sid.rfind('.');
-    if (key.empty() || last == std::string_view::npos) {
+    if (pattern.empty() || last == std::string_view::npos || last == 0) {
         return {};
     }
-    const std::string_view body = sid.substr(0, last);
-    const size_t first = body.rfind('.');
-    if (first == std::string_view::npos || first == 0) {
+    const size_t middle = sid.rfind('.', last - 1);
+    if (middle == std::string_view::npos || middle == 0) {
         return {};
     }
-    if (!constantTimeEqual(sid.substr(last + 1), sign(body, key))) {
+    const std::string accountId(sid.substr(0, middle));
+    const std::string time(sid.substr(middle + 1, last - middle - 1));
+    if (!constantTimeEqual(sid.substr(last + 1), signature(pattern, {{"accountId", accountId}, {"time", time}}))) {
         return {};
     }
-    return std::string(body.substr(0, first));
+    return accountId;
 }
 
 } // namespace platform

@@ -50,8 +50,12 @@ public:
 
     static StoreSdk* sharedSdk();
 
-    /// The key that vouches for session ids and payments; the login and payment servers hold the same.
-    void setSessionKey(std::string key) { m_sessionKey = std::move(key); }
+    /// The signature templates of session ids and of payment notices, with `{name}` for each value; the login and
+    /// payment servers hold the same. Without them nobody can sign in or pay.
+    void setSigning(std::string sessionTemplate, std::string paymentTemplate) {
+        m_sessionTemplate = std::move(sessionTemplate);
+        m_paymentTemplate = std::move(paymentTemplate);
+    }
 
     void initSDK(bool debugMode, int logLevel, int cpId, int gameId, int serverId, const char* serverName,
                  bool enablePayHistory, bool enableLogout, ResultCallback callback);
@@ -84,12 +88,17 @@ public:
     /// Forgets everything but the stored account, as at the start of a run.
     void reset();
 
-    /// The session id's form: the account id, the issue time and a keyed digest of both, joined by dots.
-    static std::string makeSid(std::string_view accountId, int64_t issuedAt, std::string_view key);
-    /// The account id of a session id made with the key, or empty for one that was not.
-    static std::string verifySid(std::string_view sid, std::string_view key);
-    /// The keyed digest, in lowercase hexadecimal, that signs a payment notice.
-    static std::string sign(std::string_view text, std::string_view key);
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    /// The template with each `{name}` replaced by its value; unknown names stay as they are.
+    static std::string fill(std::string_view pattern, const Values& values);
+    /// The MD5 digest of the filled template, in lowercase hexadecimal.
+    static std::string signature(std::string_view pattern, const Values& values);
+    /// The session id's form: the account id, the issue time and the signature of both (as "accountId" and "time"),
+    /// joined by dots.
+    static std::string makeSid(std::string_view accountId, int64_t issuedAt, std::string_view pattern);
+    /// The account id of a session id signed with the template, or empty for one that was not.
+    static std::string verifySid(std::string_view sid, std::string_view pattern);
     size_t pendingPayments() const { return m_pendingPayments.size(); }
 
 private:
@@ -97,7 +106,8 @@ private:
     int takeFailure(Call call);
     bool loadOrCreateAccount();
 
-    std::string m_sessionKey;
+    std::string m_sessionTemplate;
+    std::string m_paymentTemplate;
     InitParams m_params;
     bool m_inited = false;
     int m_initCalls = 0;

@@ -16,7 +16,8 @@ namespace {
 
 using platform::StoreSdk;
 
-constexpr const char* kKey = "test-session-key";
+constexpr const char* kSessionTemplate = "sid:{accountId}:{time}:test-secret";
+constexpr const char* kPaymentTemplate = "pay:{orderId}:{amount}:{roleId}:{accountId}:test-secret";
 
 struct Result {
     int code = 1;
@@ -36,18 +37,18 @@ protected:
     }
 
     static void start(StoreSdk& store) {
-        store.setSessionKey(kKey);
+        store.setSigning(kSessionTemplate, kPaymentTemplate);
         store.initSDK(false, 2, 1, 2, 0, "正式服", true, false, &remember);
     }
 
     TempFolder data;
 };
 
-TEST_F(Store, TheLocalAccountIsSignedInWithASessionIdOnlyTheKeyCanMakeAndIsKeptForTheNextRun) {
+TEST_F(Store, TheLocalAccountIsSignedInWithASessionIdOnlyTheTemplateCanMakeAndIsKeptForTheNextRun) {
     std::string account;
     {
         StoreSdk store;
-        store.setSessionKey(kKey);
+        store.setSigning(kSessionTemplate, kPaymentTemplate);
         store.login(&remember);
         EXPECT_EQ(g_result.code, StoreSdk::kNotInited) << "before the start-up";
         EXPECT_TRUE(store.getSid().empty());
@@ -58,17 +59,22 @@ TEST_F(Store, TheLocalAccountIsSignedInWithASessionIdOnlyTheKeyCanMakeAndIsKeptF
         ASSERT_EQ(g_result.code, StoreSdk::kSuccess);
         account = store.accountId();
         ASSERT_FALSE(account.empty());
-        EXPECT_EQ(StoreSdk::verifySid(store.getSid(), kKey), account);
-        EXPECT_EQ(StoreSdk::verifySid(store.getSid(), "another key"), "");
+        EXPECT_EQ(StoreSdk::verifySid(store.getSid(), kSessionTemplate), account);
+        EXPECT_EQ(StoreSdk::verifySid(store.getSid(), "sid:{accountId}:{time}:other-secret"), "");
         std::string forged = store.getSid();
         forged.replace(0, 5, "other");
-        EXPECT_EQ(StoreSdk::verifySid(forged, kKey), "");
-        EXPECT_EQ(StoreSdk::verifySid("no dots at all", kKey), "");
+        EXPECT_EQ(StoreSdk::verifySid(forged, kSessionTemplate), "");
+        EXPECT_EQ(StoreSdk::verifySid("no dots at all", kSessionTemplate), "");
+        // The form the login server checks: the MD5 of the filled template, worked out by hand here.
+        const std::string sid = StoreSdk::makeSid("local00", 1800000000, "{accountId}");
+        EXPECT_EQ(sid, "local00.1800000000." + StoreSdk::signature("local00", {}));
+        EXPECT_EQ(StoreSdk::signature("abc", {}), "900150983cd24fb0d6963f7d28e17f72");
+        EXPECT_EQ(StoreSdk::fill("a:{x}:{y}:{z}", {{"x", "1"}, {"y", "2"}}), "a:1:2:{z}");
 
-        // Neither the key nor the session id is kept on the device.
+        // Neither the template's secret nor the session id is kept on the device.
         const auto saved = engine::readFile(data.path() + "/store-account.json");
         ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->find(kKey), std::string::npos);
+        EXPECT_EQ(saved->find("test-secret"), std::string::npos);
         EXPECT_EQ(saved->find(store.getSid()), std::string::npos);
     }
     StoreSdk nextRun;
@@ -77,7 +83,7 @@ TEST_F(Store, TheLocalAccountIsSignedInWithASessionIdOnlyTheKeyCanMakeAndIsKeptF
     EXPECT_EQ(nextRun.accountId(), account);
 }
 
-TEST_F(Store, TestsAndAMissingKeyMakeTheSignInFail) {
+TEST_F(Store, TestsAndAMissingSignatureMakeTheSignInFail) {
     StoreSdk store;
     start(store);
     store.failNext(StoreSdk::Call::Login, StoreSdk::kLoginClosed);
@@ -122,10 +128,11 @@ class PaymentServer {
 public:
     PaymentServer() {
         m_server.Get("/pay", [this](const httplib::Request& request, httplib::Response& response) {
-            const std::string signed_ = request.get_param_value("orderId") + "|" + request.get_param_value("amount") +
-                                        "|" + request.get_param_value("roleId") + "|" +
-                                        request.get_param_value("accountId");
-            const bool valid = request.get_param_value("sign") == StoreSdk::sign(signed_, kKey);
+            StoreSdk::Values values;
+            for (const char* name : {"orderId", "amount", "roleId", "accountId"}) {
+                values[name] = request.get_param_value(name);
+            }
+            const bool valid = request.get_param_value("sign") == StoreSdk::signature(kPaymentTemplate, values);
             ++notices;
             response.status = valid ? 200 : 403;
             response.set_content(valid ? "SUCCESS" : "FAILURE", "text/plain");

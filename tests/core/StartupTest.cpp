@@ -34,7 +34,8 @@ extern "C" void Java_com_velmor_corvane_corvanetrail_exitByUcgame(JNIEnv*, jclas
 namespace {
 
 constexpr std::string_view kSettings = R"({
-    "sdk": {"cpid": 10001, "gameId": 20001, "sessionKey": "test-session-key"},
+    "sdk": {"cpid": 10001, "gameId": 20001},
+    "login": {"signatures": {"sid": "sid:{accountId}:{time}:test-secret"}},
     "analytics": {"appKey": "00000000000000000000c0de"}
 })";
 
