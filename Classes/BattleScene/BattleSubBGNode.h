@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+#include <vector>
+
+struct MissionBG_t;
+
+/// A battle backdrop loaded from a scene file: far, main and near layers by tag. Its particles move with their
+/// layer.
+class BattleSubBGNode : public engine::Node {
+public:
+    static BattleSubBGNode* create() { return engine::create<BattleSubBGNode>(); }
+    bool init() { return true; }
+
+    /// Sets every particle system among the grandchildren to move with its layer; the loader calls it.
+    void onNodeLoaded();
+    /// One sprite per picture row, at its position, anchored at its corner.
+    void initNearScene(const std::vector<MissionBG_t>& pictures, float value);
+
+private:
+    float m_value = 0;
+};

@@ -1,0 +1,234 @@
+#pragma once
+
+#include "BattleScene/BattleTypes.h"
+#include "BattleScene/BattleUnitConf.h"
+#include "Engine/Core/Retained.h"
+#include "Engine/Scene/Sprite.h"
+
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Action;
+class LayerColor;
+} // namespace engine
+
+struct UnitResource_t;
+struct AttackInfo_t;
+struct AnimationInfo_t;
+class BattleMapUnits;
+class ThrowSprite;
+
+/// The base of every fighting unit: the hero, partners, monsters, enemy heroes, thieves and traps. It carries the
+/// stat block, the animations, the action with its motion, the HP and the attack queue, answers move, jump, roll and
+/// attack commands, tests its swings against other units, takes hits, recovers, dies and asks the world to remove it.
+///
+/// Physics counts frames (speeds in points per frame, y upward); animations, hit recovery and timers count seconds.
+class BattleUnitSprite : public engine::Sprite {
+public:
+    /// Children and action tags of a unit.
+    static constexpr int32_t kTagAttackEffect = 201;
+    static constexpr int32_t kTagHitEffect = 100;
+    static constexpr int32_t kTagBodyOutline = 101;
+    /// The stagger guard that makes light hits never interrupt a unit.
+    static constexpr float kNoStagger = 999999;
+
+    /// Copies the stat block and looks up the unit's animation set; false (and the log line "Unit Resource error!")
+    /// when the set or its resting frame is missing.
+    virtual bool init(const BattleUnitConf& stats);
+    /// The same with an animation set at hand.
+    bool initWithResource(const BattleUnitConf& stats, const UnitResource_t* resource);
+
+    // Commands of the controls and of the AI.
+    virtual void goForward();
+    virtual void goBack();
+    virtual void stopRunning();
+    virtual bool moveJump();
+    virtual bool roll();
+    virtual void jumpUpDone();
+    virtual void comboBegin(int count);
+    virtual void attackBegin();
+
+    // The attack's life: wind-up, hitting frames, recovery.
+    virtual void statueAttackBegin(bool facingRight);
+    /// Hook of the hitting frames; nothing in the base.
+    virtual void statueAttackValid();
+    virtual void attackValid();
+    virtual void attackValidEnd();
+    virtual void resetStandby();
+    virtual void attackOverEnd();
+    /// Hook at the start of an attack's recovery; nothing in the base.
+    virtual void addcombo();
+    /// True in the base.
+    virtual bool skillAttack(int skillCode);
+
+    /// Told when the unit's HP reaches 0; `fallToRight` may be changed. Stops the unit's timers.
+    virtual void onDie(bool& fallToRight);
+    /// The reaction to a hit that did not kill.
+    virtual void onBeHit(bool fromRight);
+    virtual void updateShadow(BattleMapUnits* map);
+    /// A projectile hits the unit; false when it is not taken.
+    virtual bool underOjbectAttack(ThrowSprite* projectile);
+    /// Hooks: this unit hit someone, and this unit was hit. Nothing in the base.
+    virtual void attackValidRole();
+    virtual void unAttackValidRole();
+    /// The end of lying on the ground: get up, or die.
+    virtual void resetFallOver();
+    /// Asks the world to take the unit away.
+    virtual void unitDead();
+
+    virtual int getHp() const { return m_hp; }
+    virtual void setHp(int hp) { m_hp = hp; }
+    /// Heals or hurts within 0 and the maximum and posts "UNITHPCHANGE_NOTE"; a unit at 0 HP never changes.
+    virtual void addHp(int delta);
+
+    using engine::Sprite::update;
+    /// The physics step, once a frame.
+    virtual void update();
+    /// One AI tick against the target; nothing in the base.
+    virtual void runAIOnce(BattleUnitSprite* target);
+    /// Mirrors the unit (faces left).
+    virtual void setFlipX(bool mirrored);
+    virtual int getUnderAttackIndex() const { return m_hitIndex; }
+    /// Starts the current attack's projectiles.
+    virtual void throwObject();
+    /// The HP a hit of `damage` takes; the base truncates it.
+    virtual int correctDamage(const AttackInfo_t* attack, float damage);
+    /// Enters an action (see `BattleLogic`); a change the table refuses is logged and made all the same.
+    virtual void changeAction(kRoleActionType action, bool facingRight);
+    /// Queues the attack at the combo index of `list` when at most `count` are queued; the index wraps.
+    virtual void addCombo(const std::vector<AttackInfo_t>& list, unsigned count);
+
+    /// Keeps the facing.
+    void changeAction(kRoleActionType action) { changeAction(action, !isFlipX()); }
+    /// Keeps the facing for `kRoleDirectionStop`, faces right exactly for `kRoleDirectionForward`.
+    void changeAction(kRoleActionType action, kRoleDirectionType direction);
+
+    /// The queue becomes all attacks of the unit's skill `skillId`; false when the unit has no such skill.
+    bool addSkillCombo(int skillId);
+    /// Clears the queue and the combo index.
+    void clearCombo();
+
+    // Hits.
+    /// This unit's current swing against `target`; true when it hit.
+    bool attack(BattleUnitSprite* target, const AttackInfo_t* attack);
+    static float calculateHurt(int attackerBuff, int targetBuff, const UnitBaseConf& attacker,
+                               const AttackInfo_t& attack, int skillCode, const UnitBaseConf& target, float& steal,
+                               bool& crit);
+    /// False while getting up, lying or rolling; while knocked down only for hit index 6.
+    bool canUnderAttack() const;
+    void underAttack(BattleUnitSprite* attacker, const AttackInfo_t* attack, float damage, bool crit);
+    void underAttack(bool fromRight, const AttackInfo_t* attack, float damage, bool crit);
+    /// Dies when the HP is gone, else reacts.
+    void changeUnderAttackStatue(bool fromRight);
+    void underAttackHarmAction(int damage, bool crit);
+    void playUnderAttackEffect(const AttackInfo_t* attack);
+    /// Forgets a unit that left the world, or whose swing ended.
+    void removeAttacker(BattleUnitSprite* attacker);
+    bool hasAttacker(BattleUnitSprite* attacker) const;
+
+    // Geometry, in the world unless local.
+    engine::Point getCenterPosition() const;
+    void setCenterPosition(engine::Point bottomCentre);
+    engine::Point getFootPosition() const;
+    engine::Rect getLocalUnitRect() const;
+    engine::Rect getUnitRect() const;
+    engine::Rect getLocalAttackRect() const;
+    engine::Rect getAttackRect() const;
+    engine::Rect getAttackRectByAttak(const AttackInfo_t* attack) const;
+    engine::Point getScreenPosition() const;
+    /// The world's collision query for the unit's body moved by (dx, dy).
+    int getObstacleDirection(float dx, float dy, float& x, float& y) const;
+    /// Whether the last move stood on something.
+    bool isStanding() const { return (m_obstacleBits & kObstacleDown) != 0; }
+
+    // State.
+    const BattleUnitConf& getStats() const { return m_stats; }
+    BattleUnitConf& stats() { return m_stats; }
+    int getKind() const { return m_stats.kind; }
+    const UnitResource_t* getResource() const { return m_resource; }
+    kRoleActionType getAction() const { return m_action; }
+    kRoleDirectionType getIntent() const { return m_intent; }
+    void setIntent(kRoleDirectionType intent) { m_intent = intent; }
+    int getObstacleBits() const { return m_obstacleBits; }
+    const AttackInfo_t* getCurrentAttack() const { return m_currentAttack; }
+    const std::deque<const AttackInfo_t*>& getComboQueue() const { return m_comboQueue; }
+    int getSkillCode() const { return m_skillCode; }
+    void setSkillCode(int code) { m_skillCode = code; }
+    int getBuffCode() const { return m_buffCode; }
+    void setBuffCode(int code) { m_buffCode = code; }
+    void setHitIndex(int index) { m_hitIndex = index; }
+    float getRageTime() const { return m_rageTime; }
+    void setRageTime(float seconds) { m_rageTime = seconds; }
+    int getBlinkCount() const { return m_blinkCount; }
+    bool isAwake() const { return m_awake; }
+    void setAwake(bool awake) { m_awake = awake; }
+
+    engine::Point getSpeed() const { return m_speed; }
+    void setSpeed(engine::Point speed) { m_speed = speed; }
+    engine::Point getAcceleration() const { return m_acceleration; }
+    void setAcceleration(engine::Point acceleration) { m_acceleration = acceleration; }
+    /// Where the next physics step puts the unit first, such as the carry of a projectile.
+    void setPendingPosition(engine::Point position);
+    void setPushOffset(engine::Point step) { setPendingPosition(getPosition() + step); }
+    /// The run speed of the unit's animation set.
+    float moveSpeed() const;
+    float jumpSpeed() const;
+
+    void setAttacRectShow(bool show);
+
+    ~BattleUnitSprite() override;
+
+protected:
+    BattleUnitSprite() = default;
+
+    /// Plays a cached animation on the unit; `then` follows its end unless it loops.
+    void playAnimation(engine::Action* animation, bool forever, void (BattleUnitSprite::*then)());
+    engine::Action* cachedAnimation(int kind) const;
+    engine::Action* hitReaction(int index) const;
+    /// Runs an attack's animation `index` with its motion; false when it has none.
+    bool runAttackAnimation(int index, void (BattleUnitSprite::*then)());
+    void startAttackEffect();
+    /// The third animation of the current attack, or a quiet end.
+    void enterAttackEnd();
+    void recoverHp(float dt);
+    void blinkStep(float dt);
+    void fadeStep(float dt);
+
+    BattleUnitConf m_stats;
+    const UnitResource_t* m_resource = nullptr;
+    engine::Sprite* m_shadow = nullptr;
+    int m_hp = 0;
+    int m_buffCode = 0;
+    int m_skillCode = 0;
+    int m_hitIndex = 0;
+    float m_hitRecover = 0;
+    float m_pushX = 0;
+    float m_pushY = 0;
+    float m_pushAddY = 0;
+    kRoleActionType m_action = kRoleActionStandby;
+    kRoleDirectionType m_intent = kRoleDirectionStop;
+    int m_obstacleBits = kObstacleNone;
+    engine::Point m_speed;
+    engine::Point m_acceleration;
+    engine::Point m_pendingPosition;
+    bool m_hasPending = false;
+    unsigned m_comboIndex = 0;
+    std::deque<const AttackInfo_t*> m_comboQueue;
+    const AttackInfo_t* m_currentAttack = nullptr;
+    float m_rageTime = 0;
+    int m_blinkCount = 0;
+    int m_fadeSteps = 0;
+    /// Units whose current swing has hit this unit.
+    std::map<BattleUnitSprite*, const AttackInfo_t*> m_attackers;
+    /// When each projectile last hit this unit, in seconds of game time.
+    std::vector<std::pair<engine::Weak<ThrowSprite>, double>> m_projectileHits;
+    std::map<int, engine::Retained<engine::Action>> m_animations;
+    std::vector<engine::Retained<engine::Action>> m_hitReactions;
+    engine::LayerColor* m_bodyOutline = nullptr;
+    engine::LayerColor* m_unitOutline = nullptr;
+    engine::LayerColor* m_attackOutline = nullptr;
+    bool m_awake = false;
+};
