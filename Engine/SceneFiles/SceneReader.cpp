@@ -249,7 +249,8 @@ Retained<Node> Builder::makeNode(XmlElement element, Attributes& attributes, Fil
 bool Builder::bindNames(Node* node, Attributes& attributes, const FileScope& scope, int line, bool forOwner) {
     Object* target = forOwner ? m_owner : scope.root;
     const std::string place = format("%s: line %d", scope.path.c_str(), line);
-    if (const std::string* member = attributes.take("member")) {
+    // An empty name is an include's way of naming nothing.
+    if (const std::string* member = attributes.take("member"); member && !member->empty()) {
         node->setName(*member);
         if (target) {
             bindingsOf(target).addMember(*member, node, place);
@@ -257,7 +258,7 @@ bool Builder::bindNames(Node* node, Attributes& attributes, const FileScope& sco
             log("%s: the member '%s' is the owner's, and there is no owner", place.c_str(), member->c_str());
         }
     }
-    if (const std::string* callback = attributes.take("callback")) {
+    if (const std::string* callback = attributes.take("callback"); callback && !callback->empty()) {
         if (!takesSceneCallback(node)) {
             return fail(scope.path, line,
                         format("a node that takes no touch has the callback '%s'", callback->c_str()));

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 using namespace engine;
 using testing::ElementsAre;
 
@@ -161,6 +163,40 @@ TEST_F(Panels, ACellOnAPlainNodeIsLoadedOncePerRow) {
         EXPECT_EQ(rows.back()->built, 1);
     }
     EXPECT_NE(rows[0]->m_buy, rows[2]->m_buy);
+}
+
+TEST_F(Panels, TheSharedWindowFrameAndButtonBindToThePanelThatIncludesThem) {
+    namespace fs = std::filesystem;
+    fs::copy(folders::source() + "/assets/Common", m_folder.path() + "/Common");
+    fs::copy(folders::assets() + "/public", m_folder.path() + "/public", fs::copy_options::recursive);
+    m_folder.write("Shop/Framed.ccbi", R"(
+        <layer class="PnlGoods">
+            <include file="Common/Window.ccbi" title="商店" width="500" height="360" position="50%,50%"/>
+            <sprite member="sprbg"/>
+            <include file="Common/RedButton.ccbi" title="购买" name="BtnBuy" position="480,200"/>
+        </layer>)");
+    CapturedLog log;
+
+    PnlGoods* panel = PnlGoods::load("Shop/Framed.ccbi");
+
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->m_close, nullptr);
+    Node* window = panel->getChildren().at(1);
+    EXPECT_EQ(window->getContentSize(), Size(500, 360));
+    auto* buy = dynamic_cast<Button*>(panel->getChildren().back().get());
+    ASSERT_NE(buy, nullptr);
+    EXPECT_EQ(buy->getName(), "BtnBuy");
+    EXPECT_EQ(buy->getTitleForState(Button::State::Normal), "购买");
+    EXPECT_EQ(buy->getPreferredSize(), Size(140, 52));
+    EXPECT_THAT(log.problems(), testing::IsEmpty());
+
+    m_stage.scene->addChild(panel);
+    Stage::frames(1);
+    Fingers::tap({480, 200});
+    EXPECT_TRUE(m_journal.empty());
+    // The close button stands on the window's upper right corner, (730, 500).
+    Fingers::tap({708, 478});
+    EXPECT_THAT(m_journal, ElementsAre("closed"));
 }
 
 TEST_F(Panels, AFileWhoseRootIsAnotherClassGivesNoPanel) {
