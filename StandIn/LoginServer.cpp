@@ -4,11 +4,15 @@
 
 #include <httplib.h>
 
+#include <chrono>
+
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kLoginPath = "/login_svr/login.php";
 constexpr const char* kSessionPath = "/UCGameServerSDK/samples/verifySession.php";
+constexpr int kStartWaits = 500;
+constexpr int kStartWaitMilliseconds = 10;
 
 LoginCommands::Query queryOf(const httplib::Request& request) {
     LoginCommands::Query query;
@@ -55,6 +59,10 @@ bool LoginServer::start(uint16_t port) {
         m_port = port;
     }
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
+    // A stop that came before the loop began would be lost and leave the thread listening.
+    for (int wait = 0; wait < kStartWaits && !m_server->is_running(); ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kStartWaitMilliseconds));
+    }
     return true;
 }
 
