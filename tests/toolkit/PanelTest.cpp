@@ -81,7 +81,12 @@ TEST_F(Panels, ThePanelOfAFileIsBoundAndBuiltBeforeItHasAParent) {
     ASSERT_NE(panel->m_close, nullptr);
     EXPECT_EQ(panel->m_close->getTouchPriority(), -29);
     EXPECT_EQ(panel->m_close->getName(), "BtnClose");
-    EXPECT_NE(panel->getChildByTag(GrayLayer::kDimmerTag), nullptr);
+    Node* dimmer = panel->getChildByTag(GrayLayer::kDimmerTag);
+    ASSERT_NE(dimmer, nullptr);
+    EXPECT_EQ(dimmer->getZOrder(), -1);
+    EXPECT_EQ(dimmer->getPosition(), Point(-500, -500));
+    EXPECT_EQ(dimmer->getContentSize(), Size(1960, 1640));
+    EXPECT_EQ(dimmer->getOpacity(), 200);
 }
 
 TEST_F(Panels, TheSameFileLoadedTwiceGivesTwoIndependentPanels) {

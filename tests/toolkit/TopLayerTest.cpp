@@ -3,6 +3,7 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Scene.h"
 #include "Global.h"
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
@@ -89,6 +90,34 @@ TEST_F(Overlay, TheSpinnerTurnsEachTimeItIsShown) {
     const float shownAt = mark->getRotation();
     Stage::frames(kFramesASecond / 4);
     EXPECT_GT(mark->getRotation(), shownAt + 80);
+}
+
+TEST_F(Overlay, AfterASceneSwitchTheSpinnerIsGoneUntilShownAgainAndThenTurns) {
+    m_top->ShowWaiting();
+    m_top->ShowTip("一");
+    // What the scene flow does with the overlay at a switch.
+    m_top->removeAllChildren();
+    m_top->removeFromParentAndCleanup(false);
+    Retained<Scene> next = Scene::create();
+    Director::sharedDirector()->replaceScene(next);
+    Stage::frames(1);
+    next->addChild(m_top, 128);
+    EXPECT_EQ(m_top->getChildrenCount(), 0u);
+
+    m_top->ShowWaiting();
+    Node* mark = spinner()->getChildren().front();
+    const float shownAt = mark->getRotation();
+    Stage::frames(kFramesASecond / 4);
+    EXPECT_GT(mark->getRotation(), shownAt + 80);
+    Box* box = engine::create<Box>();
+    next->addChild(box);
+    Stage::frames(1);
+    Fingers::tap({10, 10});
+    EXPECT_EQ(box->touches, 0);
+    m_top->RemoveWaiting();
+    Stage::frames(1);
+    Fingers::tap({10, 10});
+    EXPECT_EQ(box->touches, 1);
 }
 
 TEST_F(Overlay, AToastRisesFadesAndGoesAfterTwoSecondsWithoutBlockingTouches) {
