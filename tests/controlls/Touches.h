@@ -4,6 +4,7 @@
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
+#include "Global.h"
 #include "tests/support/Folders.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ class OnStage : public testing::Test {
 protected:
     void SetUp() override {
         engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+        Global::initGlobalParams(960, 640);
         scene = engine::Scene::create();
         engine::Director::sharedDirector()->runWithScene(scene);
         frames(1);

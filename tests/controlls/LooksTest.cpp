@@ -1,0 +1,187 @@
+#include "Controlls/BuyMessageBox.h"
+#include "Controlls/GetPartnerMessageBox.h"
+#include "Controlls/GoldGuideMessageBox.h"
+#include "Controlls/GoodsCountMessageBox.h"
+#include "Controlls/KvButton.h"
+#include "Controlls/KvDownButton.h"
+#include "Controlls/KvGroup.h"
+#include "Controlls/KvLblButton.h"
+#include "Controlls/KvListScrollView.h"
+#include "Controlls/KvListView.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvScaleButton.h"
+#include "Controlls/KvSelectButton.h"
+#include "Controlls/KvToggleButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Controlls/RankAwardMessageBox.h"
+#include "Controlls/RemindMessageBox.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Scale9Sprite.h"
+#include "GameManager.h"
+#include "Player/UserData.h"
+#include "tests/controlls/Looks.h"
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRedImage = "public/public_btn_red.png";
+
+int brightness(Rgba colour) {
+    return colour.r + colour.g + colour.b;
+}
+
+} // namespace
+
+TEST_F(Looks, Buttons) {
+    Retained<Owner> owner = make<Owner>();
+    KvButton* normal = place(KvButton::create(kRedImage, -10), {120, 560});
+    normal->setLbl("确定", "Arial-BoldMT", 20, 0);
+    normal->setEndCallback({owner.get(), &Owner::onEnd});
+    KvButton* pressed = place(KvButton::create(kRedImage, -10), {300, 560});
+    pressed->setLbl("按下", "Arial-BoldMT", 20, 0);
+    pressed->setEndCallback({owner.get(), &Owner::onEnd});
+    KvButton* disabled = place(KvButton::create(kRedImage, -10), {480, 560});
+    disabled->setLbl("不可用", "Arial-BoldMT", 20, 0);
+    disabled->setEnable(false);
+
+    KvScaleButton* skill = place(KvScaleButton::create("public/public_frame_4.png", -10), {120, 420});
+    skill->setImage("skillicon/skillicon_50001.png", 1);
+    skill->setCD(2);
+    skill->showProgressSprite();
+    seconds(1);
+
+    const std::vector<const char*> names{"伙伴", "技能", "装备"};
+    Retained<KvGroup> tabs = KvGroup::create();
+    for (size_t i = 0; i < names.size(); ++i) {
+        KvSelectButton* tab =
+            KvSelectButton::create("public/public_btn_menu.png", "public/public_btn_menu_sele.png", -10, true);
+        tab->setLbl(names[i], "Arial-BoldMT", 20, 0);
+        tabs->addBtn(place(tab, {300.0f + 140.0f * static_cast<float>(i), 420}));
+    }
+    tabs->setSelectButtonByIndex(1);
+
+    KvToggleButton* tick =
+        place(KvToggleButton::create("public/ticket_frame.png", "public/ticket_green.png", -10), {120, 300});
+    tick->setselect(true);
+    KvDownButton* minus =
+        place(KvDownButton::create("public/public_btn_red_reduce.png", "public/public_btn_red_reduce_light.png", -10),
+              {220, 300});
+    place(KvDownButton::create("public/public_btn_red_add.png", "public/public_btn_red_add_light.png", -10),
+          {300, 300});
+    KvLblButton* link = KvLblButton::create("查看详情", "Arial-BoldMT", 22, -10);
+    link->setColor({0, 255, 0});
+    link->setLine(true);
+    place(link, {460, 300});
+    (void)minus;
+
+    finger.down({300, 560});
+    shoot("buttons");
+    finger.up();
+
+    EXPECT_GT(brightness(at({300, 550})), brightness(at({120, 550}))) << "the pressed look is brighter";
+    EXPECT_TRUE(isGrey(at({480, 550}))) << "a disabled button without its own picture is grey";
+    EXPECT_FALSE(isGrey(at({120, 550})));
+}
+
+TEST_F(Looks, Lists) {
+    KvListScrollView* pages = KvListScrollView::create(1, 3, 300, -10, {300, 120}, nullptr);
+    pages->getContainer()->setContentSize({900, 120});
+    for (int i = 0; i < 3; ++i) {
+        Scale9Sprite* page = Scale9Sprite::create("public/public_lbl_bg.png", {12, 12, 12, 12});
+        page->setPreferredSize({280, 110});
+        page->setPosition(300.0f * static_cast<float>(i) + 150, 60);
+        LabelTTF* words = LabelTTF::create(format("第%d页", i + 1), "Arial-BoldMT", 24);
+        words->setPosition(page->getContentSize().center());
+        page->addChild(words);
+        pages->getContainer()->addChild(page);
+    }
+    place(pages, {60, 460});
+    pages->setScrollPage({210, 440}, nullptr);
+
+    std::vector<Node*> rows;
+    for (int i = 0; i < 6; ++i) {
+        Scale9Sprite* row = Scale9Sprite::create("public/public_lbl_bg.png", {12, 12, 12, 12});
+        row->setPreferredSize({300, 50});
+        LabelTTF* words = LabelTTF::create(format("第%d行", i + 1), "Arial-BoldMT", 20);
+        words->setPosition(row->getContentSize().center());
+        row->addChild(words);
+        rows.push_back(row);
+    }
+    KvListView* list = KvListView::createWith(-10, {320, 200}, nullptr);
+    list->setDistence(6);
+    list->settopDistence(4);
+    list->setleftDistence(10);
+    list->resetarr(rows, KvListView::Axis::Vertical, KvListView::Container::Drop);
+    place(list, {560, 300});
+    seconds(0.5);
+    shoot("lists");
+
+    EXPECT_FALSE(rows[5]->isVisible());
+    EXPECT_TRUE(rows[0]->isVisible());
+}
+
+namespace {
+
+/// One box on the top overlay over an empty screen.
+class BoxLooks : public Looks {
+protected:
+    void SetUp() override {
+        Looks::SetUp();
+        if (IsSkipped()) {
+            return;
+        }
+        GameManager::sharedInstance();
+        scene->addChild(KvTopLayer::getInstance(), 128);
+    }
+    void TearDown() override {
+        KvTopLayer::getInstance()->removeAllChildrenWithCleanup(true);
+        KvTopLayer::getInstance()->removeFromParentAndCleanup(false);
+        Looks::TearDown();
+    }
+    void showBox(const std::string& name, Node* box) {
+        ASSERT_NE(box, nullptr);
+        KvTopLayer::getInstance()->addChild(box);
+        shoot(name);
+        // The window's dark middle under the dimmer, and the dimmed screen around it.
+        EXPECT_LT(brightness(at({480, 420})), 3 * 60) << name;
+        EXPECT_LT(brightness(at({20, 20})), brightness(Rgba{40, 48, 58, 255})) << name;
+    }
+};
+
+} // namespace
+
+TEST_F(BoxLooks, Confirm) {
+    showBox("confirm", KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "提示", "确定要放弃本次挑战吗？", {}, {}));
+}
+
+TEST_F(BoxLooks, Remind) {
+    UserData::sharedInstance()->reminders.clear();
+    showBox("remind",
+            RemindMessageBox::create(RemindMessageBox::kRefreshSecretShop, "花费20黄金刷新神秘商店？", {}, {}));
+}
+
+TEST_F(BoxLooks, Buy) {
+    showBox("buy", BuyMessageBox::create("确定购买以下物品？", "public/gold.png", 5, 250, true, {}, {}));
+}
+
+TEST_F(BoxLooks, GoodsCount) {
+    GoodsCountMessageBox* box = GoodsCountMessageBox::create("购买", "小还丹", 20, {}, {});
+    box->setBuyCount(3);
+    box->onAddClick(nullptr);
+    showBox("goods-count", box);
+}
+
+TEST_F(BoxLooks, GetPartner) {
+    showBox("get-partner", GetPartnerMessageBox::create(2));
+}
+
+TEST_F(BoxLooks, RankAward) {
+    showBox("rank-award", RankAwardMessageBox::create(12000, 350, {}));
+}
+
+TEST_F(BoxLooks, GoldGuide) {
+    showBox("gold-guide", GoldGuideMessageBox::create("黄金不足，是否前往充值？"));
+}
