@@ -1,4 +1,8 @@
 #include "Controlls/DxUtils.h"
+#include "Controlls/KvDownButton.h"
+#include "Controlls/KvListScrollView.h"
+#include "Controlls/KvListView.h"
+#include "Controlls/KvScrollView.h"
 #include "Controlls/PnlUtils.h"
 #include "Controlls/RandomNameLists.h"
 #include "Engine/Core/FileUtils.h"
@@ -166,6 +170,44 @@ TEST(Placeholders, ABarTakesThePlaceOfItsPlaceholderAndFillsFromTheLeft) {
     EXPECT_EQ(bar->getBarChangeRate(), Point(1, 0));
     EXPECT_EQ(bar->getAnchorPoint(), kAnchorBottomLeft);
     EXPECT_EQ(bar->getPosition(), Point(30, 40));
+}
+
+TEST(Placeholders, ListsScrollViewsAndRepeatButtonsTakeThePlaceAndSizeOfTheirPlaceholders) {
+    cacheFrame("btn.png", {{1, 1, 1, 1}});
+    Retained<Node> parent = Node::create();
+    const auto placeholder = [&parent] {
+        Node* node = Node::create();
+        node->setPosition(12, 34);
+        node->setContentSize({300, 200});
+        parent->addChild(node);
+        return node;
+    };
+
+    KvListView* list = PnlUtils::createListView(-28, placeholder());
+    KvScrollView* scroll = PnlUtils::createScrollView(-27, placeholder());
+    KvListScrollView* pages = PnlUtils::createListScrollView(-26, placeholder());
+    KvDownButton* stepper = PnlUtils::createDownButton("btn.png", "btn.png", -25, placeholder());
+
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(pages, nullptr);
+    ASSERT_NE(stepper, nullptr);
+    ASSERT_EQ(parent->getChildrenCount(), 4u);
+    for (Node* widget : std::initializer_list<Node*>{list, scroll, pages, stepper}) {
+        EXPECT_EQ(widget->getParent(), parent.get());
+        EXPECT_EQ(widget->getPosition(), Point(12, 34));
+    }
+    EXPECT_EQ(list->getContentSize(), Size(300, 200));
+    EXPECT_EQ(scroll->getViewSize(), Size(300, 200));
+    EXPECT_EQ(pages->getViewSize(), Size(300, 200));
+    EXPECT_EQ(pages->getPageNum(), 1);
+    EXPECT_EQ(pages->getListIndex(), 0);
+    EXPECT_EQ(stepper->getProirity(), -25);
+
+    CapturedLog log;
+    EXPECT_EQ(PnlUtils::createListView(-28, Node::create()), nullptr);
+    EXPECT_EQ(PnlUtils::createProcess(nullptr), nullptr);
+    EXPECT_EQ(log.problems().size(), 2u);
 }
 
 } // namespace
