@@ -38,7 +38,6 @@ struct Window : Layer, SceneOwner {
     Retained<Tap> close;
     std::vector<std::string> heard;
     bool hadParentWhenLoaded = true;
-    std::function<void(Window*)> whenLoaded;
 
     void bind(Bindings& scene) override {
         scene.member("frame", frame);
@@ -48,9 +47,6 @@ struct Window : Layer, SceneOwner {
     void onSceneLoaded() override {
         hadParentWhenLoaded = getParent() != nullptr;
         heard.push_back("loaded");
-        if (whenLoaded) {
-            whenLoaded(this);
-        }
     }
     void onClose(Node*) { heard.push_back("window closes"); }
 };
@@ -182,20 +178,33 @@ TEST_F(SceneFiles, AMemberOfTheWrongKindIsNullAndLogsTheBindingLine) {
     EXPECT_THAT(log.problems().front(), HasSubstr("bind"));
 }
 
-TEST_F(SceneFiles, TheLoadedHookRunsBeforeTheRootHasAParentAndMayLoadMore) {
-    write("Nested/Inner.ccbi", R"(<layer class="Window"><node member="frame"/></layer>)");
-    write("Nested/Outer.ccbi", R"(<layer class="Window"/>)");
-    Retained<Node> inner;
+/// A root whose loaded hook reads another file into itself.
+struct Nest : Layer, SceneOwner {
+    static Nest* create() { return engine::create<Nest>(); }
+    bool hadParentWhenLoaded = true;
+    void onSceneLoaded() override {
+        hadParentWhenLoaded = getParent() != nullptr;
+        if (Node* inner = SceneReader().readNodeGraphFromFile("Nested/Inner.ccbi")) {
+            addChild(inner);
+        }
+    }
+};
 
-    m_library.registerNodeLoader("Window", NodeLoaderOf<Window>::loader());
-    auto* outer = dynamic_cast<Window*>(read("Nested/Outer.ccbi"));
+TEST_F(SceneFiles, TheLoadedHookRunsBeforeTheRootHasAParentAndMayLoadMore) {
+    NodeLoaderLibrary::sharedLibrary().registerNodeLoader("Window", NodeLoaderOf<Window>::loader());
+    m_library.registerNodeLoader("Nest", NodeLoaderOf<Nest>::loader());
+    write("Nested/Inner.ccbi", R"(<layer class="Window"><node member="frame"/></layer>)");
+    write("Nested/Outer.ccbi", R"(<layer class="Nest"/>)");
+
+    auto* outer = dynamic_cast<Nest*>(read("Nested/Outer.ccbi"));
+
     ASSERT_NE(outer, nullptr);
     EXPECT_FALSE(outer->hadParentWhenLoaded);
-
-    outer->whenLoaded = [&inner, this](Window*) { inner = read("Nested/Inner.ccbi"); };
-    outer->onSceneLoaded();
+    ASSERT_EQ(outer->getChildrenCount(), 1u);
+    auto* inner = dynamic_cast<Window*>(outer->getChildren().front().get());
     ASSERT_NE(inner, nullptr);
-    EXPECT_NE(dynamic_cast<Window*>(inner.get())->frame, nullptr);
+    EXPECT_NE(inner->frame, nullptr);
+    EXPECT_FALSE(inner->hadParentWhenLoaded);
 }
 
 TEST_F(SceneFiles, AnIncludedClassIsItsOwnRootAndHearsItsLoadFirst) {
