@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 
 namespace {
 
@@ -40,6 +41,9 @@ constexpr uint32_t kFreePlaces = 59;
 constexpr uint32_t kMostPlacePrice = 200;
 
 constexpr uint32_t kMaxWord = std::numeric_limits<uint32_t>::max();
+/// An exchange of this type gives one of its outcomes, by a roll from 0 to 100.
+constexpr uint8_t kRandomSwap = 2;
+constexpr float kRollRange = 100;
 
 uint32_t classOf(uint32_t itemId) {
     return itemId / kClassDivisor;
@@ -138,6 +142,21 @@ bool applyGains(Saves& saves, Roles::Role& role, const std::vector<ItemUnit_t>& 
     return true;
 }
 
+/// What an exchange gives: all of its outcomes, or for a random one the outcome that the roll lands in.
+std::vector<ItemUnit_t> gainsOf(const SwapItem_t& swap) {
+    if (swap.swapType != kRandomSwap) {
+        return swap.itemOut;
+    }
+    static std::mt19937 generator{std::random_device{}()};
+    const float roll = std::uniform_real_distribution<float>(0, kRollRange)(generator);
+    for (const RandItemUint_t& outcome : swap.randItemOut) {
+        if (roll >= outcome.randStart && roll < outcome.randEnd) {
+            return {{outcome.itemId, outcome.count}};
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 namespace bag {
@@ -215,7 +234,7 @@ GameReply useItem(GameRequest& request) {
         break;
     case kUseGift:
         if (const SwapItem_t* gift = GameData::getSwapItem(row->effect)) {
-            gains = gift->itemOut;
+            gains = gainsOf(*gift);
         }
         break;
     default:
@@ -241,7 +260,10 @@ GameReply exchange(GameRequest& request) {
     const uint32_t roleId = request.connection.roleId;
     const SwapItem_t* swap = GameData::getSwapItem(static_cast<int>(in.exchange_id));
     std::optional<Roles::Role> role = saves.roles.load(roleId);
-    if (!swap || !role) {
+    // An exchange that costs nothing is a reward that the server hands out itself, never one to ask for.
+    const bool costs = std::ranges::any_of(swap ? swap->itemIn : std::vector<ItemUnit_t>{},
+                                           [](const ItemUnit_t& cost) { return cost.count > 0; });
+    if (!swap || !role || !costs) {
         return refuse(code::kBadData);
     }
     Database::Transaction transaction(saves.database);
@@ -269,7 +291,7 @@ GameReply exchange(GameRequest& request) {
     }
     cli_user_swap_out out;
     out.exchange_id = in.exchange_id;
-    if (!applyGains(saves, *role, swap->itemOut, out.gains) || !saves.roles.save(*role)) {
+    if (!applyGains(saves, *role, gainsOf(*swap), out.gains) || !saves.roles.save(*role)) {
         return refuse(code::kBagFull);
     }
     transaction.commit();
