@@ -4,12 +4,13 @@
 #include "GameManager.h"
 #include "LogicManager.h"
 #include "Network/DealErrorCode.h"
+#include "Tutorial/KvTutorialLayer.h"
 
 #include <string>
 
 void wireScreens() {
     GameManager* flow = GameManager::sharedInstance();
-    flow->setOverlays(nullptr, [] { return KvTopLayer::getInstance(); });
+    flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
 
     DealErrorCode::setTipPresenter(
         [](std::string_view text) { KvTopLayer::getInstance()->ShowTip(std::string(text).c_str()); });

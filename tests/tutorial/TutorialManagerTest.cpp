@@ -1,0 +1,276 @@
+#include "Controlls/TouchLayer.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/Scale9Sprite.h"
+#include "Notifications.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "tests/engine/Stage.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/toolkit/Fingers.h"
+#include "tests/tutorial/TutorialFixtures.h"
+
+#include <gmock/gmock.h>
+
+using namespace engine;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+namespace {
+
+/// Enough frames at 60 a second for two ticks of the driver at 30 a second.
+constexpr int kTwoTicks = 4;
+
+/// The town's map beneath everything: it counts the touches that reach it.
+struct TownMap : TouchLayer {
+    int touches = 0;
+    bool init() {
+        TouchLayer::init();
+        setPrority(0);
+        return true;
+    }
+    bool ccTouchBegan(Touch* touch) override {
+        ++touches;
+        return TouchLayer::ccTouchBegan(touch);
+    }
+};
+
+class Tutorial : public testing::Test {
+protected:
+    Tutorial() {
+        m_stage.scene->addChild(m_town);
+        GameManager::sharedInstance()->setCommunityLayer(m_town.get());
+    }
+    ~Tutorial() override { KvTutorialLayer::getInstance()->removeFromParentAndCleanup(false); }
+
+    static TutorialManager* driver() { return TutorialManager::getInstance(); }
+    static std::pair<int, int> position() { return {driver()->getCurStep(), driver()->getCurSubStep()}; }
+
+    Stage m_stage;
+    TutorialWorld m_world;
+    TutorialJournal m_journal;
+    Retained<TutorialTownStandIn> m_town = make<TutorialTownStandIn>(&m_journal);
+};
+
+// The town's step lifts its button above the mask; the touch on it confirms the step. The hero panel then takes
+// part, confirms one operation and is closed, which skips the rest of its step. A restart resumes where the role
+// stood when the step was last saved.
+TEST_F(Tutorial, LeadsThroughLiftConfirmSkipAndARestartThatResumesAtTheSavedStep) {
+    m_world.useSteps(stepRow(1, 1, 1, 1, 1010, 0, 1) + stepRow(2, 2, 0, 0, 1004, 0, 2) +
+                     stepRow(3, 2, 5, 0, 1008, 0, 1));
+    TutorialWorld::setLevel(1);
+    TutorialWorld::setTask(1);
+    ASSERT_EQ(UserData::sharedInstance()->getLV(), 1);
+
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+    TownMap* map = engine::create<TownMap>();
+    m_town->addChild(map);
+    Button* button = Button::create("任务", "Arial", 20);
+    button->setPreferredSize({100, 50});
+    button->setPosition(300, 200);
+    m_town->addChild(button);
+    struct Confirm : Object {
+        void tapped() {
+            KvTutorialLayer::getInstance()->removeControlTip();
+            TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+        }
+    };
+    const Retained<Confirm> confirm = make<Confirm>();
+    button->addTargetWithActionForControlEvents({confirm.get(), &Confirm::tapped}, Button::TouchUpInside);
+    m_town->onShow = [overlay, button](int, int) { overlay->addControlTip(button, "点击任务", true, 0, 0, false); };
+
+    driver()->start();
+    driver()->setDelegate(m_town.get());
+    EXPECT_EQ(position(), std::make_pair(1, 1));
+    Stage::frames(kTwoTicks);
+    // Step 1 waits for its task to be finished.
+    EXPECT_THAT(m_journal, Contains("check 1 1"));
+    EXPECT_THAT(m_journal, Not(Contains("show 1 1")));
+
+    postNotification(note::POST_TASK_DATA_TUTORIAL, String::create("1"));
+    Stage::frames(kTwoTicks);
+    ASSERT_THAT(m_journal, Contains("show 1 1"));
+    EXPECT_TRUE(overlay->isLifted());
+    EXPECT_EQ(button->getParent(), overlay);
+
+    Fingers::tap({700, 500});
+    EXPECT_EQ(map->touches, 0);
+    EXPECT_EQ(position(), std::make_pair(1, 1));
+    Fingers::tap({300, 200});
+    Stage::frames(kTwoTicks);
+    EXPECT_THAT(m_journal, Contains("confirm 1 1"));
+    EXPECT_EQ(button->getParent(), m_town.get());
+    EXPECT_EQ(position(), std::make_pair(2, 0));
+    EXPECT_EQ(TutorialWorld::saved(), std::make_pair(2, 0));
+    Fingers::tap({700, 500});
+    EXPECT_EQ(map->touches, 1);
+
+    m_journal.clear();
+    {
+        JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+        driver()->setDelegate(&panel);
+        Stage::frames(kTwoTicks);
+        driver()->setNextTutorialStatus(kTutorialConfirm);
+        Stage::frames(2 * kTwoTicks);
+        EXPECT_THAT(m_journal, testing::IsSupersetOf({"check 2 0", "show 2 0", "confirm 2 0", "show 2 1"}));
+        EXPECT_TRUE(driver()->isCurTutorial(2, 1));
+
+        EXPECT_TRUE(driver()->trySkipStep(2));
+        EXPECT_EQ(position(), std::make_pair(2, 2));
+        EXPECT_EQ(driver()->getDelegate(), m_town.get());
+    }
+    // Sub-steps inside a step are never saved.
+    EXPECT_EQ(TutorialWorld::saved(), std::make_pair(2, 0));
+
+    TutorialManager::purgeInstance();
+    driver()->start();
+    EXPECT_FALSE(driver()->isStopped());
+    EXPECT_EQ(position(), std::make_pair(2, 0));
+}
+
+struct Resume {
+    const char* what;
+    std::pair<int, int> saved;
+    int level;
+    int task;
+    int step;
+    bool stopped;
+};
+
+// Steps: 1 from level 1 and task 1; 2 from level 5 and task 3 with two operations; 3 from level 10 and task 6,
+// depending on 2; 4 from level 15 and task 9 with one operation.
+TEST_F(Tutorial, ResumesWhereTheSavedStepTheLevelAndTheTasksSay) {
+    const std::string steps = stepRow(1, 2, 1, 1, 1010, 0, 1) + stepRow(2, 2, 5, 3, 1004, 0, 2) +
+                              stepRow(3, 2, 10, 6, 1008, 2, 1) + stepRow(4, 2, 15, 9, 1002, 0, 1);
+    const Resume cases[] = {
+        {"a new role", {0, 0}, 1, 1, 1, false},
+        {"a level between two steps", {0, 0}, 3, -1, 2, false},
+        {"a task between two steps", {0, 0}, 20, 8, 4, false},
+        {"a step found that depends on another", {0, 0}, 7, -1, 2, false},
+        {"a level on a step's own", {0, 0}, 5, -1, 0, true},
+        {"a saved step that depends on another", {3, 0}, 20, 9, 4, false},
+        {"a saved step part done", {2, 1}, 20, 9, 2, false},
+        {"a saved step done", {2, 2}, 20, 9, 3, false},
+        {"a saved step past the table", {5, 0}, 20, 9, 5, true},
+        {"a broken saved step", {-1, 0}, 20, 9, -1, true},
+    };
+    for (const Resume& resume : cases) {
+        SCOPED_TRACE(resume.what);
+        m_world.useSteps(steps);
+        TutorialWorld::save(resume.saved.first, resume.saved.second);
+        TutorialWorld::setLevel(resume.level);
+        TutorialWorld::setTask(resume.task);
+        TutorialManager::purgeInstance();
+        driver()->start();
+        Stage::frames(kTwoTicks);
+        EXPECT_EQ(driver()->isStopped(), resume.stopped);
+        if (!resume.stopped || resume.step > 0) {
+            EXPECT_EQ(driver()->getCurStep(), resume.step);
+        }
+    }
+}
+
+TEST_F(Tutorial, TheLastStepDoneEndsTheTutorialForGood) {
+    m_world.useSteps(stepRow(1, 2, 1, 1, 1010, 0, 1) + stepRow(2, 2, 5, 3, 1004, 0, 1));
+    TutorialWorld::save(2, 1);
+    driver()->start();
+    EXPECT_TRUE(driver()->isStopped());
+    EXPECT_EQ(TutorialWorld::saved(), std::make_pair(3, 0));
+
+    TutorialManager::purgeInstance();
+    TutorialWorld::setLevel(1);
+    TutorialWorld::setTask(1);
+    driver()->start();
+    EXPECT_TRUE(driver()->isStopped());
+}
+
+TEST_F(Tutorial, APanelThatRegistersWhileAShowWaitsGetsItAndGivesTheTownItsStatusesBack) {
+    m_world.useSteps(stepRow(1, 2, 0, 0, 1004, 0, 1) + stepRow(2, 2, 0, 0, 1008, 0, 1));
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    driver()->setDelegate(m_town.get());
+    Stage::frames(kTwoTicks);
+    driver()->setNextTutorialStatus(kTutorialShow);
+    const Tutorial_status before = driver()->getTutorialStatus();
+    {
+        JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+        driver()->setDelegate(&panel);
+        m_journal.clear();
+        Stage::frames(2);
+        EXPECT_THAT(m_journal, ElementsAre("show 1 0"));
+
+        m_town->uiId = 0;
+        driver()->setDelegate(nullptr);
+        EXPECT_EQ(driver()->getDelegate(), m_town.get());
+        EXPECT_EQ(driver()->getTutorialStatus(), before);
+        EXPECT_EQ(driver()->getNextTutorialStatus(), kTutorialShow);
+        EXPECT_EQ(m_town->uiId, TutorialUIDelegate::kUiTown);
+
+        driver()->setDelegate(&panel);
+        EXPECT_FALSE(driver()->trySkipStep(2));
+        EXPECT_EQ(driver()->getCurSubStep(), 0);
+        EXPECT_EQ(driver()->getDelegate(), m_town.get());
+    }
+}
+
+TEST_F(Tutorial, AScreenOfALaterStepSkipsDependentStepsAndOutgrownOnes) {
+    // Step 1 belongs to another screen but depends on nothing, so it waits; step 2 depends on 1 and is skipped by
+    // a screen that is not its own; step 3 is the panel's own but for a lower level.
+    m_world.useSteps(stepRow(1, 2, 0, 0, 1008, 0, 1) + stepRow(2, 2, 0, 0, 1002, 1, 1) +
+                     stepRow(3, 2, 2, 0, 1004, 0, 1) + stepRow(4, 2, 0, 0, 1004, 0, 1));
+    TutorialWorld::setLevel(9);
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+    driver()->setDelegate(&panel);
+    Stage::frames(kTwoTicks);
+    EXPECT_EQ(driver()->getCurStep(), 1);
+
+    driver()->setCurStep(2);
+    Stage::frames(3 * kTwoTicks);
+    EXPECT_EQ(driver()->getCurStep(), 4);
+    EXPECT_THAT(m_journal, Contains("show 4 0"));
+}
+
+TEST_F(Tutorial, MissingRowsTablesAndTownsEndOrWaitWithoutHarm) {
+    GameManager::sharedInstance()->setCommunityLayer(nullptr);
+    m_world.useSteps(stepRow(1, 2, 0, 0, 1004, 0, 1) + stepRow(3, 2, 0, 0, 1004, 0, 1));
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+    driver()->setDelegate(&panel);
+    Stage::frames(kTwoTicks);
+    // Without a town nothing is checked.
+    EXPECT_TRUE(m_journal.empty());
+    // A step without a row is confirmed past.
+    driver()->setCurStep(2);
+    driver()->setNextTutorialStatus(kTutorialConfirm);
+    Stage::frames(kTwoTicks);
+    EXPECT_EQ(driver()->getCurStep(), 3);
+    driver()->setDelegate(nullptr);
+    EXPECT_EQ(driver()->getDelegate(), nullptr);
+
+    TutorialManager::purgeInstance();
+    GameData::pTutorialConfig = nullptr;
+    TutorialWorld::save(0, 0);
+    TutorialWorld::setLevel(4);
+    driver()->start();
+    Stage::frames(kTwoTicks);
+    EXPECT_TRUE(driver()->isStopped());
+}
+
+TEST_F(Tutorial, AScreenDestroyedWhileInFrontIsNeverCalledAgain) {
+    m_world.useSteps(stepRow(1, 2, 0, 0, 1004, 0, 1));
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    {
+        JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+        driver()->setDelegate(&panel);
+    }
+    EXPECT_EQ(driver()->getDelegate(), nullptr);
+    Stage::frames(kTwoTicks);
+}
+
+} // namespace
