@@ -15,15 +15,9 @@
 
 namespace {
 
-// The reward type words (`RewardType`); any other value is an item id.
-constexpr uint32_t kRewardSilver = 0;
-constexpr uint32_t kRewardExp = 1;
-constexpr uint32_t kRewardGold = 2;
-constexpr uint32_t kRewardPower = 3;
-constexpr uint32_t kRewardNerve = 4;
-constexpr uint32_t kRewardEnergy = 5;
-constexpr uint32_t kRewardPrestige = 6;
-constexpr uint32_t kRewardInnerForce = 7;
+constexpr uint32_t word(RewardType type) {
+    return static_cast<uint32_t>(type);
+}
 
 /// The notification of an item-count reply, by the kind its request named.
 constexpr std::array<std::string_view, 7> kItemCountNotes = {
@@ -103,32 +97,32 @@ void OnlineManager::userCheatItemCbk([[maybe_unused]] byte_array_t& reader) {
 void OnlineManager::addItem(uint32_t type, int amount) {
     UserData* user = UserData::sharedInstance();
     switch (type) {
-    case kRewardSilver:
+    case word(RewardType::Silver):
         user->addYXB(amount);
         break;
-    case kRewardExp:
+    case word(RewardType::Exp):
         if (amount < 0) {
             engine::logAssertion("Exp can't be negative number.");
         }
         // Widened with its sign, so that a negative amount lowers the experience.
         user->addExp(static_cast<uint64_t>(static_cast<int64_t>(amount)));
         break;
-    case kRewardGold:
+    case word(RewardType::Gold):
         user->addGold(amount);
         break;
-    case kRewardPower:
+    case word(RewardType::Power):
         user->addPower(amount);
         break;
-    case kRewardNerve:
+    case word(RewardType::Nerve):
         user->addNerve(amount);
         break;
-    case kRewardEnergy:
+    case word(RewardType::Energy):
         user->addEnery(amount);
         break;
-    case kRewardPrestige:
+    case word(RewardType::Prestige):
         user->addPrestige(amount);
         break;
-    case kRewardInnerForce:
+    case word(RewardType::InnerForce):
         user->getHero()->addInForceExp(static_cast<uint32_t>(amount));
         break;
     default:
@@ -139,7 +133,7 @@ void OnlineManager::addItem(uint32_t type, int amount) {
 void OnlineManager::applyResultRecords(const std::vector<package_item_t>& records) {
     for (const package_item_t& record : records) {
         // The record's item word carries the reward type; inner force is not among the types here.
-        if (record.item_id < kRewardInnerForce) {
+        if (record.item_id < word(RewardType::InnerForce)) {
             addItem(record.item_id, static_cast<int>(record.count));
         } else {
             UserData::sharedInstance()->increaseBag(record);

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The reward types that sweeping grants.
-constexpr int kRewardSilver = 0;
-constexpr int kRewardExp = 1;
 /// A battle start with fewer medicines than this leaves them all to drink; with more, only this many.
 constexpr uint32_t kMedicineSlots = 3;
 constexpr int kMedicinesAtMost = 2;
@@ -155,8 +152,8 @@ void OnlineManager::userRecoverEneryToOnlineCbk(byte_array_t& reader) {
 
 void OnlineManager::grantRounds(const std::vector<one_round_battle_prize_t>& rounds) {
     UserData* user = UserData::sharedInstance();
-    user->addYXB(getItemCount(&rounds, kRewardSilver));
-    user->addExp(static_cast<uint64_t>(getItemCount(&rounds, kRewardExp)));
+    user->addYXB(getItemCount(&rounds, static_cast<int>(RewardType::Silver)));
+    user->addExp(static_cast<uint64_t>(getItemCount(&rounds, static_cast<int>(RewardType::Exp))));
 }
 
 void OnlineManager::userGetRoundsBattleCbk(byte_array_t& reader) {

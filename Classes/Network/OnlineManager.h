@@ -25,6 +25,18 @@ class Array;
 }
 struct package_item_t;
 
+/// The type word of a reward; any other value is an item id.
+enum class RewardType : uint32_t {
+    Silver = 0,
+    Exp = 1,
+    Gold = 2,
+    Power = 3,
+    Nerve = 4,
+    Energy = 5,
+    Prestige = 6,
+    InnerForce = 7,
+};
+
 /// The payload of a reply's notification: the decoded reply, which lives only while the notification is delivered.
 class NotificeObject : public engine::Object {
 public:

@@ -8,7 +8,6 @@
 #include <functional>
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

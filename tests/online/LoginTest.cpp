@@ -263,3 +263,21 @@ TEST_F(Login, TheHeartbeatReplyKeepsTheServersClock) {
     EXPECT_EQ(UserDataEx::shareInstance()->serverTime, 1'700'000'123U);
     EXPECT_THAT(notes.lines(), ElementsAre("KEEP_ALIVE_NOTE"));
 }
+
+TEST_F(Login, ASessionBlockOnceSetGoesOutAsItsWordThenItsSixteenBytes) {
+    user->accountId = 777;
+    online->setOnlineSession(0x01020304, "00112233445566778899AaBbCcDdEeFf");
+    online->userLoginToOnline();
+    online->setOnlineSession(9, "12zz");
+    online->userLoginToOnline();
+    ASSERT_EQ(network.sent.size(), 2U);
+    EXPECT_EQ(network.sent[0].body,
+              Bytes()
+                  .u32(0)
+                  .u32(777)
+                  .u32(0x01020304)
+                  .raw({0x00, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88, 0x99, 0xAA, 0xBB, 0xCC, 0xDD, 0xEE, 0xFF})
+                  .vector());
+    // The bytes end at the first pair that is not hexadecimal.
+    EXPECT_EQ(network.sent[1].body, Bytes().u32(0).u32(777).u32(9).u8(0x12).zeros(15).vector());
+}
