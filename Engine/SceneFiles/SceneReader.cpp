@@ -47,6 +47,8 @@ private:
                            bool forOwner);
     Retained<Node> makeNode(XmlElement element, Attributes& attributes, FileScope& scope);
     bool bindNames(Node* node, Attributes& attributes, const FileScope& scope, int line, bool forOwner);
+    /// Starts a `<play>` element's actions on the node; they wait for the stage.
+    bool play(Node* node, XmlElement effects, const FileScope& scope);
     /// Reads `bind`, which says whether the node and those below it are the owner's.
     bool takeBind(Attributes& attributes, const FileScope& scope, int line, bool& forOwner);
     Bindings& bindingsOf(Object* target);
@@ -148,13 +150,10 @@ Retained<Node> Builder::readElement(XmlElement element, FileScope& scope, Size p
             continue;
         }
         if (child.name() == "play") {
-            int effectLine = 0;
-            if (Action* effect = scenefile::readEffects(child, scope.parameters, effectLine, problem)) {
-                node->runAction(effect);
-                continue;
+            if (!play(node, child, scope)) {
+                return nullptr;
             }
-            fail(scope.path, effectLine, problem);
-            return nullptr;
+            continue;
         }
         const Retained<Node> made = readElement(child, scope, node->getContentSize(), forOwner, false);
         if (!made) {
@@ -203,7 +202,27 @@ Retained<Node> Builder::include(XmlElement element, Attributes& attributes, File
         fail(scope.path, line, problem);
         return nullptr;
     }
+    for (XmlElement child : element.children()) {
+        if (child.name() != "play") {
+            fail(scope.path, child.line(), "an include holds nothing but effects");
+            return nullptr;
+        }
+        if (!play(node, child, scope)) {
+            return nullptr;
+        }
+    }
     return node;
+}
+
+bool Builder::play(Node* node, XmlElement effects, const FileScope& scope) {
+    int line = 0;
+    std::string problem;
+    Action* effect = scenefile::readEffects(effects, scope.parameters, line, problem);
+    if (!effect) {
+        return fail(scope.path, line, problem);
+    }
+    node->runAction(effect);
+    return true;
 }
 
 Retained<Node> Builder::makeNode(XmlElement element, Attributes& attributes, FileScope& scope) {

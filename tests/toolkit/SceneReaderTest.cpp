@@ -228,7 +228,9 @@ TEST_F(SceneFiles, EffectsPlayOnceTheNodeIsOnStage) {
                 <play><moveby time="0.5" by="0,60"/><hide/></play>
             </node>
             <node tag="2"><play repeat="forever"><rotateby time="1" by="360" ease="sine-in-out"/></play></node>
+            <include file="Fx/Dot.ccbi" tag="3"><play><fadeout time="0.25"/></play></include>
         </node>)");
+    write("Fx/Dot.ccbi", "<node/>");
     Retained<Node> root = read("Fx/Spin.ccbi");
     ASSERT_NE(root, nullptr);
     Stage::frames(60);
@@ -239,6 +241,7 @@ TEST_F(SceneFiles, EffectsPlayOnceTheNodeIsOnStage) {
     EXPECT_EQ(root->getChildByTag(1)->getPosition(), Point(100, 160));
     EXPECT_FALSE(root->getChildByTag(1)->isVisible());
     EXPECT_EQ(root->getChildByTag(2)->numberOfRunningActions(), 1u);
+    EXPECT_EQ(root->getChildByTag(3)->getOpacity(), 0);
 }
 
 TEST_F(SceneFiles, LabelsSpritesNineSlicesAndButtonsTakeTheirLook) {
@@ -327,6 +330,8 @@ TEST_F(SceneFiles, AnUnreadableFileGivesNullAndOneLineNamingFileAndPlace) {
         {"<node>\n<node><play>\n<moveby by=\"1,2\"/></play></node></node>", "Broken.ccbi: line 3: 'time' is missing"},
         {"<node>\n<node><play>\n<wobble time=\"1\"/></play></node></node>", "Broken.ccbi: line 3: unknown effect"},
         {"<node>\n<node><play/></node></node>", "Broken.ccbi: line 2: an effect without actions"},
+        {"<node>\n<include file=\"Parts/Row.ccbi\" slot=\"1\">\n<node/></include></node>",
+         "Broken.ccbi: line 3: an include holds nothing but effects"},
     };
     for (const Broken& broken : cases) {
         SCOPED_TRACE(broken.text);
