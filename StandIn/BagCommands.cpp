@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
+#include "StandIn/Rewards.h"
 #include "StandIn/Saves.h"
 
 #include <algorithm>
@@ -18,17 +19,6 @@ constexpr uint32_t kClassItem = 1;
 constexpr uint32_t kClassMaterial = 2;
 constexpr uint32_t kClassRareMaterial = 3;
 constexpr uint32_t kClassCard = 6;
-
-// Reward types below 10 are currencies and counters rather than items.
-constexpr uint32_t kRewardSilver = 0;
-constexpr uint32_t kRewardExp = 1;
-constexpr uint32_t kRewardGold = 2;
-constexpr uint32_t kRewardPower = 3;
-constexpr uint32_t kRewardNerve = 4;
-constexpr uint32_t kRewardEnergy = 5;
-constexpr uint32_t kRewardPrestige = 6;
-constexpr uint32_t kRewardForceExp = 7;
-constexpr uint32_t kLastReward = 9;
 
 // What an item of the item class does when used, by its "item_type".
 constexpr int kUseEnergy = 1;
@@ -55,46 +45,6 @@ std::optional<uint32_t> added(uint32_t value, uint64_t amount) {
         return std::nullopt;
     }
     return static_cast<uint32_t>(value + amount);
-}
-
-/// The counter of the role that a reward type names, or null for an item.
-uint32_t* counterOf(Roles::Role& role, uint32_t type) {
-    switch (type) {
-    case kRewardSilver:
-        return &role.silver;
-    case kRewardGold:
-        return &role.gold;
-    case kRewardPower:
-        return &role.power;
-    case kRewardNerve:
-        return &role.nervePoints;
-    case kRewardEnergy:
-        return &role.energy;
-    case kRewardPrestige:
-        return &role.prestige;
-    case kRewardForceExp:
-        return &role.forceExp;
-    default:
-        return nullptr;
-    }
-}
-
-/// Grants a currency or counter reward; false when it would overflow.
-bool grant(Roles::Role& role, uint32_t type, uint32_t amount) {
-    if (type == kRewardExp) {
-        role.exp += amount;
-        return true;
-    }
-    uint32_t* counter = counterOf(role, type);
-    if (!counter) {
-        return false;
-    }
-    const std::optional<uint32_t> sum = added(*counter, amount);
-    if (!sum) {
-        return false;
-    }
-    *counter = *sum;
-    return true;
 }
 
 /// How many of the item the bag holds, equipment included.
@@ -133,8 +83,8 @@ bool applyGains(Saves& saves, Roles::Role& role, const std::vector<ItemUnit_t>& 
         }
         const auto type = static_cast<uint32_t>(gain.itemId);
         const auto count = static_cast<uint32_t>(gain.count);
-        if (type <= kLastReward ? !grant(role, type, count)
-                                : !saves.roles.addToBag(role.id, type, count, role.bagCapacity)) {
+        if (type <= rewards::kLast ? !rewards::grant(role, type, count)
+                                   : !saves.roles.addToBag(role.id, type, count, role.bagCapacity)) {
             return false;
         }
         records.push_back({0, type, count});
@@ -227,10 +177,10 @@ GameReply useItem(GameRequest& request) {
     std::vector<ItemUnit_t> gains;
     switch (row->item_type) {
     case kUseEnergy:
-        gains.push_back({static_cast<int>(kRewardEnergy), row->effect});
+        gains.push_back({static_cast<int>(rewards::kEnergy), row->effect});
         break;
     case kUseExp:
-        gains.push_back({static_cast<int>(kRewardExp), row->effect});
+        gains.push_back({static_cast<int>(rewards::kExp), row->effect});
         break;
     case kUseGift:
         if (const SwapItem_t* gift = GameData::getSwapItem(row->effect)) {
@@ -273,14 +223,14 @@ GameReply exchange(GameRequest& request) {
         }
         const auto type = static_cast<uint32_t>(cost.itemId);
         const auto count = static_cast<uint32_t>(cost.count);
-        if (type == kRewardExp) {
+        if (type == rewards::kExp) {
             return refuse(code::kBadData);
         }
-        if (uint32_t* counter = counterOf(*role, type)) {
+        if (uint32_t* counter = rewards::counterOf(*role, type)) {
             if (*counter < count) {
-                return refuse(type == kRewardGold     ? code::kNoGold
-                              : type == kRewardSilver ? code::kNoSilver
-                                                      : code::kTooFew);
+                return refuse(type == rewards::kGold     ? code::kNoGold
+                              : type == rewards::kSilver ? code::kNoSilver
+                                                         : code::kTooFew);
             }
             *counter -= count;
         } else if (countInBag(saves.roles, roleId, type) < count) {
@@ -306,7 +256,7 @@ GameReply buyItem(GameRequest& request) {
     Saves& saves = request.saves;
     const item* row = GameData::getItem(in.item_id);
     std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
-    if (!row || !role || row->price_buy <= 0 || in.count == 0 || in.item_id <= kLastReward) {
+    if (!row || !role || row->price_buy <= 0 || in.count == 0 || in.item_id <= rewards::kLast) {
         return refuse(code::kBadData);
     }
     const uint64_t price = static_cast<uint64_t>(row->price_buy) * in.count;

@@ -32,6 +32,11 @@ namespace skills {
 GameReply learned(GameRequest& request);
 } // namespace skills
 
+namespace developer {
+/// Grants a currency (a reward type below 10) or an item, for development.
+GameReply grant(GameRequest& request);
+} // namespace developer
+
 /// Result codes that the client shows a text for.
 namespace code {
 inline constexpr uint32_t kBackToLogin = 10003;

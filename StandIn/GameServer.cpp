@@ -19,6 +19,8 @@ struct Route {
     GameServer::Handler handler;
     /// Whether the command needs a logged-in player.
     bool afterLogin = true;
+    /// Whether it is answered only when developer grants are allowed.
+    bool developerOnly = false;
 };
 
 // Every command the stand-in answers, in command order.
@@ -36,6 +38,7 @@ constexpr std::array kRoutes = {
     Route{cmd::GET_SKILL, &skills::learned},
     Route{cmd::GET_ATTRIBUTES, &session::attributes},
     Route{cmd::LOGIN_EXTENSION, &session::loginExtension},
+    Route{cmd::DEVELOPER_GRANT, &developer::grant, true, true},
 };
 static_assert(std::ranges::is_sorted(kRoutes, {}, &Route::cmd), "the table is searched by command");
 
@@ -143,7 +146,8 @@ void GameServer::accept() {
 void GameServer::dispatch(GameConnection& connection, const cli_proto_head_t& head, const char* body, uint32_t length) {
     byte_array_t reader(body, length);
     GameRequest request{*this, connection, head, reader, m_saves};
-    const Route* route = routeOf(head.cmd);
+    const Route* found = routeOf(head.cmd);
+    const Route* route = found && (!found->developerOnly || m_developerGrants) ? found : nullptr;
     GameReply reply;
     if (!route) {
         // Every request is answered, so the client's wait ends with a reason.

@@ -2,6 +2,7 @@
 
 #include "Network/Protocol/ProtoHead.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <set>
@@ -55,6 +56,8 @@ public:
 
     /// The handler of a command, or null.
     static Handler handlerOf(uint16_t command);
+    /// Whether the developer's grant (command 1000) is honoured; it is refused like an unknown command otherwise.
+    void allowDeveloperGrants(bool allowed) { m_developerGrants = allowed; }
 
     void dispatch(GameConnection& connection, const cli_proto_head_t& head, const char* body, uint32_t length);
     void forget(GameConnection& connection);
@@ -71,6 +74,7 @@ private:
     std::set<std::shared_ptr<GameConnection>> m_connections;
     std::thread m_thread;
     uint16_t m_port = 0;
+    std::atomic<bool> m_developerGrants = false;
 };
 
 /// The body bytes of a message.

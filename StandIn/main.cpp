@@ -27,11 +27,13 @@ constexpr uint16_t kDefaultLoginPort = 18080;
 
 constexpr const char* kUsage =
     "usage: corvane-server [--settings FILE] [--data-dir DIR] [--assets DIR] [--game-port N] [--login-port N]\n"
+    "                      [--developer]\n"
     "  --settings FILE   the signature templates and keys (default: the sample settings)\n"
     "  --data-dir DIR    where the saves live (default: $XDG_DATA_HOME/corvane/server)\n"
     "  --assets DIR      the built assets whose tables the servers read (default: this build's)\n"
     "  --game-port N     the game server's loopback port; 0 picks a free one (default 18090)\n"
     "  --login-port N    the login server's loopback port; 0 picks a free one (default 18080)\n"
+    "  --developer       honour the developer's item grants\n"
     "Once both listen, one line \"login PORT game PORT\" goes to standard output.\n";
 
 struct Options {
@@ -40,6 +42,7 @@ struct Options {
     std::string assets = CORVANE_ASSET_DIR;
     uint16_t gamePort = kDefaultGamePort;
     uint16_t loginPort = kDefaultLoginPort;
+    bool developer = false;
 };
 
 std::string defaultDataDir() {
@@ -75,6 +78,10 @@ int main(int argc, char** argv) {
         if (option == "--help" || option == "-h") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (option == "--developer") {
+            options.developer = true;
+            continue;
         }
         if (i + 1 >= argc) {
             return fail("unknown option or missing value: " + std::string(option));
@@ -121,6 +128,7 @@ int main(int argc, char** argv) {
         return fail("cannot open the saves in " + options.dataDir);
     }
     GameServer game(saves);
+    game.allowDeveloperGrants(options.developer);
     if (!game.start(options.gamePort)) {
         return kCannotRun;
     }

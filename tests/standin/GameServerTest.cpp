@@ -294,4 +294,34 @@ TEST_F(GameServerTest, PurchasesAndBagPlacesSurviveARestartOfTheServer) {
     EXPECT_EQ(wordAt(attributes->body, 0), Roles::kStartSilver - 3 * pill->price_buy + pill->price_sell);
 }
 
+TEST_F(GameServerTest, DeveloperGrantsAreHonouredOnlyWhenAllowed) {
+    const auto [accountId, role] = player("developer", "甲");
+    // A plain copy, since lambdas cannot capture a structured binding everywhere.
+    const uint32_t roleId = role;
+    GameClient client(game->port());
+    ASSERT_TRUE(gameLogin(client, accountId, roleId));
+    const auto grant = [&](uint32_t id, int32_t count) {
+        std::vector<uint8_t> body;
+        putWord(body, id);
+        putWord(body, static_cast<uint32_t>(count));
+        client.send(1000, roleId, body);
+        return client.receiveCommand(1000).value_or(GameClient::Frame{});
+    };
+    EXPECT_EQ(grant(0, 500).head.ret, 10007u);
+
+    game->allowDeveloperGrants(true);
+    const GameClient::Frame granted = grant(0, 500);
+    EXPECT_EQ(granted.head.ret, 0u);
+    EXPECT_TRUE(granted.body.empty());
+    EXPECT_EQ(grant(0, -5).head.ret, 10009u);
+    EXPECT_EQ(grant(10001, 2).head.ret, 0u);
+    client.send(600, roleId);
+    EXPECT_EQ(wordAt(client.receiveCommand(600)->body, 0), Roles::kStartSilver + 500);
+    std::vector<uint8_t> counts;
+    putWord(counts, 1);
+    putWord(counts, 10001);
+    client.send(502, roleId, counts);
+    EXPECT_EQ(wordAt(client.receiveCommand(502)->body, 8), 2u);
+}
+
 } // namespace
