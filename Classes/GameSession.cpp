@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Values.h"
@@ -15,6 +16,19 @@ namespace {
 LogicManager& logic() {
     return *LogicManager::shareLogicManager();
 }
+
+/// The session's answers to a question box, held by the box for as long as it is shown.
+class BoxAnswers : public engine::Object {
+public:
+    BoxAnswers(const SessionEvents::Action& ok, const SessionEvents::Action& cancel) : m_ok(ok), m_cancel(cancel) {}
+
+    void onOk(engine::Node* sender) { m_ok(sender); }
+    void onCancel(engine::Node* sender) { m_cancel(sender); }
+
+private:
+    SessionEvents::Action m_ok;
+    SessionEvents::Action m_cancel;
+};
 
 } // namespace
 
@@ -130,4 +144,23 @@ void GameSession::showTipList(const std::vector<std::string>& lines) {
         list->add(engine::String::create(line));
     }
     KvTopLayer::getInstance()->ShowTip(list);
+}
+
+bool GameSession::isSessionBoxShown() const {
+    return KvTopLayer::getInstance()->getChildByTag(kSessionBoxTag) != nullptr;
+}
+
+void GameSession::showSessionBox(BoxKind kind, std::string_view text, const Action& ok, const Action& cancel) {
+    KvTopLayer* top = KvTopLayer::getInstance();
+    if (top->getChildByTag(kSessionBoxTag)) {
+        return;
+    }
+    auto* answers = engine::make<BoxAnswers>(ok, cancel);
+    KvMessageBox* box = KvMessageBox::create(static_cast<int>(kind), "", std::string(text).c_str(),
+                                             {answers, &BoxAnswers::onOk}, {answers, &BoxAnswers::onCancel});
+    if (!box) {
+        return;
+    }
+    box->setUserObject(answers);
+    top->addChild(box, 0, kSessionBoxTag);
 }

@@ -6,6 +6,9 @@
 /// its reply adapters, the top overlay and the store. The application installs the one instance at launch.
 class GameSession : public SessionEvents {
 public:
+    /// The session's question box on the top overlay; only one is shown at a time.
+    static constexpr int32_t kSessionBoxTag = 255;
+
     static GameSession* sharedSession();
     /// Hands the session this object, and the received frames to the session's dispatcher.
     static void install();
@@ -39,6 +42,8 @@ public:
     void removeWaiting() override;
     void showTip(std::string_view text) override;
     void showTipList(const std::vector<std::string>& lines) override;
+    bool isSessionBoxShown() const override;
+    void showSessionBox(BoxKind kind, std::string_view text, const Action& ok, const Action& cancel) override;
 
     void submitExtendData(std::string_view kind, std::string_view data) override;
 };

@@ -1,3 +1,5 @@
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -388,6 +390,60 @@ TEST_F(NetworkLifeCycle, StartingWithAnAddressEndsALiveConnectionSoThatTheNextLo
     EXPECT_EQ(logic->netStopReason(), kNetRunning);
     EXPECT_FALSE(engine::Scheduler::sharedInstance()->isScheduled(requests->connectWatchdog()))
         << "the replaced connection's end wakes no watchdog";
+}
+
+/// Whether a node or any node below it shows the text.
+bool showsText(const engine::Node& node, std::string_view text) {
+    if (node.getDisplayedText() == text) {
+        return true;
+    }
+    for (const auto& child : node.getChildren()) {
+        if (showsText(*child, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(NetworkLifeCycle, TheSessionsQuestionsShowOneAtATimeOnTheTopOverlayAndTheirAnswersAct) {
+    GameSession::install();
+    GameManager::sharedInstance()->enterCommunity();
+    frame();
+    KvTopLayer* top = KvTopLayer::getInstance();
+    OnlineManager* online = OnlineManager::sharedManager();
+
+    online->onOnlineTimeOut(0);
+    EXPECT_EQ(logic->netStopReason(), kNetReplyTimeOut);
+    auto* box = dynamic_cast<KvMessageBox*>(top->getChildByTag(GameSession::kSessionBoxTag));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getType(), KvMessageBox::kConfirmOrCancel);
+    EXPECT_TRUE(showsText(*box, "网络超时，请重新连接。"));
+
+    // The watchdog's question waits while the first is up.
+    online->onNetConnectTimeOut(0);
+    size_t boxes = 0;
+    for (const auto& child : top->getChildren()) {
+        boxes += child->getTag() == GameSession::kSessionBoxTag ? 1 : 0;
+    }
+    EXPECT_EQ(boxes, 1u);
+
+    // Cancel goes back to the login scene and takes the box along.
+    box->onFunc2(nullptr);
+    frame();
+    EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneLogin);
+    EXPECT_EQ(top->getChildByTag(GameSession::kSessionBoxTag), nullptr);
+
+    // OK reconnects: the session runs again.
+    GameManager::sharedInstance()->enterCommunity();
+    frame();
+    online->onNetConnectTimeOut(0);
+    auto* second = dynamic_cast<KvMessageBox*>(top->getChildByTag(GameSession::kSessionBoxTag));
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(showsText(*second, "网络连接断开，是否重新连接。"));
+    EXPECT_EQ(logic->netStopReason(), kNetWatchdogFired);
+    second->onFunc1(nullptr);
+    EXPECT_EQ(logic->netStopReason(), kNetRunning);
+    EXPECT_EQ(top->getChildByTag(GameSession::kSessionBoxTag), nullptr);
 }
 
 TEST_F(NetworkLifeCycle, TheGameLogsInOnEveryConnectionAndComesBackSilentlyAfterTheServerHangsUp) {

@@ -14,6 +14,7 @@
 #include "Platform/Analytics.h"
 #include "Platform/Settings.h"
 #include "Platform/StoreSdk.h"
+#include "Tutorial/KvTutorialLayer.h"
 #include "VisibleRect.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
@@ -123,6 +124,8 @@ TEST_F(Launch, TheLaunchSetsUpTheScreenTheServicesAndTheLoginSceneOnAWindowWitho
     KvTopLayer* top = KvTopLayer::getInstance();
     EXPECT_EQ(top->getParent(), director->getRunningScene());
     EXPECT_EQ(top->getZOrder(), GameManager::kTopOverlayZOrder);
+    EXPECT_EQ(KvTutorialLayer::getInstance()->getParent(), director->getRunningScene());
+    EXPECT_EQ(KvTutorialLayer::getInstance()->getZOrder(), GameManager::kTutorialOverlayZOrder);
     // Server errors become toasts on the top overlay.
     const size_t toasts = top->getChildrenCount();
     DealErrorCode::dealErrorFunc(1103);
