@@ -42,6 +42,14 @@ engine::Action* tagged(engine::Action* action) {
     return action;
 }
 
+/// Effects stand on their middle, wherever they are put.
+engine::Sprite* centred(engine::Sprite* sprite) {
+    if (sprite) {
+        sprite->setAnchorPoint(engine::kAnchorCenter);
+    }
+    return sprite;
+}
+
 bool isSlow(uint32_t id) {
     for (const uint32_t slow : kSlowEffects) {
         if (slow == id) {
@@ -109,14 +117,15 @@ engine::Sprite* EffectResource::spriteWithEffect(uint32_t id, bool loop, bool re
     if (!cache->hasSpriteFrame(frameName(id, 1))) {
         return nullptr;
     }
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName(id, 1));
+    engine::Sprite* sprite = centred(engine::Sprite::createWithSpriteFrameName(frameName(id, 1)));
     engine::Animate* animate = buildAnimate(id);
     if (loop) {
         sprite->runAction(tagged(engine::RepeatForever::create(animate)));
     } else if (removeWhenDone) {
         engine::CallFunc* dropSheet =
             engine::CallFunc::create({this, [id] { sharedInstance()->removeSpriteFrame(sheetName(id)); }});
-        sprite->runAction(tagged(engine::Sequence::create(animate, engine::RemoveSelf::create(), dropSheet)));
+        // The sheet goes first: removing the sprite stops its actions. The sprite keeps the frames it shows.
+        sprite->runAction(tagged(engine::Sequence::create(animate, dropSheet, engine::RemoveSelf::create())));
     } else {
         sprite->runAction(tagged(animate));
     }
@@ -133,7 +142,7 @@ engine::Sprite* EffectResource::spriteWithEffect(uint32_t id, float seconds, [[m
     if (!cache->hasSpriteFrame(frameName(id, 1))) {
         return nullptr;
     }
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frameName(id, 1));
+    engine::Sprite* sprite = centred(engine::Sprite::createWithSpriteFrameName(frameName(id, 1)));
     // The count assumes the usual frame time, so the slow effects run about twice as long as asked.
     const float once = static_cast<float>(frames) * kFrameTime;
     const auto times = static_cast<uint32_t>(seconds / once);
@@ -164,7 +173,7 @@ engine::Animate* EffectResource::createEffectAnimate(uint32_t id) {
 }
 
 engine::Sprite* EffectResource::spriteWithActionFloat(const std::string& file, bool removeWhenDone) {
-    engine::Sprite* sprite = engine::Sprite::create(file);
+    engine::Sprite* sprite = centred(engine::Sprite::create(file));
     if (!sprite) {
         return nullptr;
     }
