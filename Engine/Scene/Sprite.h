@@ -23,7 +23,11 @@ public:
     static Sprite* createWithTexture(Texture* texture, Rect rect);
     static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithSpriteFrameName(std::string_view frameName);
-    bool init() { return true; }
+    /// A sprite is placed by its centre.
+    bool init() {
+        setAnchorPoint(kAnchorCenter);
+        return true;
+    }
 
     void setTexture(Texture* texture);
     Texture* getTexture() const;
