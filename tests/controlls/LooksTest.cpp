@@ -1,5 +1,8 @@
 #include "Controlls/BuyMessageBox.h"
+#include "Controlls/CommonTips.h"
+#include "Controlls/EquipTips.h"
 #include "Controlls/GetPartnerMessageBox.h"
+#include "Controlls/GiftTips.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/GoodsCountMessageBox.h"
 #include "Controlls/KvButton.h"
@@ -11,13 +14,20 @@
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvSelectButton.h"
+#include "Controlls/KvTipsLayer.h"
 #include "Controlls/KvToggleButton.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/OnlineTips.h"
+#include "Controlls/PartnerTips.h"
 #include "Controlls/RankAwardMessageBox.h"
 #include "Controlls/RemindMessageBox.h"
+#include "Controlls/SkillTips.h"
+#include "Controlls/StuffTips.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scale9Sprite.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
+#include "Player/PartnerData.h"
 #include "Player/UserData.h"
 #include "tests/controlls/Looks.h"
 
@@ -134,6 +144,8 @@ protected:
             return;
         }
         GameManager::sharedInstance();
+        // The scene flow loads the item icons at every scene switch.
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
         scene->addChild(KvTopLayer::getInstance(), 128);
     }
     void TearDown() override {
@@ -184,4 +196,78 @@ TEST_F(BoxLooks, RankAward) {
 
 TEST_F(BoxLooks, GoldGuide) {
     showBox("gold-guide", GoldGuideMessageBox::create("黄金不足，是否前往充值？"));
+}
+
+namespace {
+
+/// A role of the tips, the hero's level chosen.
+struct TipRole : RoleData {
+    int getLV() const override { return 3; }
+};
+
+} // namespace
+
+TEST_F(BoxLooks, Tips) {
+    Retained<TipRole> role = make<TipRole>();
+    package_equipment_t piece;
+    piece.unique_id = 5;
+    piece.item_id = 40002;
+    piece.level = 2;
+    piece.attached[0] = {2, 15};
+    piece.attached[1] = {7, 3};
+    EquipTips* equipment = EquipTips::create();
+    equipment->setEquipInfo(role, piece, EquipTips::kInBag, nullptr, false);
+    equipment->setPosition(160, 330);
+    scene->addChild(equipment);
+
+    StuffTips* stuff = StuffTips::create();
+    stuff->setStuffInfo(role, {3, 10001, 12}, nullptr);
+    stuff->setPosition(470, 470);
+    scene->addChild(stuff);
+
+    PartnerTips* partner = PartnerTips::create();
+    partner->setContent({4, 60002, 1});
+    partner->setPosition(790, 330);
+    scene->addChild(partner);
+
+    Retained<PartnerData> owner = PartnerData::create(2);
+    owner->equippedSkill.skill_id = 50001;
+    owner->equippedSkill.exp = 2500;
+    SkillTips* skill = SkillTips::create();
+    skill->setSkill(owner, {}, {});
+    skill->setPosition(470, 160);
+    scene->addChild(skill);
+    shoot("tips");
+    EXPECT_FALSE(isGrey(at({160, 330 - equipment->getContentSize().height / 2 + 40})))
+        << "the red button of the equipment tip";
+
+    scene->removeChild(equipment);
+    scene->removeChild(stuff);
+    scene->removeChild(partner);
+    scene->removeChild(skill);
+    GiftTips* gift = GiftTips::create();
+    gift->setGiftInfo(10002);
+    gift->setPosition(160, 500);
+    scene->addChild(gift);
+    OnlineTips* online = OnlineTips::create();
+    online->setContent({{1, "银两 X 500"}, {10001, "小还丹 X 2"}, {30001, "强化石 X 1"}});
+    online->setPosition(160, 250);
+    scene->addChild(online);
+    CommonTips* common = CommonTips::create();
+    common->setContent("", "通关即可获得", {{40001, "青铜刀 X 1"}, {10002, "经验丹 X 3"}});
+    common->setPosition(420, 250);
+    scene->addChild(common);
+
+    package_equipment_t worn;
+    worn.item_id = 40001;
+    worn.level = 1;
+    EquipTips* offered = EquipTips::create();
+    offered->setEquipInfo(role, piece, EquipTips::kInBag, nullptr, false);
+    EquipTips* current = EquipTips::create();
+    current->setEquipInfo(role, worn, EquipTips::kNoButtons, nullptr, false);
+    KvTipsLayer* holder = KvTipsLayer::create();
+    holder->setTips(offered, current);
+    holder->setPosition(220, 0);
+    KvTopLayer::getInstance()->addChild(holder);
+    shoot("tips-more");
 }
