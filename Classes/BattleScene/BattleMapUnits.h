@@ -2,6 +2,7 @@
 
 #include "BattleScene/BattleCamera.h"
 #include "BattleScene/BattleTypes.h"
+#include "BattleScene/BattleWorld.h"
 #include "BattleScene/ObstacleCollision.h"
 #include "BattleScene/StageRules.h"
 #include "Engine/Core/Retained.h"
@@ -42,7 +43,7 @@ class ComboControl;
 /// under the server's quotas, counts what happened for the battle-over request and decides victory and defeat.
 ///
 /// Distances are design points with y upward; motion is per frame at 60 frames a second.
-class BattleMapUnits : public engine::Layer {
+class BattleMapUnits : public engine::Layer, public BattleWorld {
 public:
     /// Children of the backdrop by z.
     static constexpr int32_t kZObstacle = 4;
@@ -61,8 +62,8 @@ public:
     bool init(const MissionConf_t* mission);
     ~BattleMapUnits() override;
 
-    /// The world of the running battle, or null.
-    static BattleMapUnits* current();
+    /// The map of the running battle, or null.
+    static BattleMapUnits* currentMap();
 
     /// The frame, in its fixed order; nothing without a hero.
     void battleMapUpdate(float dt);
@@ -76,9 +77,9 @@ public:
     void resetBackGroud();
     /// The current stage's borders; the left one only when `setLeft`.
     void resetClipStageBothSide(bool setLeft);
-    void mapShark();
+    void mapShark() override;
     /// The collision query of everything that moves.
-    int checkDirection(const engine::Rect& box, float dx, float dy, float& x, float& y) const;
+    int checkDirection(const engine::Rect& box, float dx, float dy, float& x, float& y) const override;
     bool isInterSect(const engine::Rect& box, float dx, float dy, float& x, float& y, int& direction) const;
     /// The first obstacle that the projectile meets; writes the common rectangle.
     bool isThrowSpriteCollideObstacle(ThrowSprite* projectile, engine::Rect& rect) const;
@@ -98,13 +99,13 @@ public:
 
     // Projectiles.
     void addThrowSprite(const AttackInfo_t* attack, int skillCode, const BattleUnitConf& stats,
-                        const ThrowAttackConfig_t* row, BattleUnitSprite* thrower, int direction);
-    void removeThrowSprite(ThrowSprite* projectile);
+                        const ThrowAttackConfig_t* row, BattleUnitSprite* thrower, int direction) override;
+    void removeThrowSprite(ThrowSprite* projectile) override;
     void onThrowAttack();
     void updateThrowSpritePos();
 
     // The battle's account.
-    void addSelfExp(int monsterId, int experience);
+    void addSelfExp(int monsterId, int experience) override;
     /// Kills of kinds 1 to 4.
     void getKillMonsters(std::array<int, 4>& counts) const;
     void limitExp();
@@ -124,8 +125,8 @@ public:
     void updateGoForwardsTipPos();
     void updateComboControlPos();
     /// A unit's HP reached 0 while fighting.
-    void checkWin(BattleUnitSprite* unit);
-    void removeBattleUnit(BattleUnitSprite* unit);
+    void checkWin(BattleUnitSprite* unit) override;
+    void removeBattleUnit(BattleUnitSprite* unit) override;
     void showLosePanel();
     void battleWin();
     void showWinPanel();
@@ -138,17 +139,18 @@ public:
     void setisStop(bool stopped) { m_stopped = stopped; }
     int getWorldState() const { return m_worldState; }
     void setWorldState(int state) { m_worldState = state; }
-    bool isFighting() const { return m_worldState == kWorldFighting; }
+    bool isFighting() const override { return m_worldState == kWorldFighting; }
     bool isEnding() const { return m_ending; }
     /// Seconds of battle time, the sum of the frames' times.
-    double getGameTime() const { return m_gameTime; }
+    double getGameTime() const override { return m_gameTime; }
 
-    const MissionConf_t* getMission() const { return m_mission; }
+    const MissionConf_t* getMission() const override { return m_mission; }
+    engine::Node* getWorldNode() override { return this; }
     const MissionStage_t* getCurrentStage() const;
     const StageProgress& getProgress() const { return m_progress; }
     BattleSubBGNode* getBackground() const { return m_background; }
     engine::Node* getMainLayer() const { return m_mainLayer; }
-    float getMapWidth() const { return m_mapWidth; }
+    float getMapWidth() const override { return m_mapWidth; }
     float getLeftBorder() const { return m_leftBorder; }
     float getRightBorder() const { return m_rightBorder; }
     bool isAutoScroll() const { return m_autoScroll; }
@@ -157,7 +159,7 @@ public:
     HeroSprite* getHero() const;
     const std::vector<engine::Retained<PartnerSprite>>& getPartners() const { return m_partners; }
     MonsterContainer& getMonsters() { return *m_monsters; }
-    TrapContainer& getTraps() { return *m_traps; }
+    TrapContainer* getTraps() override { return m_traps.get(); }
     ThiefContainer& getThieves() { return *m_thieves; }
     const std::vector<engine::Retained<ThrowSprite>>& getThrowSprites() const { return m_projectiles; }
     const std::vector<engine::Retained<DropItem>>& getDropItems() const { return m_drops; }

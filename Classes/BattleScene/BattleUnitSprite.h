@@ -18,7 +18,7 @@ class LayerColor;
 struct UnitResource_t;
 struct AttackInfo_t;
 struct AnimationInfo_t;
-class BattleMapUnits;
+class BattleWorld;
 class ThrowSprite;
 
 /// The base of every fighting unit: the hero, partners, monsters, enemy heroes, thieves and traps. It carries the
@@ -68,7 +68,7 @@ public:
     virtual void onDie(bool& fallToRight);
     /// The reaction to a hit that did not kill.
     virtual void onBeHit(bool fromRight);
-    virtual void updateShadow(BattleMapUnits* map);
+    virtual void updateShadow(BattleWorld* map);
     /// A projectile hits the unit; false when it is not taken.
     virtual bool underOjbectAttack(ThrowSprite* projectile);
     /// Hooks: this unit hit someone, and this unit was hit. Nothing in the base.
@@ -184,8 +184,12 @@ public:
 protected:
     BattleUnitSprite() = default;
 
+    /// Enters an action without asking the table.
+    void enterAction(kRoleActionType action, bool facingRight);
     /// Plays a cached animation on the unit; `then` follows its end unless it loops.
     void playAnimation(engine::Action* animation, bool forever, void (BattleUnitSprite::*then)());
+    /// Caches the unit's basic animation `kind` to play under `key`.
+    void cacheAnimation(int key, int kind);
     engine::Action* cachedAnimation(int kind) const;
     engine::Action* hitReaction(int index) const;
     /// Runs an attack's animation `index` with its motion; false when it has none.
