@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -36,11 +38,34 @@ TEST(ShippedResources, EveryUnitAnimationAndProjectileIsDrawnFromBuiltSheets) {
         for (const AnimationInfo_t& hit : unit.beHit) {
             EXPECT_NE(units->createAnimation(id, &hit), nullptr) << id;
         }
-        for (const AttackInfo_t& attack : unit.attacks) {
-            for (const AnimationInfo_t& range : attack.animations) {
-                EXPECT_NE(units->createAnimation(id, &range), nullptr) << id;
+        EXPECT_TRUE(FileUtils::sharedInstance()->assetExists(unit.headImage)) << unit.headImage;
+        std::vector<const AttackInfo_t*> attacks;
+        for (const auto* list : {&unit.attacks, &unit.airAttacks}) {
+            for (const AttackInfo_t& attack : *list) {
+                attacks.push_back(&attack);
             }
         }
+        for (const auto& [skillId, skill] : unit.skills) {
+            EXPECT_TRUE(FileUtils::sharedInstance()->assetExists(skill.iconFull)) << skill.iconFull;
+            EXPECT_TRUE(FileUtils::sharedInstance()->assetExists(skill.iconEmpty)) << skill.iconEmpty;
+            for (const AttackInfo_t& attack : skill.attacks) {
+                attacks.push_back(&attack);
+            }
+        }
+        // Every attack begins, hits and ends, and its effects can be drawn.
+        for (const AttackInfo_t* attack : attacks) {
+            EXPECT_EQ(attack->animations.size(), 3u) << id;
+            for (const AnimationInfo_t& range : attack->animations) {
+                EXPECT_NE(units->createAnimation(id, &range), nullptr) << id;
+            }
+            for (const auto* effects : {&attack->effectOnAttack, &attack->effectOnEnemy}) {
+                for (const AttackEffectInfo_t& effect : *effects) {
+                    EXPECT_NE(units->createAnimate(&effect), nullptr) << id << " " << effect.fileHead;
+                }
+            }
+        }
+        // The hurt, knocked-down and lying reactions the battle asks for by index.
+        EXPECT_GE(unit.beHit.size(), 5u) << id;
     }
     for (uint32_t id = 1; id <= 3; ++id) {
         const ThrowResource_t* projectile = ThrowResource::sharedInstance()->getConf(id);
