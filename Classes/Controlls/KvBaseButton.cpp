@@ -4,7 +4,7 @@
 #include "Controlls/Pictures.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/SpriteFrame.h"
-#include "Engine/Services/AudioEngine.h"
+#include "ResourcesManager/AudioResource.h"
 
 KvBaseButton* KvBaseButton::create(const char* image, int priority) {
     auto* button = engine::make<KvBaseButton>();
@@ -61,7 +61,7 @@ void KvBaseButton::setEnable(bool enable) {
 
 void KvBaseButton::playClick() const {
     if (m_sound) {
-        engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
+        AudioResource::shareAudioResource()->playEffect(kClickSound, false);
     }
 }
 
