@@ -88,6 +88,20 @@ TEST_F(LoginServerTest, RolesAreCreatedListedAndDeletedWithTheirSignatures) {
     EXPECT_EQ(zone["zone_port"].asUInt(), game->port());
     EXPECT_EQ(zone["role_count"].asInt(), 0);
 
+    const std::string signedZone3 = md5("zone:" + std::to_string(accountId) + ":3:" + kTime + ":corvane-local");
+    const std::string signedZone1 = md5("zone:" + std::to_string(accountId) + ":1:" + kTime + ":corvane-local");
+    const auto select = [&](const std::string& zoneId, const std::string& session) {
+        return login({{"zone_id", zoneId},
+                      {"cmdid", "802"},
+                      {"user_id", std::to_string(accountId)},
+                      {"session", session},
+                      {"time", kTime}})["result"]
+            .asInt();
+    };
+    EXPECT_EQ(select("2", signedZone1), 1103);
+    EXPECT_EQ(select("3", signedZone3), 10009);
+    EXPECT_EQ(select("x", signedZone1), 10007);
+
     const uint32_t first = createRole(accountId, 1, 2, "青衫客");
     const uint32_t second = createRole(accountId, 1, 3, "白衣人");
     EXPECT_GT(first, 100000u);
