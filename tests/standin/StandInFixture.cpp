@@ -151,7 +151,8 @@ std::optional<GameClient::Frame> GameClient::receive(double seconds) {
         return std::nullopt;
     }
     Frame frame;
-    frame.head = cli_proto_head_t::decode(m_pending.data());
+    const cli_proto_head_t head = cli_proto_head_t::decode(m_pending.data());
+    frame.head = {head.len, head.cmd, head.user_id, head.seq_num, head.ret};
     if (frame.head.len < kProtoHeadLength || !fill(frame.head.len, seconds)) {
         return std::nullopt;
     }

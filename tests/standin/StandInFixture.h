@@ -21,8 +21,16 @@
 /// bounded in real time.
 class GameClient {
 public:
+    /// The header's fields, unpacked, so that assertions can take them by reference.
+    struct Head {
+        uint32_t len = 0;
+        uint16_t cmd = 0;
+        uint32_t user_id = 0;
+        uint32_t seq_num = 0;
+        uint32_t ret = 0;
+    };
     struct Frame {
-        cli_proto_head_t head;
+        Head head;
         std::vector<uint8_t> body;
     };
 
