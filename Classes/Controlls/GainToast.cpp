@@ -22,7 +22,7 @@ void GainToast::show(const std::vector<package_item_t>& gains) {
 void GainToast::showNextExchange() {
     auto* waiting = engine::make<GainToast>();
     engine::NotificationCenter::sharedInstance()->addObserver(note::SWAPCOMPLETE_NOTE,
-                                                              {waiting, &GainToast::exchanged});
+                                                              {waiting, &GainToast::swapComplete});
     KvTopLayer::getInstance()->addChild(waiting);
 }
 
@@ -30,7 +30,7 @@ GainToast::~GainToast() {
     engine::NotificationCenter::sharedInstance()->removeAllObservers(this);
 }
 
-void GainToast::exchanged(engine::Object* note) {
+void GainToast::swapComplete(engine::Object* note) {
     const engine::Retained<GainToast> self = this;
     engine::NotificationCenter::sharedInstance()->removeAllObservers(this);
     if (auto* reply = dynamic_cast<NotificeObject*>(note)) {

@@ -17,5 +17,5 @@ public:
     ~GainToast() override;
 
 private:
-    void exchanged(engine::Object* note);
+    void swapComplete(engine::Object* note);
 };

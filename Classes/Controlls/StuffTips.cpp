@@ -142,8 +142,8 @@ void StuffTips::setStuffInfo(engine::Node* itemButton, int itemId, int count, bo
         addText(engine::format("需要等级: %d", known->level), reached ? kWhite : kRed, {kTextX, next()});
     }
     if (upgrade != nullptr) {
-        addText("装备需求: " + nameOf(upgrade->equip_id), kRed, {kTextX, next()});
-        addText("可以打造出: " + nameOf(upgrade->next_equip), kGreen, {kTextX, next()});
+        addText(engine::format("装备需求: %s", nameOf(upgrade->equip_id).c_str()), kRed, {kTextX, next()});
+        addText(engine::format("可以打造出: %s", nameOf(upgrade->next_equip).c_str()), kGreen, {kTextX, next()});
     }
 
     BagItemButton* icon = BagItemButton::create("public/public_bag_frame.png", kIconPriority);

@@ -1,10 +1,14 @@
 #include "Controlls/KvButton.h"
 #include "Controlls/KvContainLayer.h"
+#include "Controlls/KvEditBox.h"
 #include "Controlls/KvListScrollView.h"
 #include "Controlls/KvListScrollViewPage.h"
 #include "Controlls/KvListView.h"
 #include "Controlls/KvScrollDelegate.h"
 #include "Controlls/KvScrollView.h"
+#include "Controlls/KvVertScrollView.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
 #include "tests/controlls/Touches.h"
 
@@ -225,4 +229,42 @@ TEST_F(Lists, TheContainerSwallowsTouchesOnRowsScrolledOutOfSight) {
     // A cell inside the window takes its touch.
     finger.tap({170, 274});
     EXPECT_EQ(owner->count("end"), 1U);
+}
+
+TEST_F(Lists, AVerticalListInsideAPagedOneLeavesSidewaysDragsAlone) {
+    KvVertScrollView* view = KvVertScrollView::create(-10, {300, 200}, nullptr);
+    view->getContainer()->setContentSize({300, 600});
+    view->setContentOffset(view->minContainerOffset());
+    place(view, {100, 100});
+    const float top = view->getContentOffset().y;
+
+    finger.down({200, 200});
+    finger.move({240, 210});
+    finger.move({280, 220});
+    finger.up();
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
+
+    finger.down({200, 150});
+    finger.move({205, 190});
+    finger.move({210, 230});
+    finger.up();
+    EXPECT_GT(view->getContentOffset().y, top);
+}
+
+TEST_F(Lists, TheTextFieldTakesTypedTextOverItsGreyPlaceholder) {
+    KvEditBox* field = KvEditBox::create({300, 50}, Scale9Sprite::create("public/public_lbl_bg.png"), nullptr, nullptr);
+    ASSERT_NE(field, nullptr);
+    field->setPlaceHolder("请输入账号");
+    place(field, {480, 320});
+    EXPECT_EQ(field->getPosition(), Point(480, 320));
+    EXPECT_EQ(field->boundingBox().center(), Point(480, 320)) << "placed by its centre";
+    EXPECT_EQ(field->getDisplayedText(), "请输入账号");
+    EXPECT_EQ(field->getLabel()->getColor(), KvEditBox::kPlaceholderColour);
+
+    finger.tap({480, 320});
+    EXPECT_TRUE(field->hasFocus());
+    field->insertText("侠客");
+    EXPECT_EQ(field->getText(), "侠客");
+    EXPECT_EQ(field->getLabel()->getColor(), kWhite);
+    EXPECT_EQ(field->getLabel()->getFontSize(), KvEditBox::kFontSize);
 }

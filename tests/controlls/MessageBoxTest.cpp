@@ -15,6 +15,7 @@
 #include "GameManager.h"
 #include "Player/UserData.h"
 #include "TownHub.h"
+#include "tests/controlls/FakeTown.h"
 #include "tests/controlls/Touches.h"
 
 #include <gmock/gmock.h>
@@ -240,32 +241,6 @@ TEST_F(Boxes, APurchaseBoxShowsCountAndPriceInItsCurrency) {
 }
 
 namespace {
-
-/// A town that records what it was asked to open, and a partner hub with its tab.
-class Town : public Node, public TownHub {
-public:
-    struct Hub : Node, PartnerHubTabs {
-        Retained<KvSelectButton> tab =
-            KvSelectButton::create("public/public_btn_menu.png", "public/public_btn_menu_sele.png", -21, true);
-        KvSelectButton* chosen = nullptr;
-        KvSelectButton* getMyPartnersTab() const override { return tab; }
-        void setseleBtn(KvSelectButton* button) override { chosen = button; }
-    };
-    Node* showSubLayerByTag(unsigned tag, ShowSubLayerType how) override {
-        opened.emplace_back(tag, how);
-        return hub;
-    }
-    Node* getMenuNode() override { return this; }
-    Node* getTaskTips() override { return nullptr; }
-    void findRoad() override {}
-    void standHero() override {}
-    void setRoleShowParameter(Node*, int, int, int) override {}
-    Node* makeMovie(int, int) override { return nullptr; }
-    void setPanelAfterBattle(int) override {}
-
-    std::vector<std::pair<unsigned, ShowSubLayerType>> opened;
-    Retained<Hub> hub = make<Hub>();
-};
 
 class TownBoxes : public Boxes {
 protected:

@@ -11,11 +11,13 @@
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "GameManager.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Notifications.h"
 #include "Player/PartnerData.h"
 #include "Player/RoleData.h"
+#include "tests/controlls/FakeTown.h"
 #include "tests/controlls/Touches.h"
 
 #include <gmock/gmock.h>
@@ -371,4 +373,30 @@ TEST_F(Tips, ASkillTipShowsTheLevelOnItsIconAndHandsBothButtonsToTheOwner) {
     EXPECT_EQ(owner->calls[0].kind, "end");
     EXPECT_EQ(owner->calls[0].sender, change);
     EXPECT_EQ(holder(), nullptr);
+}
+
+TEST_F(Tips, StrengtheningOpensTheForgeOnTheWornPieceAndNothingForOneNotWorn) {
+    Retained<Town> town = make<Town>();
+    GameManager::sharedInstance()->setCommunityLayer(town.get());
+    role->setRoleId(7);
+    package_equipment_t piece;
+    piece.unique_id = 12;
+    piece.item_id = 40001;
+    EquipTips* loose = EquipTips::create();
+    loose->setEquipInfo(role, piece, EquipTips::kWornChange, nullptr, false);
+    show(loose);
+    finger.tap(centreOf(buttonCaptioned(loose, "强化")));
+    EXPECT_TRUE(town->opened.empty());
+    ASSERT_NE(holder(), nullptr) << "a piece the role does not wear leaves the tip open";
+    holder()->removeFromParent();
+
+    role->addEquipItem(piece);
+    EquipTips* worn = EquipTips::create();
+    worn->setEquipInfo(role, piece, EquipTips::kWornChange, nullptr, false);
+    show(worn);
+    finger.tap(centreOf(buttonCaptioned(worn, "强化")));
+    EXPECT_THAT(town->opened, testing::ElementsAre(std::pair{102U, kSubLayerNewRoot}));
+    EXPECT_THAT(town->hub->selected, testing::ElementsAre(std::pair{7, 1})) << "the blade is worn in slot 1";
+    EXPECT_EQ(holder(), nullptr);
+    GameManager::sharedInstance()->setCommunityLayer(nullptr);
 }
