@@ -82,11 +82,11 @@ unsigned EffectResource::frameCount(uint32_t id) const {
 }
 
 std::string EffectResource::sheetName(uint32_t id) {
-    return engine::format("effect/effect_%u.plist", id);
+    return engine::format("effect/effect_%d.plist", static_cast<int>(id));
 }
 
 std::string EffectResource::frameName(uint32_t id, unsigned frame) {
-    return engine::format("effect_%u_%02u.png", id, frame);
+    return engine::format("effect_%d_%02d.png", static_cast<int>(id), static_cast<int>(frame));
 }
 
 engine::Animate* EffectResource::buildAnimate(uint32_t id) const {

@@ -1,6 +1,7 @@
 #include "Tutorial/KvTutorialLayer.h"
 
 #include "Config/GameData.h"
+#include "Controlls/KvButton.h"
 #include "Controlls/TouchLayer.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Core/Log.h"
@@ -8,7 +9,6 @@
 #include "Engine/Input/Touch.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/SceneFiles/Bindings.h"
 #include "ResourcesManager/EffectResource.h"
 #include "Tutorial/ControlTips.h"
 
@@ -24,12 +24,12 @@ int numberIn(engine::Object* payload) {
     return text ? std::atoi(text->getText().c_str()) : engine::intValueOf(payload);
 }
 
-/// The game's buttons take their own priority setter; the engine's buttons the layer's.
+/// The game's buttons take their own priority setter, the engine's buttons the layer's; other nodes keep theirs.
 void raisePriority(engine::Node* control) {
-    if (auto* sceneControl = dynamic_cast<engine::SceneControl*>(control)) {
-        sceneControl->setSceneTouchPriority(KvTutorialLayer::kLiftedPriority);
-    } else if (auto* button = dynamic_cast<engine::Button*>(control)) {
-        button->setTouchPriority(KvTutorialLayer::kLiftedPriority);
+    if (auto* button = dynamic_cast<KvButton*>(control)) {
+        button->setProirity(KvTutorialLayer::kLiftedPriority);
+    } else if (auto* engineButton = dynamic_cast<engine::Button*>(control)) {
+        engineButton->setTouchPriority(KvTutorialLayer::kLiftedPriority);
     }
 }
 

@@ -15,19 +15,19 @@ enum Tutorial_status : int32_t {
 class TutorialUIDelegate {
 public:
     // The UI ids of the screens that take part.
-    static constexpr int32_t kUiEquipmentForge = 1001;
-    static constexpr int32_t kUiNerve = 1002;
-    static constexpr int32_t kUiInForce = 1003;
-    static constexpr int32_t kUiRole = 1004;
-    static constexpr int32_t kUiPotLottery = 1005;
-    static constexpr int32_t kUiSkill = 1008;
-    static constexpr int32_t kUiTown = 1010;
-    static constexpr int32_t kUiMoneyTree = 1012;
-    static constexpr int32_t kUiVillage = 1013;
-    static constexpr int32_t kUiFarm = 1014;
-    static constexpr int32_t kUiBonus = 1015;
-    static constexpr int32_t kUiPartners = 1016;
-    static constexpr int32_t kUiEliteBoss = 1018;
+    static constexpr int32_t kUiEquipmentForge = 1001; ///< PnlEquipmentTitleLayer
+    static constexpr int32_t kUiNerve = 1002;          ///< PnlNerveDetailNew
+    static constexpr int32_t kUiInForce = 1003;        ///< PnlInForceLayer
+    static constexpr int32_t kUiRole = 1004;           ///< PnlRoleLayer
+    static constexpr int32_t kUiPotLottery = 1005;     ///< PnlPotMain
+    static constexpr int32_t kUiSkill = 1008;          ///< PnlSkillLayer
+    static constexpr int32_t kUiTown = 1010;           ///< CommunityLayer
+    static constexpr int32_t kUiMoneyTree = 1012;      ///< MoneyTreeLayer
+    static constexpr int32_t kUiVillage = 1013;        ///< VillageLayer
+    static constexpr int32_t kUiFarm = 1014;           ///< FarmlandLayer
+    static constexpr int32_t kUiBonus = 1015;          ///< PnlBonusFrame
+    static constexpr int32_t kUiPartners = 1016;       ///< PnlMainPartnerLayer
+    static constexpr int32_t kUiEliteBoss = 1018;      ///< EliteBossLayer
 
     /// A screen that is destroyed while it still takes part lets go of the driver.
     virtual ~TutorialUIDelegate();

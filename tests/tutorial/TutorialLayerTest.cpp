@@ -1,3 +1,5 @@
+#include "Controlls/KvBaseTouchSprite.h"
+#include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Core/FileUtils.h"
@@ -110,6 +112,19 @@ TEST_F(TutorialOverlay, ALiftedControlAloneTakesTouchesUntilItIsPutBack) {
     Stage::frames(1);
     Fingers::tap({700, 600});
     EXPECT_EQ(m_screen->touches, 1);
+}
+
+TEST_F(TutorialOverlay, OnlyButtonsAreRaisedToTheLiftedPriority) {
+    KvScaleButton* scaled = KvScaleButton::create("public/public_btn_red.png", -10);
+    KvBaseTouchSprite* picture = KvBaseTouchSprite::create("public/public_btn_red.png", -10);
+    ASSERT_TRUE(scaled && picture);
+    m_screen->addChild(scaled);
+    m_screen->addChild(picture);
+    m_overlay->addControlTip(scaled, "一", true, 0, 0, false);
+    EXPECT_EQ(scaled->getProirity(), KvTutorialLayer::kLiftedPriority);
+    m_overlay->removeControlTip();
+    m_overlay->addControlTip(picture, "二", true, 0, 0, false);
+    EXPECT_EQ(picture->getProirity(), -10);
 }
 
 TEST_F(TutorialOverlay, ASecondLiftAddsTheMaskOnceAndMovesTheArrow) {

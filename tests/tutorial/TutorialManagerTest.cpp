@@ -12,6 +12,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
@@ -271,6 +273,27 @@ TEST_F(Tutorial, AScreenDestroyedWhileInFrontIsNeverCalledAgain) {
     }
     EXPECT_EQ(driver()->getDelegate(), nullptr);
     Stage::frames(kTwoTicks);
+}
+
+} // namespace
+
+namespace {
+
+// A step whose screen id no screen carries would wait for ever.
+TEST(ShippedTutorial, EveryStepBelongsToAScreenThatTakesPart) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    GameData::loadAllConf();
+    const std::set<int> screens = {
+        TutorialUIDelegate::kUiEquipmentForge, TutorialUIDelegate::kUiNerve,      TutorialUIDelegate::kUiInForce,
+        TutorialUIDelegate::kUiRole,           TutorialUIDelegate::kUiPotLottery, TutorialUIDelegate::kUiSkill,
+        TutorialUIDelegate::kUiTown,           TutorialUIDelegate::kUiMoneyTree,  TutorialUIDelegate::kUiVillage,
+        TutorialUIDelegate::kUiFarm,           TutorialUIDelegate::kUiBonus,      TutorialUIDelegate::kUiPartners,
+        TutorialUIDelegate::kUiEliteBoss};
+    ASSERT_NE(GameData::pTutorialConfig, nullptr);
+    ASSERT_FALSE(GameData::pTutorialConfig->steps().empty());
+    for (const auto& [step, row] : GameData::pTutorialConfig->steps()) {
+        EXPECT_TRUE(screens.contains(row.ui_id)) << "step " << step << " ui " << row.ui_id;
+    }
 }
 
 } // namespace
