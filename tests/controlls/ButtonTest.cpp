@@ -1,6 +1,8 @@
 #include "Controlls/KvButton.h"
 #include "Controlls/KvDownButton.h"
 #include "Controlls/KvLblButton.h"
+#include "Controlls/KvMenuItemLabel.h"
+#include "Engine/Controls/Menu.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
@@ -226,4 +228,18 @@ TEST_F(Buttons, ATextButtonTakesTouchesUpToTenPointsBesideItsText) {
     const float longer = link->getLabel()->getContentSize().width;
     finger.tap({100 + longer + 5, 100});
     EXPECT_EQ(owner->count("end"), 3U);
+}
+
+TEST_F(Buttons, AnUnderlinedMenuTextStillActsAsAMenuItem) {
+    LabelTTF* words = LabelTTF::create("前往商城", "Arial-BoldMT", 22);
+    KvMenuItemLabel* item = KvMenuItemLabel::create(words, {owner.get(), &Owner::onEnd});
+    item->setLine(true);
+    Menu* menu = Menu::create({item});
+    place(menu, {0, 0});
+    item->setPosition(400, 100);
+    frames(1);
+    finger.tap(item->convertToWorldSpace(item->getContentSize().center()));
+    ASSERT_EQ(owner->count("end"), 1U);
+    EXPECT_EQ(owner->calls[0].sender, item);
+    EXPECT_TRUE(item->getLine());
 }

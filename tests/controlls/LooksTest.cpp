@@ -1,3 +1,4 @@
+#include "Controlls/BagItemButton.h"
 #include "Controlls/BuyMessageBox.h"
 #include "Controlls/CommonTips.h"
 #include "Controlls/EquipTips.h"
@@ -7,10 +8,12 @@
 #include "Controlls/GoodsCountMessageBox.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvDownButton.h"
+#include "Controlls/KvEditBox.h"
 #include "Controlls/KvGroup.h"
 #include "Controlls/KvLblButton.h"
 #include "Controlls/KvListScrollView.h"
 #include "Controlls/KvListView.h"
+#include "Controlls/KvMenuItemLabel.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvSelectButton.h"
@@ -23,6 +26,8 @@
 #include "Controlls/RemindMessageBox.h"
 #include "Controlls/SkillTips.h"
 #include "Controlls/StuffTips.h"
+#include "Controlls/TqGraySprite.h"
+#include "Engine/Controls/Menu.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/SpriteFrameCache.h"
@@ -59,9 +64,9 @@ TEST_F(Looks, Buttons) {
 
     KvScaleButton* skill = place(KvScaleButton::create("public/public_frame_4.png", -10), {120, 420});
     skill->setImage("skillicon/skillicon_50001.png", 1);
-    skill->setCD(2);
+    skill->setCD(4);
     skill->showProgressSprite();
-    seconds(1);
+    seconds(0.8);
 
     const std::vector<const char*> names{"伙伴", "技能", "装备"};
     Retained<KvGroup> tabs = KvGroup::create();
@@ -86,6 +91,30 @@ TEST_F(Looks, Buttons) {
     link->setLine(true);
     place(link, {460, 300});
     (void)minus;
+
+    auto* linkLabel = LabelTTF::create("前往商城", "Arial-BoldMT", 22);
+    linkLabel->setColor({255, 250, 0});
+    KvMenuItemLabel* item = KvMenuItemLabel::create(linkLabel, {owner.get(), &Owner::onEnd});
+    item->setLine(true);
+    Menu* menu = Menu::create({item});
+    menu->setPosition(620, 300);
+    scene->addChild(menu);
+    BagItemButton* slot = place(BagItemButton::create("public/public_frame_2.png", -10), {120, 170});
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
+    slot->setImage("item_10001.png", 1);
+    slot->setItemNum(12);
+    Retained<StuffTips> marking = StuffTips::create();
+    marking->setStuffInfo(slot, 10001, 0, false);
+    place(TqGraySprite::create("public/public_frame_5.png"), {260, 170});
+    seconds(1.2);
+    KvEditBox* field = KvEditBox::create({260, 44}, Scale9Sprite::create("public/public_lbl_bg.png", {12, 12, 12, 12}),
+                                         nullptr, nullptr);
+    field->setPlaceHolder("请输入角色名");
+    place(field, {480, 170});
+    KvEditBox* typed = KvEditBox::create({260, 44}, Scale9Sprite::create("public/public_lbl_bg.png", {12, 12, 12, 12}),
+                                         nullptr, nullptr);
+    typed->setText("逍遥侠客");
+    place(typed, {780, 170});
 
     finger.down({300, 560});
     shoot("buttons");
