@@ -88,16 +88,26 @@ void KvBaseButton::showNormal() {
 void KvBaseButton::showPressed() {
     if (m_pressedFrame) {
         setDisplayFrame(m_pressedFrame);
-    } else if (engine::SpriteFrame* light = DxUtils::getlightSpriteFrame(getImageName().c_str())) {
-        setDisplayFrame(light);
+        return;
+    }
+    if (!m_lightCopy) {
+        m_lightCopy = DxUtils::getlightSpriteFrame(getImageName().c_str());
+    }
+    if (m_lightCopy) {
+        setDisplayFrame(m_lightCopy);
     }
 }
 
 void KvBaseButton::showDisabled() {
     if (m_disabledFrame) {
         setDisplayFrame(m_disabledFrame);
-    } else if (engine::SpriteFrame* grey = DxUtils::getgaySpriteFrame(getImageName().c_str())) {
-        setDisplayFrame(grey);
+        return;
+    }
+    if (!m_greyCopy) {
+        m_greyCopy = DxUtils::getgaySpriteFrame(getImageName().c_str());
+    }
+    if (m_greyCopy) {
+        setDisplayFrame(m_greyCopy);
     }
 }
 
@@ -162,6 +172,8 @@ void KvBaseButton::addImage(const char* name, int z, float scale, float fx, floa
 }
 
 void KvBaseButton::setButtonBgImage(const char* normal, const char* pressed, const char* disabled) {
+    m_lightCopy = nullptr;
+    m_greyCopy = nullptr;
     m_normalFrame = DxUtils::initSpriteFrameWithName(normal);
     m_pressedFrame = DxUtils::initSpriteFrameWithName(pressed);
     m_disabledFrame = DxUtils::initSpriteFrameWithName(disabled);

@@ -73,4 +73,7 @@ private:
     engine::Retained<engine::SpriteFrame> m_pressedFrame;
     engine::Retained<engine::SpriteFrame> m_disabledFrame;
     engine::Retained<engine::SpriteFrame> m_normalFrame;
+    // The copies made for a missing pressed or disabled picture, kept until the pictures change.
+    engine::Retained<engine::SpriteFrame> m_lightCopy;
+    engine::Retained<engine::SpriteFrame> m_greyCopy;
 };

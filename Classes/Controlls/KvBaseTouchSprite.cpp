@@ -86,9 +86,10 @@ void KvBaseTouchSprite::ccTouchEnded(engine::Touch* touch) {
 void KvBaseTouchSprite::ccTouchCancelled(engine::Touch* /*touch*/) {}
 
 void KvBaseTouchSprite::onEnter() {
-    Sprite::onEnter();
     adoptScenePicture();
+    // Before the children, so that at equal priority a control inside this one is asked first.
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_proirity, true);
+    Sprite::onEnter();
 }
 
 void KvBaseTouchSprite::onExit() {
