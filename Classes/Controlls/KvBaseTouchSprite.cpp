@@ -13,7 +13,7 @@ bool KvBaseTouchSprite::initWithFile(const char* name, int priority) {
         return false;
     }
     setImageName(name);
-    m_proirity = priority;
+    proirity = priority;
     engine::log("%s", name);
     // A missing picture leaves an empty sprite that the log has named; its user carries on.
     setDisplayFrame(DxUtils::initSpriteFrameWithName(name));
@@ -23,7 +23,7 @@ bool KvBaseTouchSprite::initWithFile(const char* name, int priority) {
 }
 
 void KvBaseTouchSprite::setProirity(int priority) {
-    m_proirity = priority;
+    proirity = priority;
     engine::TouchDispatcher* dispatcher = engine::TouchDispatcher::sharedDispatcher();
     if (dispatcher->priorityOf(this) != nullptr) {
         dispatcher->setPriority(priority, this);
@@ -88,7 +88,7 @@ void KvBaseTouchSprite::ccTouchCancelled(engine::Touch* /*touch*/) {}
 void KvBaseTouchSprite::onEnter() {
     adoptScenePicture();
     // Before the children, so that at equal priority a control inside this one is asked first.
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_proirity, true);
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, proirity, true);
     Sprite::onEnter();
 }
 

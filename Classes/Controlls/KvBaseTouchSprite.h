@@ -27,7 +27,7 @@ public:
     virtual bool initWithFile(const char* name, int priority);
     virtual bool getEnable() const { return m_enable; }
     virtual void setEnable(bool enable) { m_enable = enable; }
-    virtual int getProirity() const { return m_proirity; }
+    virtual int getProirity() const { return proirity; }
     /// A sprite on stage moves to the new priority at once.
     virtual void setProirity(int priority);
     virtual engine::Rect getTouchRect() const { return m_touchRect; }
@@ -70,7 +70,7 @@ protected:
 
 private:
     bool m_enable = true;
-    int m_proirity = 0;
+    int proirity = 0;
     engine::Rect m_touchRect;
     Handler m_beginCallback;
     Handler m_endCallback;

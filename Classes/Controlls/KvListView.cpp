@@ -62,10 +62,10 @@ void KvListView::createScroll(Axis axis) {
     float extent = 0;
     for (const auto& item : m_items) {
         const engine::Size size = item->getContentSize();
-        extent += (vertical ? size.height * item->getScaleY() : size.width * item->getScaleX()) + m_distence;
+        extent += (vertical ? size.height * item->getScaleY() : size.width * item->getScaleX()) + distence;
     }
     if (!m_items.empty()) {
-        extent += 2 * m_topDistence - m_distence;
+        extent += 2 * topDistence - distence;
     }
     const float viewLength = vertical ? m_viewSize.height : m_viewSize.width;
     engine::Size content = m_viewSize;
@@ -80,12 +80,12 @@ void KvListView::createScroll(Axis axis) {
         item->setAnchorPoint(engine::kAnchorBottomLeft);
         const engine::Size size = item->getContentSize();
         if (vertical) {
-            running += size.height * item->getScaleY() + (i == 0 ? m_topDistence : m_distence);
-            item->setPosition(m_leftDistence, content.height - running);
+            running += size.height * item->getScaleY() + (i == 0 ? topDistence : distence);
+            item->setPosition(leftDistence, content.height - running);
         } else {
             // Items of a horizontal list are taken to share one width.
-            item->setPosition((size.width * item->getScaleX() + m_distence) * static_cast<float>(i) + m_topDistence,
-                              m_leftDistence);
+            item->setPosition((size.width * item->getScaleX() + distence) * static_cast<float>(i) + topDistence,
+                              leftDistence);
         }
         if (item->getParent() == nullptr) {
             m_container->addChild(item);

@@ -30,12 +30,12 @@ public:
     /// Shows the items that overlap the window and hides the rest.
     void updateVisable(float dt);
 
-    virtual float getDistence() const { return m_distence; }
-    virtual void setDistence(float gap) { m_distence = gap; }
-    virtual float gettopDistence() const { return m_topDistence; }
-    virtual void settopDistence(float margin) { m_topDistence = margin; }
-    virtual float getleftDistence() const { return m_leftDistence; }
-    virtual void setleftDistence(float offset) { m_leftDistence = offset; }
+    virtual float getDistence() const { return distence; }
+    virtual void setDistence(float gap) { distence = gap; }
+    virtual float gettopDistence() const { return topDistence; }
+    virtual void settopDistence(float margin) { topDistence = margin; }
+    virtual float getleftDistence() const { return leftDistence; }
+    virtual void setleftDistence(float offset) { leftDistence = offset; }
 
     KvScrollView* getScrollView() const;
     KvContainLayer* getContainer() const;
@@ -45,9 +45,9 @@ private:
     std::vector<engine::Retained<engine::Node>> m_items;
     engine::Retained<KvScrollView> m_scrollView;
     engine::Retained<KvContainLayer> m_container;
-    float m_distence = 0;
-    float m_topDistence = 0;
-    float m_leftDistence = 0;
+    float distence = 0;
+    float topDistence = 0;
+    float leftDistence = 0;
     engine::Size m_viewSize;
     int m_priority = 0;
 };
