@@ -3,6 +3,7 @@
 #include "Controlls/KvTopLayer.h"
 #include "GameManager.h"
 #include "LogicManager.h"
+#include "LoginLayer/LoginController.h"
 #include "Network/DealErrorCode.h"
 #include "Tutorial/KvTutorialLayer.h"
 
@@ -11,6 +12,12 @@
 void wireScreens() {
     GameManager* flow = GameManager::sharedInstance();
     flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
+    flow->setSceneBuilder(kSceneLogin, [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });
+    flow->setLoginLayerRemover([] {
+        if (LoginController* login = LoginController::existingInstance()) {
+            login->removeLoginLayer();
+        }
+    });
 
     DealErrorCode::setTipPresenter(
         [](std::string_view text) { KvTopLayer::getInstance()->ShowTip(std::string(text).c_str()); });

@@ -1,0 +1,31 @@
+#include "LoginLayer/LoginScreens.h"
+
+#include "Engine/Actions/Composite.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Sprite.h"
+#include "ResourcesManager/UnitResource.h"
+
+namespace LoginScreens {
+
+void centreOnWindow(engine::Node* screen) {
+    const engine::Size window = engine::Director::sharedDirector()->getWinSize();
+    screen->setAnchorPoint({0.5f, 0.5f});
+    screen->ignoreAnchorPointForPosition(false);
+    screen->setPosition({window.width / 2, window.height / 2});
+}
+
+engine::Node* createRoleFigure(int roleType) {
+    const auto unit = static_cast<uint32_t>(roleType);
+    engine::Sprite* figure = UnitResource::sharedInstance()->getUnitSprite(unit);
+    if (!figure) {
+        // The hero's first standing frame, from the sheets the login flow loads.
+        figure = engine::Sprite::createWithSpriteFrameName(engine::format("hero_%d_0001.png", roleType));
+    }
+    if (engine::Animate* idle = UnitResource::sharedInstance()->createAnimate(unit, kAnimationStand)) {
+        figure->runAction(engine::RepeatForever::create(idle));
+    }
+    return figure;
+}
+
+} // namespace LoginScreens

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Controlls/Panel.h"
+#include "Engine/Core/Retained.h"
+#include "Engine/Scene/Node.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Button;
+class Sprite;
+} // namespace engine
+class KvEditBox;
+
+/// Role creation: the three hero kinds on a turning carousel with the title of the one in front, a name box with a
+/// dice for a random name, and Create, which asks the login server for the new role.
+class PnlCreateRoleLayer : public Panel<PnlCreateRoleLayer> {
+public:
+    static constexpr int kTouchPriority = -20;
+    static constexpr int kButtonPriority = -21;
+    static constexpr int kKinds = 3;
+    static constexpr int kFloorTag = 252;
+    static constexpr int kNameBoxTag = 101;
+    static constexpr int kFigureTag = 1;
+    static constexpr int kFrontAngle = 90;
+    /// Degrees a turn moves each frame through the front half; the back half goes twice as fast.
+    static constexpr int kStep = 6;
+    static constexpr int kTurn = 90;
+    static constexpr size_t kMinNameLength = 1;
+    static constexpr size_t kMaxNameLength = 10;
+
+    PnlCreateRoleLayer();
+    ~PnlCreateRoleLayer() override;
+
+    TouchLayer* loadLayer() override;
+    void onLeft(engine::Node* sender);
+    void onRight(engine::Node* sender);
+    void update(float elapsed) override;
+    /// The kind on the platform in front; 0 when none is there.
+    int getRoleType() const;
+    void setTitle();
+    void onDice(engine::Node* sender);
+    void onCreate(engine::Node* sender);
+    void onBack(engine::Node* sender);
+
+    static void setVec(const std::string& text, std::vector<std::string>& out);
+    static void setRoleScaleAndColor(engine::Sprite* sprite, double, double);
+
+    int angleOf(int kind) const { return m_angles[static_cast<size_t>(kind - 1)]; }
+    bool isTurning() const { return m_pending != 0; }
+    KvEditBox* nameBox() const { return m_nameBox.get(); }
+
+private:
+    void bind(engine::Bindings& scene) override;
+    void createRoleError(engine::Object*) {}
+    void startTurn(bool left);
+    void setTurnButtonsEnabled(bool enabled);
+
+    engine::Retained<engine::Button> m_create;
+    engine::Retained<engine::Button> m_back;
+    engine::Retained<engine::Button> m_left;
+    engine::Retained<engine::Button> m_right;
+    engine::Retained<engine::Button> m_dice;
+    engine::Retained<engine::Sprite> m_roleType;
+    std::array<engine::Weak<engine::Sprite>, kKinds> m_platforms;
+    std::array<int, kKinds> m_angles{90, 180, 0};
+    int m_pending = 0;
+    engine::Point m_centre{480, 220};
+    int m_a = 320;
+    int m_b = 30;
+    int m_lastTitleType = -1;
+    engine::Weak<KvEditBox> m_nameBox;
+    std::vector<std::string> m_surnames;
+    std::vector<std::string> m_givenNamesA;
+    std::vector<std::string> m_givenNamesB;
+};
+using PnlCreateRoleLayerLoader = PanelLoader<PnlCreateRoleLayer>;

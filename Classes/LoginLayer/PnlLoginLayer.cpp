@@ -1,0 +1,196 @@
+#include "LoginLayer/PnlLoginLayer.h"
+
+#include "Controlls/KvEditBox.h"
+#include "Controlls/KvScrollView.h"
+#include "Controlls/KvToggleButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Scale9Sprite.h"
+#include "Engine/Scene/Sprite.h"
+#include "Global.h"
+#include "LoginLayer/KvHttpLogin.h"
+#include "LoginLayer/LoginController.h"
+#include "LoginLayer/SavedAccount.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLogInError = "LOG_IN_ERROR";
+constexpr const char* kPlatformLoading = "PLATFORMLOADING_NOTE";
+constexpr Size kBoxSize{250, 80};
+constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
+constexpr const char* kToggleBase = "PnlLoginResource/ticket_bottom.png";
+constexpr const char* kToggleMark = "public/ticket_green.png";
+constexpr const char* kPasswordHint = "密码最长6-12位";
+constexpr Size kNoticeTextSize{630, 500};
+constexpr float kNoticeFontSize = 30;
+
+void centreOnDesign(Node* node) {
+    node->setAnchorPoint({0.5f, 0.5f});
+    node->ignoreAnchorPointForPosition(false);
+    node->setPosition(Global::_ui_middle);
+}
+
+KvEditBox* addBox(Node* holder, const char* placeholder, bool password, EditBoxDelegate* delegate, int priority) {
+    KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
+    box->setTouchPriority(priority);
+    box->setPlaceHolder(placeholder);
+    if (password) {
+        box->setInputFlag(EditBox::InputFlag::Password);
+    }
+    box->setDelegate(delegate);
+    if (holder) {
+        holder->addChild(box);
+    }
+    return box;
+}
+
+} // namespace
+
+PnlLoginLayer::PnlLoginLayer() {
+    observe(kLogInError, &PnlLoginLayer::logInError);
+    observe(kPlatformLoading, &PnlLoginLayer::onPlatformLoading);
+}
+
+void PnlLoginLayer::bind(Bindings& scene) {
+    scene.member("BtnBegin", m_begin);
+    scene.member("BtnTry", m_try);
+    scene.member("BtnStart", m_start);
+    scene.member("BtnRegister", m_register);
+    scene.member("Ticket", m_ticket);
+    scene.member("m_gonggaobg", m_noticeBackground);
+    scene.callback("onBegin", &PnlLoginLayer::onBegin);
+    scene.callback("onTry", &PnlLoginLayer::onTry);
+    scene.callback("onStart", &PnlLoginLayer::onStart);
+    scene.callback("onRegister", &PnlLoginLayer::onRegister);
+}
+
+TouchLayer* PnlLoginLayer::loadLayer() {
+    centreOnDesign(this);
+    setPrority(kTouchPriority);
+    for (Button* button : {m_begin.get(), m_try.get(), m_register.get()}) {
+        if (button) {
+            button->setTouchPriority(kControlPriority);
+        }
+    }
+    m_name = addBox(getChildByTag(kNameTag), "name", false, this, kControlPriority);
+    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, this, kControlPriority);
+    KvToggleButton* toggle = KvToggleButton::create(kToggleBase, kToggleMark, kControlPriority);
+    if (m_ticket) {
+        toggle->setPosition(m_ticket->getPosition());
+    }
+    if (Node* holder = getChildByTag(kToggleTag)) {
+        holder->addChild(toggle);
+    }
+    m_remember = toggle;
+
+    m_name->setText(SavedAccount::userName());
+    toggle->setselect(SavedAccount::isPasswordSave());
+    m_password->setText(SavedAccount::password());
+    if (m_try) {
+        m_try->setVisible(false);
+    }
+    return this;
+}
+
+void PnlLoginLayer::onBegin(Node*) {
+    if (isBusy() || !m_name || !m_password) {
+        return;
+    }
+    const std::string name = m_name->getText();
+    const std::string password = m_password->getText();
+    if (name.empty() && password.empty()) {
+        KvTopLayer::getInstance()->ShowTip("请输入帐号、密码！");
+        return;
+    }
+    if (password.empty()) {
+        KvTopLayer::getInstance()->ShowTip("请输入密码！");
+        return;
+    }
+    if (name.empty()) {
+        KvTopLayer::getInstance()->ShowTip("请输入帐号！");
+        return;
+    }
+    const bool remember = m_remember && m_remember->getTurnOn();
+    SavedAccount::save(name, remember, remember ? password : std::string());
+    KvHttpLogin::getInstance()->login(name, password);
+}
+
+void PnlLoginLayer::onStart(Node*) {
+    if (isBusy() || !m_start) {
+        return;
+    }
+    // Only a platform that signs its players in attaches their name; without one there is nothing to send.
+    const auto* name = dynamic_cast<const String*>(m_start->getUserObject());
+    if (!name || name->getText().empty()) {
+        return;
+    }
+    m_start->setVisible(false);
+    KvHttpLogin::getInstance()->login91(name->getText());
+}
+
+void PnlLoginLayer::onRegister(Node*) {
+    if (!isBusy()) {
+        LoginController::sharedInstance()->pushLayer(kLoginRegist);
+    }
+}
+
+void PnlLoginLayer::editBoxEditingDidBegin(EditBox* box) {
+    if (box && box == m_password.get()) {
+        box->setText("");
+    }
+}
+
+void PnlLoginLayer::initNotice(const char* text) {
+    Node* container = getParent();
+    if (!container || container->getChildByTag(kNoticeTag)) {
+        return;
+    }
+    LoginNotice* board = LoginNotice::load("PnlLoginResource/PnlLoginNotice.ccbi", container);
+    if (!board) {
+        return;
+    }
+    container->addChild(board, kNoticeZ, kNoticeTag);
+    board->setText(text);
+    centreOnDesign(board);
+}
+
+void LoginNotice::bind(Bindings& scene) {
+    scene.member("btnGonggao", m_close);
+    scene.callback("onGonggao", &LoginNotice::onGonggao);
+}
+
+TouchLayer* LoginNotice::loadLayer() {
+    centreOnDesign(this);
+    setPrority(kTouchPriority);
+    if (m_close) {
+        m_close->setTouchPriority(kButtonPriority);
+    }
+    if (Node* place = getChildByTag(kScrollTag)) {
+        KvScrollView* view = KvScrollView::create(kScrollPriority, place->getContentSize(), nullptr);
+        view->setDirection(ScrollView::Direction::Vertical);
+        place->addChild(view);
+    }
+    return this;
+}
+
+void LoginNotice::setText(const char* text) {
+    Node* place = getChildByTag(kScrollTag);
+    auto* view = place && !place->getChildren().empty() ? dynamic_cast<KvScrollView*>(place->getChildren().front().get())
+                                                         : nullptr;
+    if (!view) {
+        return;
+    }
+    LabelTTF* label = LabelTTF::create(text ? text : "", "", kNoticeFontSize, kNoticeTextSize, TextAlignment::Left);
+    label->setVerticalAlignment(VerticalTextAlignment::Top);
+    view->setContainer(label);
+    view->setContentSize(label->getContentSize());
+    view->setContentOffset({0, view->minContainerOffset().y});
+}
+
+void LoginNotice::onGonggao(Node*) {
+    removeFromParentAndCleanup(true);
+}

@@ -1,0 +1,111 @@
+#include "LoginLayer/PnlRegistLayer.h"
+
+#include "Controlls/KvEditBox.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Scene/Scale9Sprite.h"
+#include "LoginLayer/KvHttpLogin.h"
+#include "LoginLayer/LoginController.h"
+#include "LoginLayer/LoginScreens.h"
+#include "Platform/Settings.h"
+
+#include <regex.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRegisterError = "REGISTER_ERROR";
+constexpr Size kBoxSize{250, 80};
+constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
+constexpr const char* kPasswordHint = "密码最长6-12位";
+
+KvEditBox* addBox(Node* holder, const char* placeholder, bool password, int priority) {
+    KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
+    box->setTouchPriority(priority);
+    box->setPlaceHolder(placeholder);
+    if (password) {
+        box->setInputFlag(EditBox::InputFlag::Password);
+    }
+    if (holder) {
+        holder->addChild(box);
+    }
+    return box;
+}
+
+void tip(const char* text) {
+    KvTopLayer::getInstance()->ShowTip(text);
+}
+
+} // namespace
+
+PnlRegistLayer::PnlRegistLayer() {
+    observe(kRegisterError, &PnlRegistLayer::registerError);
+}
+
+void PnlRegistLayer::bind(Bindings& scene) {
+    scene.member("BtnRegist", m_regist);
+    scene.member("BtnBack", m_back);
+    scene.callback("onRegist", &PnlRegistLayer::onRegist);
+    scene.callback("onBack", &PnlRegistLayer::onBack);
+}
+
+TouchLayer* PnlRegistLayer::loadLayer() {
+    LoginScreens::centreOnWindow(this);
+    setPrority(kTouchPriority);
+    for (Button* button : {m_regist.get(), m_back.get()}) {
+        if (button) {
+            button->setTouchPriority(kControlPriority);
+        }
+    }
+    m_name = addBox(getChildByTag(kNameTag), "name", false, kControlPriority);
+    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, kControlPriority);
+    m_repeat = addBox(getChildByTag(kRepeatTag), kPasswordHint, true, kControlPriority);
+    return this;
+}
+
+bool PnlRegistLayer::isEmailValid(const char* text) {
+    if (!text) {
+        return false;
+    }
+    regex_t pattern;
+    if (regcomp(&pattern, "[A-Z0-9a-z._%+-]", REG_EXTENDED | REG_NOSUB) != 0) {
+        return false;
+    }
+    const bool found = regexec(&pattern, text, 0, nullptr, 0) == 0;
+    regfree(&pattern);
+    return found;
+}
+
+void PnlRegistLayer::onRegist(Node*) {
+    if (!m_name || !m_password || !m_repeat) {
+        return;
+    }
+    const std::string name = m_name->getText();
+    const std::string first = m_password->getText();
+    const std::string second = m_repeat->getText();
+    const bool n = !name.empty();
+    const bool p1 = !first.empty();
+    const bool p2 = !second.empty();
+    if (!n && p1 && !p2) {
+        tip("请输入邮箱、密码！");
+    } else if (n && (!p1 || !p2)) {
+        tip("请输入密码！");
+    } else if (!n && p1 && p2) {
+        tip("请输入邮箱！");
+    } else if (first.size() < kMinPassword || first.size() > kMaxPassword || second.size() < kMinPassword ||
+               second.size() > kMaxPassword) {
+        tip("密码输入错误，长度6-12位！");
+    } else if (first != second) {
+        tip("两次输入的密码不一致！");
+    } else if (!isEmailValid(name.c_str())) {
+        tip("邮箱格式非法！");
+    } else {
+        KvHttpLogin::getInstance()->regist(name, first,
+                                           platform::Settings::sharedSettings()->getString("sdk.contactEmail"));
+    }
+}
+
+void PnlRegistLayer::onBack(Node*) {
+    LoginController::sharedInstance()->pushLayer(kLoginAccount);
+}

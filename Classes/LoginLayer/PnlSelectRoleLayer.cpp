@@ -1,0 +1,194 @@
+#include "LoginLayer/PnlSelectRoleLayer.h"
+
+#include "Config/GameData.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Services/UserDefault.h"
+#include "LogicManager.h"
+#include "LoginLayer/KvHttpLogin.h"
+#include "LoginLayer/LoginController.h"
+#include "LoginLayer/LoginRoleData.h"
+#include "LoginLayer/LoginScreens.h"
+#include "LoginLayer/PnlSelectServerLayer.h"
+#include "Player/UserData.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kRoleIndexKey = "role_index";
+constexpr const char* kLastLoginKey = "LastLogin";
+
+LoginController* flow() {
+    return LoginController::sharedInstance();
+}
+
+int roleCount() {
+    return static_cast<int>(flow()->roleCount());
+}
+
+} // namespace
+
+PnlSelectRoleLayer::PnlSelectRoleLayer() {
+    m_current = UserDefault::sharedInstance()->getIntegerForKey(kRoleIndexKey, 0);
+    flow()->setSaveSelectRoleIndex(m_current);
+}
+
+void PnlSelectRoleLayer::bind(Bindings& scene) {
+    scene.member("BtnDel", m_delete);
+    scene.member("BtnCreate", m_create);
+    scene.member("BtnBack", m_back);
+    scene.member("BtnBegin", m_begin);
+    scene.member("LblLv", m_levels[0]);
+    scene.member("LblName", m_names[0]);
+    scene.member("LblLv2", m_levels[1]);
+    scene.member("LblName2", m_names[1]);
+    scene.member("LblLv3", m_levels[2]);
+    scene.member("LblName3", m_names[2]);
+    scene.member("LblServerName", m_serverName);
+    scene.callback("onCreate", &PnlSelectRoleLayer::onCreate);
+    scene.callback("onBack", &PnlSelectRoleLayer::onBack);
+    scene.callback("onBegin", &PnlSelectRoleLayer::onBegin);
+    scene.callback("onDelRole", &PnlSelectRoleLayer::onDelRole);
+    scene.callback("onSelectRole", &PnlSelectRoleLayer::onSelectRole);
+}
+
+Node* PnlSelectRoleLayer::slotNode(int slot) const {
+    return getChildByTag(slot - 1);
+}
+
+TouchLayer* PnlSelectRoleLayer::loadLayer() {
+    LoginScreens::centreOnWindow(this);
+    setPrority(kTouchPriority);
+    for (Button* button : {m_back.get(), m_begin.get(), m_create.get(), m_delete.get()}) {
+        if (button) {
+            button->setTouchPriority(kButtonPriority);
+        }
+    }
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (auto* button = dynamic_cast<Button*>(getChildByTag(kSlotButtonTag + slot))) {
+            button->setTouchPriority(kButtonPriority);
+        }
+    }
+    if (Node* button = getChildByTag(kSlotButtonTag + m_current); button && m_current >= 1 && m_current <= kSlots) {
+        onSelectRole(button);
+    }
+    if (m_serverName) {
+        m_serverName->setString(UserDefault::sharedInstance()->getStringForKey(kLastLoginKey));
+    }
+    return this;
+}
+
+void PnlSelectRoleLayer::setUser() {
+    for (int slot = 1; slot <= kSlots; ++slot) {
+        if (Node* node = slotNode(slot)) {
+            node->setVisible(false);
+        }
+    }
+    for (int i = 0; i < roleCount() && i < kSlots; ++i) {
+        const LoginRoleData* role = flow()->roleAt(static_cast<size_t>(i));
+        Node* node = slotNode(i + 1);
+        if (!node || !role) {
+            continue;
+        }
+        node->setVisible(true);
+        node->removeChildByTag(kFigureTag, true);
+        if (Node* figure = LoginScreens::createRoleFigure(role->getRoleType())) {
+            node->addChild(figure, kFigureZ, kFigureTag);
+        }
+        const auto slot = static_cast<size_t>(i);
+        if (m_levels[slot]) {
+            m_levels[slot]->setString(engine::format("LV.%d", GameData::getLV(static_cast<uint64_t>(role->getLv()))));
+        }
+        if (m_names[slot]) {
+            m_names[slot]->setString(role->getRoleName());
+        }
+    }
+}
+
+void PnlSelectRoleLayer::setSelectSpritePos(int slot) {
+    for (int each = 1; each <= kSlots; ++each) {
+        if (Node* marker = slotNode(each) ? slotNode(each)->getChildByTag(kMarkerTag) : nullptr) {
+            marker->setVisible(each == slot);
+        }
+    }
+}
+
+void PnlSelectRoleLayer::onSelectRole(Node* button) {
+    if (!button) {
+        return;
+    }
+    const int slot = button->getTag() - kSlotButtonTag;
+    const int count = roleCount();
+    if (count >= slot) {
+        m_current = slot;
+        flow()->setSaveSelectRoleIndex(slot);
+        setSelectSpritePos(slot);
+    } else if (count == 0) {
+        setSelectSpritePos(0);
+    }
+}
+
+void PnlSelectRoleLayer::onBegin(Node*) {
+    const int id = flow()->getLoginRoleId(m_current - 1);
+    if (id < 1) {
+        return;
+    }
+    UserData::sharedInstance()->roleId = static_cast<uint32_t>(id);
+    UserDefault::sharedInstance()->setIntegerForKey(kRoleIndexKey, m_current);
+    LogicManager* logic = LogicManager::shareLogicManager();
+    const KvHttpLogin* login = KvHttpLogin::getInstance();
+    logic->startNetWork(login->getZoneIp().c_str(), login->getZonePort());
+}
+
+void PnlSelectRoleLayer::onCreate(Node*) {
+    if (roleCount() >= kSlots) {
+        KvTopLayer::getInstance()->ShowTip("人数已满!");
+        return;
+    }
+    flow()->pushLayer(kLoginCreateRole);
+}
+
+void PnlSelectRoleLayer::onDelRole(Node*) {
+    if (flow()->getLoginRoleId(m_current - 1) < 1) {
+        return;
+    }
+    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "", "是否删除人物?",
+                                             {this, &PnlSelectRoleLayer::delRole}, nullptr);
+    if (box) {
+        box->setMsgAlignment(TextAlignment::Center);
+        KvTopLayer::getInstance()->addChild(box);
+    }
+}
+
+void PnlSelectRoleLayer::delRole(Node*) {
+    const int id = flow()->getLoginRoleId(m_current - 1);
+    if (id >= 1) {
+        KvHttpLogin::getInstance()->delectRole(flow()->getZone_id(), nullptr, 0, id);
+    }
+}
+
+void PnlSelectRoleLayer::roleDeleted() {
+    const int deleted = flow()->getSaveSelectRoleIndex();
+    flow()->removeRole(static_cast<size_t>(deleted - 1));
+    const int left = roleCount();
+    UserDefault::sharedInstance()->setIntegerForKey(kRoleIndexKey, left);
+    setUser();
+    // The slot that the deleted role held now shows the role that moved into it, if any; marker and selection
+    // name the same slot.
+    const int slot = deleted <= left ? deleted : left;
+    m_current = slot;
+    flow()->setSaveSelectRoleIndex(slot);
+    setSelectSpritePos(slot);
+}
+
+void PnlSelectRoleLayer::onBack(Node*) {
+    LoginController* controller = flow();
+    auto* zones = dynamic_cast<PnlSelectServerLayer*>(controller->pushLayer(kLoginSelectServer));
+    if (zones) {
+        zones->setServerList(controller->getZoneList(), controller->getLastZoneID());
+    }
+}

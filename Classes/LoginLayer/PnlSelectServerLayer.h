@@ -1,0 +1,61 @@
+#pragma once
+
+#include "Controlls/Panel.h"
+#include "Engine/Core/Retained.h"
+
+namespace engine {
+class Array;
+class Button;
+class Sprite;
+} // namespace engine
+class KvGroup;
+class KvScrollView;
+class KvSelectButton;
+
+/// How the login server marks a zone.
+enum kServerState : int { kServerPlain = 0, kServerRecommended = 1, kServerBusy = 2 };
+
+/// The zone list: every zone of the account in a grid of three columns, shortcuts for the recommended zone and the
+/// one used last, and Enter, which asks for the chosen zone's address and the account's roles there.
+class PnlSelectServerLayer : public Panel<PnlSelectServerLayer> {
+public:
+    static constexpr int kTouchPriority = -10;
+    static constexpr int kEnterPriority = -15;
+    static constexpr int kBackPriority = -11;
+    static constexpr int kListPriority = -13;
+    static constexpr int kContainerPriority = -14;
+    static constexpr int kZonePriority = -12;
+    static constexpr int kListTag = 102;
+    static constexpr int kColumns = 3;
+    static constexpr float kRowHeight = 60;
+    static constexpr float kColumnWidth = 274;
+
+    PnlSelectServerLayer();
+    ~PnlSelectServerLayer() override;
+
+    TouchLayer* loadLayer() override;
+    /// Shows the zones and selects the last zone, else the recommended one.
+    void setServerList(engine::Array* zones, int lastZoneId);
+    KvSelectButton* createServerButton(const char* name, int priority, kServerState state);
+    void onSelectServer(engine::Node* button);
+    void onEnter(engine::Node* sender);
+    void onBack(engine::Node* sender);
+
+    virtual engine::Array* getarrServer() const { return m_zones.get(); }
+    virtual void setarrServer(engine::Array* zones);
+    int getSelection() const { return m_selection; }
+    KvScrollView* getList() const { return m_list.get(); }
+
+private:
+    void bind(engine::Bindings& scene) override;
+
+    engine::Retained<engine::Button> m_enter;
+    engine::Retained<engine::Button> m_back;
+    engine::Retained<engine::Sprite> m_recommend;
+    engine::Retained<engine::Sprite> m_lastLogin;
+    engine::Retained<engine::Array> m_zones;
+    engine::Retained<KvGroup> m_group;
+    engine::Weak<KvScrollView> m_list;
+    int m_selection = -1;
+};
+using PnlSelectServerLayerLoader = PanelLoader<PnlSelectServerLayer>;
