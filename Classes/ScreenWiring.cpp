@@ -12,7 +12,8 @@
 void wireScreens() {
     GameManager* flow = GameManager::sharedInstance();
     flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
-    flow->setSceneBuilder(kSceneLogin, [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });
+    flow->setSceneBuilder(kSceneLogin,
+                          [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });
     flow->setLoginLayerRemover([] {
         if (LoginController* login = LoginController::existingInstance()) {
             login->removeLoginLayer();

@@ -285,8 +285,7 @@ void KvHttpLogin::selectComplete(HttpResponse* response) {
 
 void KvHttpLogin::createComplete(HttpResponse* response) {
     Json::Value reply;
-    if (KvHttpBridge::parseRequest(&reply, response) != KvHttpBridge::kSuccess ||
-        !screenOnShow<PnlCreateRoleLayer>()) {
+    if (KvHttpBridge::parseRequest(&reply, response) != KvHttpBridge::kSuccess || !screenOnShow<PnlCreateRoleLayer>()) {
         return;
     }
     LoginController* flow = LoginController::sharedInstance();

@@ -2,17 +2,16 @@
 
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Retained.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Scene/Layer.h"
+#include "LoginLayer/LoginRoleData.h"
 
 #include <string>
 #include <vector>
 
 namespace engine {
-class Array;
 class Node;
 } // namespace engine
-
-class LoginRoleData;
 
 /// The login screens, each built from its own scene file.
 enum LOGINLAYERTYPE : int {

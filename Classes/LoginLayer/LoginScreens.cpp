@@ -1,5 +1,6 @@
 #include "LoginLayer/LoginScreens.h"
 
+#include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
@@ -22,6 +23,7 @@ engine::Node* createRoleFigure(int roleType) {
         // The hero's first standing frame, from the sheets the login flow loads.
         figure = engine::Sprite::createWithSpriteFrameName(engine::format("hero_%d_0001.png", roleType));
     }
+    figure->setAnchorPoint({0.5f, 0.5f});
     if (engine::Animate* idle = UnitResource::sharedInstance()->createAnimate(unit, kAnimationStand)) {
         figure->runAction(engine::RepeatForever::create(idle));
     }

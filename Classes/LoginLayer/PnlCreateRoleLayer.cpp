@@ -95,6 +95,7 @@ TouchLayer* PnlCreateRoleLayer::loadLayer() {
     m_centre.y += dy;
     for (int kind = 1; kind <= kKinds; ++kind) {
         Sprite* platform = Sprite::create(kPlatformImage);
+        platform->setAnchorPoint({0.5f, 0.5f});
         const Size size = platform->getContentSize();
         if (Node* figure = LoginScreens::createRoleFigure(kind)) {
             figure->setPosition({size.width / 2, size.height / 2 + kFigureLift});

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/Retained.h"
 #include "Engine/Scene/Node.h"
+#include "Engine/Scene/Sprite.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
-namespace engine {
-class Button;
-class Sprite;
-} // namespace engine
 class KvEditBox;
 
 /// Role creation: the three hero kinds on a turning carousel with the title of the one in front, a name box with a

@@ -179,8 +179,9 @@ TouchLayer* LoginNotice::loadLayer() {
 
 void LoginNotice::setText(const char* text) {
     Node* place = getChildByTag(kScrollTag);
-    auto* view = place && !place->getChildren().empty() ? dynamic_cast<KvScrollView*>(place->getChildren().front().get())
-                                                         : nullptr;
+    auto* view = place && !place->getChildren().empty()
+                     ? dynamic_cast<KvScrollView*>(place->getChildren().front().get())
+                     : nullptr;
     if (!view) {
         return;
     }

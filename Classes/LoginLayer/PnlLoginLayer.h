@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
 #include "Engine/Controls/EditBox.h"
 #include "Engine/Core/Retained.h"
+#include "Engine/Scene/Sprite.h"
 
-namespace engine {
-class Button;
-class Sprite;
-} // namespace engine
 class KvEditBox;
 class KvToggleButton;
 

@@ -1,11 +1,9 @@
 #pragma once
 
 #include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/Retained.h"
 
-namespace engine {
-class Button;
-}
 class KvEditBox;
 
 /// Registering an account of the login server: a name and the password twice.

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/Retained.h"
+#include "Engine/Scene/LabelTTF.h"
 
 #include <array>
-
-namespace engine {
-class Button;
-class LabelTTF;
-class Sprite;
-} // namespace engine
 
 /// The role screen: the account's roles in the zone in three slots, Begin, which hands the chosen role and the zone's
 /// address to the game-server session, and Delete, Create and Back.

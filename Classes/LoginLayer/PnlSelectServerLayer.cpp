@@ -87,6 +87,7 @@ KvSelectButton* PnlSelectServerLayer::createServerButton(const char* name, int p
     button->setLbl(name, kZoneFont, kZoneFontSize, 0);
     if (state == kServerRecommended || state == kServerBusy) {
         Sprite* icon = Sprite::create(state == kServerRecommended ? kRecommendIcon : kBusyIcon);
+        icon->setAnchorPoint({0.5f, 0.5f});
         icon->setPosition(state == kServerRecommended ? kRecommendIconAt : kBusyIconAt);
         button->addChild(icon);
     }

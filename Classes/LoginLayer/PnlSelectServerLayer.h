@@ -1,13 +1,11 @@
 #pragma once
 
 #include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/Retained.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/Sprite.h"
 
-namespace engine {
-class Array;
-class Button;
-class Sprite;
-} // namespace engine
 class KvGroup;
 class KvScrollView;
 class KvSelectButton;

@@ -9,15 +9,15 @@
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Services/AudioEngine.h"
 #include "Global.h"
 #include "LoginLayer/KvHttpBridge.h"
 #include "LoginLayer/KvHttpLogin.h"
+#include "LoginLayer/UCSdkCallback.h"
 #include "Network/DealErrorCode.h"
 #include "Platform/JavaShell.h"
 #include "Platform/Settings.h"
 #include "Platform/StoreSdk.h"
-#include "LoginLayer/UCSdkCallback.h"
+#include "ResourcesManager/AudioResource.h"
 #include "Util/Md5.h"
 
 #include <json/json.h>
@@ -93,7 +93,7 @@ void PnlStartLayer::bind(Bindings& scene) {
 }
 
 TouchLayer* PnlStartLayer::loadLayer() {
-    AudioEngine::sharedEngine()->playBackgroundMusic(kTitleMusic);
+    AudioResource::shareAudioResource()->playBgSound(kTitleMusic);
     if (Node* centre = getChildByTag(kCentreTag)) {
         centre->setAnchorPoint({0.5f, 0.5f});
         centre->ignoreAnchorPointForPosition(false);
@@ -109,8 +109,7 @@ TouchLayer* PnlStartLayer::loadLayer() {
     if (m_begin) {
         m_begin->setVisible(true);
     }
-    LabelTTF* version =
-        LabelTTF::create(engine::format("Version: %s", kBuildVersion), kVersionFont, kVersionFontSize);
+    LabelTTF* version = LabelTTF::create(engine::format("Version: %s", kBuildVersion), kVersionFont, kVersionFontSize);
     version->setPosition(convertToNodeSpace({Global::_ui_width - kVersionRightMargin, kVersionY}));
     addChild(version);
     return this;
@@ -156,9 +155,8 @@ void PnlStartLayer::CheckVersion(const char* version, const char* url, const cha
 }
 
 void PnlStartLayer::createUpdateBox() {
-    BaseMessageBox* box =
-        BaseMessageBox::create("升级提示", "发现新版本", true, {this, &PnlStartLayer::onUpdate},
-                               {this, &PnlStartLayer::onContinue});
+    BaseMessageBox* box = BaseMessageBox::create("升级提示", "发现新版本", true, {this, &PnlStartLayer::onUpdate},
+                                                 {this, &PnlStartLayer::onContinue});
     if (!box) {
         return;
     }
@@ -183,6 +181,7 @@ void PnlStartLayer::onContinue(Node*) {
 void PnlStartLayer::createUpdateProgress() {
     const Point place{Global::_ui_width * 0.5f, kProgressY};
     Sprite* slot = Sprite::create(kProgressSlot);
+    slot->setAnchorPoint({0.5f, 0.5f});
     slot->setPosition(place);
     addChild(slot);
     ProgressTimer* bar = ProgressTimer::create(Sprite::create(kProgressBar));

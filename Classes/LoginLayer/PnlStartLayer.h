@@ -1,14 +1,14 @@
 #pragma once
 
 #include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
 #include "Engine/Core/Retained.h"
+#include "Engine/Scene/LabelTTF.h"
 
 #include <string>
 
 namespace engine {
-class Button;
 class HttpResponse;
-class LabelTTF;
 class Node;
 class ProgressTimer;
 } // namespace engine

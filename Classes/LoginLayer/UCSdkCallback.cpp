@@ -2,11 +2,11 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Services/SystemMessageBox.h"
-#include "LoginLayer/UCSdk.h"
 #include "Engine/Services/HttpResponse.h"
+#include "Engine/Services/SystemMessageBox.h"
 #include "LoginLayer/KvHttpBridge.h"
 #include "LoginLayer/PnlStartLayer.h"
+#include "LoginLayer/UCSdk.h"
 #include "Network/OnlineManager.h"
 #include "Platform/Analytics.h"
 #include "Platform/JavaShell.h"
@@ -97,9 +97,10 @@ void UCSdkCallback::pay_callback(int code, const char* orderId, float amount, in
     engine::log("received order_callback: code=%d", code);
     if (code == platform::StoreSdk::kSuccess) {
         MobClickCpp::pay(amount, kPaySource, amount * kCoinsPerCash);
-        engine::log("received order_callback order info: code=%d, orderId=%s, orderAmount=%.2f, payWayId=%d, "
-                    "payWayName=%s",
-                    code, textOf(orderId), static_cast<double>(amount), payWayId, textOf(payWayName));
+        engine::log(
+            "received order_callback order info: code=%d, orderId=%s, orderAmount=%.2f, payWayId=%d, "
+            "payWayName=%s",
+            code, textOf(orderId), static_cast<double>(amount), payWayId, textOf(payWayName));
         OnlineManager::sharedManager()->getUserAttrToOnline();
         platform::JavaShell::rechargeSuccess();
         return;
