@@ -54,7 +54,7 @@ void PnlSelectServerLayer::bind(Bindings& scene) {
     scene.member("BtnBack", m_back);
     scene.member("Recommend", m_recommend);
     scene.member("LastLogin", m_lastLogin);
-    scene.callback("OnEnter", &PnlSelectServerLayer::onEnter);
+    scene.callback("OnEnter", &PnlSelectServerLayer::OnEnter);
     scene.callback("onBack", &PnlSelectServerLayer::onBack);
 }
 
@@ -160,7 +160,7 @@ void PnlSelectServerLayer::onSelectServer(Node* button) {
     log("%d", m_selection);
 }
 
-void PnlSelectServerLayer::onEnter(Node*) {
+void PnlSelectServerLayer::OnEnter(Node*) {
     const auto* zone = m_selection >= 0 ? m_zones->at<Dictionary>(static_cast<size_t>(m_selection)) : nullptr;
     if (!zone) {
         SystemMessageBox::show("选择服务器", "");

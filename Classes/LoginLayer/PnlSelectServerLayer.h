@@ -36,7 +36,8 @@ public:
     void setServerList(engine::Array* zones, int lastZoneId);
     KvSelectButton* createServerButton(const char* name, int priority, kServerState state);
     void onSelectServer(engine::Node* button);
-    void onEnter(engine::Node* sender);
+    /// The Enter button; named as the scene file names it, apart from the node's own `onEnter`.
+    void OnEnter(engine::Node* sender);
     void onBack(engine::Node* sender);
 
     virtual engine::Array* getarrServer() const { return m_zones.get(); }
