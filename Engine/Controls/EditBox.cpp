@@ -115,6 +115,7 @@ void EditBox::attachWithIME() {
         return;
     }
     TextInput::sharedInstance()->attach(this);
+    focusChanged(true);
     if (EditBoxDelegate* delegate = m_delegate.get()) {
         const Retained<Node> self = this;
         delegate->editBoxEditingDidBegin(this);
@@ -128,6 +129,7 @@ void EditBox::detachWithIME() {
     TextInput::sharedInstance()->detach(this);
     m_composition.clear();
     refresh();
+    focusChanged(false);
     if (EditBoxDelegate* delegate = m_delegate.get()) {
         const Retained<Node> self = this;
         delegate->editBoxEditingDidEnd(this);

@@ -67,6 +67,10 @@ public:
     void ccTouchEnded(Touch* touch) override;
     void onExit() override;
 
+protected:
+    /// The box took or gave up the keyboard; a box with a look for each overrides it.
+    virtual void focusChanged([[maybe_unused]] bool focused) {}
+
 private:
     void refresh();
     void changed();

@@ -268,3 +268,18 @@ TEST_F(Lists, TheTextFieldTakesTypedTextOverItsGreyPlaceholder) {
     EXPECT_EQ(field->getLabel()->getColor(), kWhite);
     EXPECT_EQ(field->getLabel()->getFontSize(), KvEditBox::kFontSize);
 }
+
+TEST_F(Lists, ATextFieldShowsItsHighlightedBackgroundWhileItHasTheKeyboard) {
+    KvEditBox* field = KvEditBox::create({300, 50}, Scale9Sprite::create("public/public_lbl_bg.png"),
+                                         Scale9Sprite::create("public/public_num_bg.png"), nullptr);
+    place(field, {480, 320});
+    EXPECT_TRUE(field->getNormalBackground()->isVisible());
+    EXPECT_FALSE(field->getHighlightedBackground()->isVisible());
+    finger.tap({480, 320});
+    EXPECT_FALSE(field->getNormalBackground()->isVisible());
+    EXPECT_TRUE(field->getHighlightedBackground()->isVisible());
+    EXPECT_EQ(field->getHighlightedBackground()->getContentSize(), Size(300, 50));
+    field->detachWithIME();
+    EXPECT_TRUE(field->getNormalBackground()->isVisible());
+    EXPECT_FALSE(field->getHighlightedBackground()->isVisible());
+}
