@@ -160,6 +160,8 @@ public:
     int getBuffCode() const { return m_buffCode; }
     void setBuffCode(int code) { m_buffCode = code; }
     void setHitIndex(int index) { m_hitIndex = index; }
+    /// Sets the action without entering it, so that the next change starts from it.
+    void forceAction(kRoleActionType action) { m_action = action; }
     float getRageTime() const { return m_rageTime; }
     void setRageTime(float seconds) { m_rageTime = seconds; }
     int getBlinkCount() const { return m_blinkCount; }

@@ -64,6 +64,8 @@ protected:
     engine::Point m_acceleration;
     engine::Point m_follow;
     engine::Point m_lastStep;
+    /// Where a curved flight stood at the last frame: its action moves it between frames.
+    engine::Point m_curvePosition;
     bool m_exploded = false;
     engine::Node* m_flying = nullptr;
     engine::Node* m_hitBox = nullptr;

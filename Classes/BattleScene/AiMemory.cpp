@@ -1,0 +1,56 @@
+#include "BattleScene/AiMemory.h"
+
+#include "BattleScene/BattleTypes.h"
+#include "BattleScene/BattleUnitSprite.h"
+#include "BattleScene/BattleWorld.h"
+#include "Global.h"
+#include "ResourcesManager/UnitResource.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+/// How far ahead a unit looks for an obstacle in its way.
+constexpr float kObstacleLookAhead = 10;
+
+} // namespace
+
+AIUnitView AiMemory::viewOf(const BattleUnitSprite& unit) {
+    AIUnitView view;
+    view.position = unit.getPosition();
+    view.centreX = unit.getCenterPosition().x;
+    view.screenX = unit.getScreenPosition().x;
+    view.box = unit.getUnitRect();
+    view.hp = unit.getHp();
+    view.maxHp = unit.getStats().maxHp;
+    view.action = unit.getAction();
+    view.mirrored = unit.isFlipX();
+    view.standing = unit.isStanding();
+    float x = 0;
+    float y = 0;
+    view.blockedRight = (unit.getObstacleDirection(kObstacleLookAhead, 0, x, y) & kObstacleRight) != 0;
+    view.blockedLeft = (unit.getObstacleDirection(-kObstacleLookAhead, 0, x, y) & kObstacleLeft) != 0;
+    return view;
+}
+
+AIWorldView AiMemory::worldView() {
+    AIWorldView view;
+    view.screenWidth = Global::_screen_width;
+    view.trees = treeSource;
+    if (const BattleWorld* world = BattleWorld::current()) {
+        view.mapWidth = world->getMapWidth();
+    }
+    return view;
+}
+
+int AiMemory::reachOf(const UnitResource_t* resource) {
+    if (!resource || resource->attacks.empty()) {
+        return 0;
+    }
+    float reach = std::numeric_limits<float>::max();
+    for (const AttackInfo_t& attack : resource->attacks) {
+        reach = std::min(reach, attack.attackRect.minX() + attack.attackRect.size.width);
+    }
+    return static_cast<int>(reach);
+}
