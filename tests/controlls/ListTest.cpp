@@ -173,6 +173,25 @@ TEST_F(Lists, ALongListStartsAtItsTopAndHidesRowsOutOfSight) {
     EXPECT_FALSE(rows[5]->isVisible());
 }
 
+TEST_F(Lists, AFingerScrollsTheRowsIntoSight) {
+    std::vector<Node*> rows;
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back(row());
+    }
+    KvListView* list = makeList(rows, 0, 0);
+    seconds(0.2);
+    ASSERT_FALSE(rows[5]->isVisible());
+    finger.down({250, 150});
+    for (int y = 170; y <= 330; y += 20) {
+        finger.move({250, static_cast<float>(y)});
+    }
+    finger.up();
+    seconds(2);
+    EXPECT_FLOAT_EQ(list->getScrollView()->getContentOffset().y, 0) << "dragged to the end, it settles there";
+    EXPECT_TRUE(rows[5]->isVisible());
+    EXPECT_FALSE(rows[0]->isVisible());
+}
+
 TEST_F(Lists, KeepingTheContainerKeepsThePlaceAndDropsRowsNoLongerListed) {
     std::vector<Node*> rows;
     for (int i = 0; i < 6; ++i) {

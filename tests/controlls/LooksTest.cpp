@@ -6,6 +6,7 @@
 #include "Controlls/GiftTips.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/GoodsCountMessageBox.h"
+#include "Controlls/KvBattleButton.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvDownButton.h"
 #include "Controlls/KvEditBox.h"
@@ -15,6 +16,7 @@
 #include "Controlls/KvListView.h"
 #include "Controlls/KvMenuItemLabel.h"
 #include "Controlls/KvMessageBox.h"
+#include "Controlls/KvRollButton.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvSelectButton.h"
 #include "Controlls/KvTipsLayer.h"
@@ -106,6 +108,12 @@ TEST_F(Looks, Buttons) {
     Retained<StuffTips> marking = StuffTips::create();
     marking->setStuffInfo(slot, 10001, 0, false);
     place(TqGraySprite::create("public/public_frame_5.png"), {260, 170});
+    KvBattleButton* attack = place(KvBattleButton::create("public/public_frame_1.png", -10), {780, 420});
+    attack->setImage("skillicon/skillicon_50002.png", 1);
+    KvRollButton* roll = place(
+        KvRollButton::createWithFileAndPriority("public/public_frame_2.png", "public/public_frame_2.png", nullptr, -10),
+        {880, 420});
+    roll->setImage("item_10002.png", 1);
     seconds(1.2);
     KvEditBox* field = KvEditBox::create({260, 44}, Scale9Sprite::create("public/public_lbl_bg.png", {12, 12, 12, 12}),
                                          nullptr, nullptr);
