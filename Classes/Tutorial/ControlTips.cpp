@@ -42,11 +42,15 @@ void ControlTips::bounce() {
 }
 
 void ControlTips::setText(std::string_view text) {
-    m_label->setString(text);
+    if (m_label) {
+        m_label->setString(text);
+    }
 }
 
 void ControlTips::pointToRight() {
-    m_label->setPosition(getContentSize().width / 2 - kTextShift, getContentSize().height / 2);
+    if (m_label) {
+        m_label->setPosition(getContentSize().width / 2 - kTextShift, getContentSize().height / 2);
+    }
     setFlipX(true);
 }
 
