@@ -1,4 +1,5 @@
 #include "Config/GameData.h"
+#include "Controlls/BagItemButton.h"
 #include "Controlls/EquipTips.h"
 #include "Controlls/GetPartnerMessageBox.h"
 #include "Controlls/GiftTips.h"
@@ -399,4 +400,24 @@ TEST_F(Tips, StrengtheningOpensTheForgeOnTheWornPieceAndNothingForOneNotWorn) {
     EXPECT_THAT(town->hub->selected, testing::ElementsAre(std::pair{7, 1})) << "the blade is worn in slot 1";
     EXPECT_EQ(holder(), nullptr);
     GameManager::sharedInstance()->setCommunityLayer(nullptr);
+}
+
+TEST_F(Tips, ATappedBagSlotOpensItsTipWhichTheNextTapCloses) {
+    struct Bag : Object {
+        void onSlot(Node* slot) { KvTips::showItemTip(0, 10001, 0, 3, slot); }
+    };
+    Retained<Bag> bag = make<Bag>();
+    BagItemButton* slot = BagItemButton::create("public/public_bag_frame.png", -20);
+    slot->setEndCallback({bag.get(), &Bag::onSlot});
+    place(slot, {100, 100});
+
+    finger.tap({100, 100});
+    ASSERT_NE(holder(), nullptr) << "the tap that opened the tip does not close it";
+    EXPECT_NE(slot->getChildByTag(KvTips::kSelectionTag), nullptr);
+    EXPECT_THAT(textsOf(holder()->getFirst()), Contains("数量: 3"));
+
+    finger.tap({100, 100});
+    EXPECT_EQ(holder(), nullptr) << "the tip lay over the slot and took the tap";
+    frames(1);
+    EXPECT_EQ(slot->getChildByTag(KvTips::kSelectionTag), nullptr);
 }
