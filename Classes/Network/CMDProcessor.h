@@ -42,6 +42,9 @@ public:
     void setBuffer(int length, const uint8_t* bytes);
     void clearBuffer();
 
+    /// Whether anything waits for the next drain; any thread.
+    bool hasFramesWaiting() const { return m_framesWaiting; }
+
     const uint8_t* currentFrame() const { return m_currentFrame.data(); }
     int currentLength() const { return m_currentLength; }
 

@@ -1,0 +1,158 @@
+// corvane-drive: plays a journey on the real game without a display, as a player would, on a stepped clock.
+
+#include "Desktop/GameSetup.h"
+#include "Desktop/Host.h"
+#include "Desktop/Options.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Services/HttpClient.h"
+#include "GameApplication.h"
+#include "Network/CMDProcessor.h"
+#include "Network/OnlineManager.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/PrivateServer.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kFailed = 1;
+constexpr int kBadUse = 2;
+
+constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
+  SCRIPT            the journey to play, or - for standard input
+  --seed N          makes every random choice of the run repeatable
+  --settings FILE   play against these servers instead of a stand-in server of the journey's own
+  --assets DIR      the built assets (default: the assets folder beside the program's folder)
+  --data-dir DIR    the client's saves (default: a fresh folder for the journey)
+  --size WxH        the screen's size in pixels (default: 960x640)
+  --help            this text
+Pictures taken by "shot", and the picture of a failed line, go to the current folder.
+)";
+
+/// The journey's own folders, gone with it.
+class Scratch {
+public:
+    Scratch() : m_path((std::filesystem::temp_directory_path() / "corvane-drive-XXXXXX").string()) {
+        if (!mkdtemp(m_path.data())) {
+            m_path.clear();
+        }
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+    ~Scratch() {
+        std::error_code ignored;
+        if (!m_path.empty()) {
+            std::filesystem::remove_all(m_path, ignored);
+        }
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
+int fail(const std::string& line, int status = kBadUse) {
+    if (!line.empty()) {
+        std::fprintf(stderr, "corvane-drive: %s\n", line.c_str());
+    }
+    return status;
+}
+
+std::string programBeside(const char* name) {
+    std::error_code error;
+    const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", error);
+    return (self.parent_path() / name).string();
+}
+
+/// Whether an answer that the game waits for is still on its way; answers already received wait for the frame.
+bool replyOnItsWay() {
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    if (http->pendingCount() > 0) {
+        http->poll();
+        if (http->pendingCount() > 0) {
+            return true;
+        }
+    }
+    return OnlineManager::sharedManager()->pendingCommand() != 0 && !CMDProcessor::sharedInstance()->hasFramesWaiting();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string problem;
+    auto options = desktop::parseOptions(std::vector<std::string>(argv + 1, argv + argc), true, problem);
+    if (!options) {
+        return fail(problem + " (see --help)");
+    }
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    std::string scriptText;
+    if (options->script == "-") {
+        scriptText.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else if (const auto text = engine::readFile(options->script)) {
+        scriptText = *text;
+    } else {
+        return fail("cannot read the journey " + options->script);
+    }
+    const auto steps = drive::parseScript(scriptText, problem);
+    if (!steps) {
+        return fail(options->script + ": " + problem);
+    }
+
+    // A journey starts from nothing: fresh saves, and servers of its own unless it is told of others.
+    Scratch scratch;
+    if (scratch.path().empty()) {
+        return fail("cannot make a folder for the journey");
+    }
+    if (options->dataDir.empty()) {
+        options->dataDir = scratch.path() + "/client";
+    }
+    desktop::GameFolders folders = desktop::foldersFor(*options);
+    drive::PrivateServer server;
+    if (options->settings.empty()) {
+        if (!server.start(programBeside("corvane-server"), scratch.path() + "/server", folders.assets, problem)) {
+            return fail(problem);
+        }
+        const auto sample = engine::readFile(CORVANE_SAMPLE_SETTINGS);
+        if (!sample) {
+            return fail(std::string("cannot read the sample settings ") + CORVANE_SAMPLE_SETTINGS);
+        }
+        folders.settings = scratch.path() + "/settings.json";
+        if (!engine::writeFile(folders.settings, drive::PrivateServer::settingsFor(*sample, server.loginPort()))) {
+            return fail("cannot write " + folders.settings);
+        }
+    }
+    if (const auto failure = desktop::prepareGame(folders)) {
+        return fail(*failure);
+    }
+
+    engine::pinRandomSeed(options->seed);
+    engine::SteppedClock clock(std::time(nullptr));
+    desktop::Host host(desktop::Host::Display::Offscreen, options->size);
+    if (!host.open()) {
+        return fail("no offscreen display");
+    }
+    desktop::loadKeyMap(host);
+    GameApplication application;
+    if (!host.launch(application)) {
+        return fail("the game refused to start", kFailed);
+    }
+    drive::Driver driver(host, clock);
+    driver.setReplyWatch(replyOnItsWay);
+    if (!driver.run(*steps)) {
+        return kFailed;
+    }
+    return 0;
+}
