@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "ResourcesManager/UnitResource.h"
 
 namespace LoginScreens {
@@ -18,6 +19,9 @@ void centreOnWindow(engine::Node* screen) {
 
 engine::Node* createRoleFigure(int roleType) {
     const auto unit = static_cast<uint32_t>(roleType);
+    // A scene switch may have purged the idle frames that the login flow loaded when it began.
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        engine::format("action/hero_%d_stay_a.plist", roleType));
     engine::Sprite* figure = UnitResource::sharedInstance()->getUnitSprite(unit);
     if (!figure) {
         // The hero's first standing frame, from the sheets the login flow loads.

@@ -49,6 +49,8 @@ void PnlSelectRoleLayer::bind(Bindings& scene) {
     scene.member("LblLv3", m_levels[2]);
     scene.member("LblName3", m_names[2]);
     scene.member("LblServerName", m_serverName);
+    scene.member("RoleType", m_roleTypeSprite);
+    scene.member("Role", m_roleSprite);
     scene.callback("onCreate", &PnlSelectRoleLayer::onCreate);
     scene.callback("onBack", &PnlSelectRoleLayer::onBack);
     scene.callback("onBegin", &PnlSelectRoleLayer::onBegin);

@@ -4,6 +4,7 @@
 #include "Engine/Controls/Button.h"
 #include "Engine/Core/Retained.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Sprite.h"
 
 #include <array>
 
@@ -49,6 +50,9 @@ private:
     std::array<engine::Retained<engine::LabelTTF>, kSlots> m_levels;
     std::array<engine::Retained<engine::LabelTTF>, kSlots> m_names;
     engine::Retained<engine::LabelTTF> m_serverName;
+    // Bound as the scene file names them; the screen draws nothing with them.
+    engine::Retained<engine::Sprite> m_roleTypeSprite;
+    engine::Retained<engine::Sprite> m_roleSprite;
     int m_current = 0;
 };
 using PnlSelectRoleLayerLoader = PanelLoader<PnlSelectRoleLayer>;

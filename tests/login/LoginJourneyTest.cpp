@@ -27,7 +27,11 @@ struct LoginJourney {
         const char* shots = std::getenv("CORVANE_SHOTS");
         driver.setShotFolder(shots ? shots : shotFolder.path());
         driver.setPatience(20);
-        driver.setReplyWatch([] { return engine::HttpClient::getInstance()->pendingCount() > 0; });
+        // An answer that has arrived is handed over at once, so that only one still on its way holds the clock.
+        driver.setReplyWatch([] {
+            engine::HttpClient::getInstance()->poll();
+            return engine::HttpClient::getInstance()->pendingCount() > 0;
+        });
     }
     ~LoginJourney() { engine::Clock::install(nullptr); }
 
@@ -48,25 +52,41 @@ struct LoginJourney {
     bool opened = false;
 };
 
-TEST(LoginJourneyTest, ANewPlayerGoesFromTheStartScreenThroughTheZonesToANewRole) {
-    LoginJourney journey({960, 640});
+/// From launch to the role screen as a new player, at the two window shapes the game meets most.
+class NewPlayer : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(NewPlayer, GoesFromTheStartScreenThroughTheZonesToANewRole) {
+    const engine::Size size = GetParam();
+    LoginJourney journey(size);
     ASSERT_TRUE(journey.opened);
-    EXPECT_TRUE(journey.play(R"(wait "开始游戏"
-shot start-960.png
-tap "开始游戏"
-wait "进入游戏"
-wait "霜岭1区"
-shot zones-960.png
-tap "进入游戏"
-wait "角色名"
-shot create-960.png
-tap @BtnCreate
-wait "选择角色"
-wait "LV.1"
-shot roles-960.png
-)")) << journey.driver.failure()
-     << "\n"
-     << journey.driver.tree();
+    const std::string tag = std::to_string(static_cast<int>(size.width));
+    EXPECT_TRUE(
+        journey.play("wait \"开始游戏\"\n"
+                     "shot start-" +
+                     tag +
+                     ".png\n"
+                     "tap \"开始游戏\"\n"
+                     "wait \"霜岭1区\"\n"
+                     "shot zones-" +
+                     tag +
+                     ".png\n"
+                     "tap \"进入游戏\"\n"
+                     "wait \"角色名\"\n"
+                     "shot create-" +
+                     tag +
+                     ".png\n"
+                     "tap @BtnCreate\n"
+                     "wait \"LV.1\"\n"
+                     "shot roles-" +
+                     tag +
+                     ".png\n"
+                     "tap @BtnBack\n"
+                     "wait \"上次登录\"\n"
+                     "wait \"进入游戏\"\n"))
+        << journey.driver.failure() << "\n"
+        << journey.driver.tree();
 }
+
+INSTANTIATE_TEST_SUITE_P(LoginJourney, NewPlayer, testing::Values(engine::Size{960, 640}, engine::Size{1024, 768}));
 
 } // namespace
