@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "Community/StartServer/ServerStartJudgeNode.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Immortal.h"
@@ -120,6 +121,13 @@ void GameSession::getCardPrizeToOnlineSucc(item_unit_t* card) {
 
 void GameSession::taskFindRoad(int taskId) {
     GameManager::sharedInstance()->taskFindRoad(taskId);
+}
+
+void GameSession::partnerExpChange() {
+    // Without a town the event is not judged.
+    if (ServerStartJudgeNode* judge = ServerStartJudgeNode::running()) {
+        judge->partnerExpChange();
+    }
 }
 
 void GameSession::submitExtendData(std::string_view kind, std::string_view data) {

@@ -37,6 +37,7 @@ public:
     void getCardPrizeToOnlineSucc(item_unit_t* card) override;
 
     void taskFindRoad(int taskId) override;
+    void partnerExpChange() override;
 
     void showWaiting() override;
     void removeWaiting() override;

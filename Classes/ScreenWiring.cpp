@@ -1,5 +1,6 @@
 #include "ScreenWiring.h"
 
+#include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "GameManager.h"
 #include "LogicManager.h"
@@ -11,6 +12,8 @@
 
 void wireScreens() {
     GameManager* flow = GameManager::sharedInstance();
+    flow->setSceneBuilder(kSceneCommunity,
+                          [](bool fromBattle, int) -> engine::Node* { return CommunityLayer::create(fromBattle); });
     flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
     flow->setSceneBuilder(kSceneLogin,
                           [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });

@@ -132,8 +132,31 @@ public:
     void onFirstRechargeAnswer(bool succeeded, const std::string& body);
     bool firstRechargeOpen() const { return m_firstRechargeOpen; }
 
+    /// Closes a town screen through the navigation stack.
+    void removeSubLayer(engine::Node* screen);
+
 private:
+    friend class PanelOpener;
+
+    static constexpr int32_t kProgressTag = 130;
+    static constexpr int kSwapStepWithToast = 2;
+
+    void onPreloaded(float dt);
     void sendFirstRechargeQuery();
+    void addOpeningStory();
+    void addPortrait();
+    void addMap();
+    void walkMapTo(int npcId);
+    void openWorldMapTowards(int townId);
+    void stopMapEffect();
+    engine::Node* chooserIcon(int iconTag) const;
+    bool showLaunchPicture(int step);
+    void showOperateTutorial(int step);
+    void showNewSkillPopup(int skillId, int tab);
+    void onOnlineBonusTap();
+    void clearFriendBadge();
+    void createLuckyDialLabel(KvScaleButton& dial);
+    void createOnlineBonusLabel(KvScaleButton& bonus);
     void onAttributeChange(engine::Object* note);
     void countFightPoint(float dt);
     void removeFightPoint(float dt);
@@ -141,16 +164,10 @@ private:
     void onShowTips(engine::Object* note);
     void onHeroStopRun(engine::Object* note);
     void onWantedTaskFinish(engine::Object* note);
-    void onSwapComplete(engine::Object* note);
-    void showOnlineBonusPreview();
-    void claimOnlineBonus();
     void checkSignIn();
     void placeMenuButtons();
     void putGlow(engine::Node* button);
     void setBadge(KvScaleButton* button, unsigned count, const std::string& text);
-    engine::Node* openWithTag(int tag);
-
-    friend class PanelOpener;
 
     engine::Node* m_menuNode = nullptr;
     int m_curMenuTag = kMenuNone;

@@ -1,0 +1,65 @@
+// What the hub takes from the town's other parts: the walkable map with the hero, the portrait, the world map, the
+// activity chooser's icons, the tutorial's pictures and popups, and the login server's first-recharge answer.
+
+#include "Community/CommunityLayer.h"
+#include "Controlls/GainToast.h"
+#include "Engine/Core/Log.h"
+#include "GameManager.h"
+#include "Player/UserData.h"
+#include "Tutorial/TutorialManager.h"
+
+using namespace engine;
+
+CmtMap* CommunityLayer::getMap() const {
+    return nullptr;
+}
+
+CmtHero* CommunityLayer::getHero() const {
+    return nullptr;
+}
+
+Node* CommunityLayer::townHero() {
+    return nullptr;
+}
+
+void CommunityLayer::addMap() {}
+
+void CommunityLayer::addPortrait() {}
+
+void CommunityLayer::standHero() {}
+
+void CommunityLayer::stopMapEffect() {}
+
+void CommunityLayer::walkMapTo([[maybe_unused]] int npcId) {}
+
+void CommunityLayer::openWorldMapTowards([[maybe_unused]] int townId) {
+    showSubLayerByTag(kMenuWorldMap, kSubLayerNewRoot);
+}
+
+Node* CommunityLayer::makeMovie([[maybe_unused]] int clipId, [[maybe_unused]] int clipState) {
+    return nullptr;
+}
+
+Node* CommunityLayer::chooserIcon([[maybe_unused]] int iconTag) const {
+    return nullptr;
+}
+
+void CommunityLayer::addOpeningStory() {
+    // Without the opening story the step is done at once, so that the tutorial goes on.
+    TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+}
+
+bool CommunityLayer::showLaunchPicture([[maybe_unused]] int step) {
+    return false;
+}
+
+void CommunityLayer::showOperateTutorial(int step) {
+    if (step == kSwapStepWithToast) {
+        GainToast::showNextExchange();
+    }
+    TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+}
+
+void CommunityLayer::showNewSkillPopup([[maybe_unused]] int skillId, [[maybe_unused]] int tab) {}
+
+void CommunityLayer::sendFirstRechargeQuery() {}

@@ -1,0 +1,151 @@
+#include "Community/PanelOpener.h"
+
+#include "Community/CommunityLayer.h"
+#include "Community/SubLayerManager.h"
+#include "Controlls/KvScaleButton.h"
+#include "Controlls/TouchLayer.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Scene/TextureCache.h"
+#include "Global.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The internal force's second check: while one of these steps is current the meridian screen opens in its place.
+const std::vector<std::pair<int, int>> kNerveInsteadOfInForce = {{30, 1}, {39, 1}};
+constexpr float kRechargeDesignWidth = 960;
+
+/// The town's rows. A tag whose screen the game does not have yet has no row and opens nothing.
+const std::vector<MenuScreen>& rows() {
+    static const std::vector<MenuScreen> table = {};
+    return table;
+}
+
+/// Tags that open nothing and are never recorded.
+bool opensNothingAtOnce(int tag) {
+    return tag == kMenuVillage;
+}
+
+} // namespace
+
+std::span<const MenuScreen> PanelOpener::table() {
+    return rows();
+}
+
+const MenuScreen* PanelOpener::find(std::span<const MenuScreen> rows, int tag) {
+    for (const MenuScreen& row : rows) {
+        if (row.tag == tag) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool PanelOpener::confirmTutorial(const std::vector<std::pair<int, int>>& pairs) {
+    TutorialManager* driver = TutorialManager::existingInstance();
+    if (!driver) {
+        return false;
+    }
+    for (const auto& [step, subStep] : pairs) {
+        if (driver->isCurTutorial(step, subStep)) {
+            KvTutorialLayer::getInstance()->removeControlTip();
+            driver->setNextTutorialStatus(kTutorialConfirm);
+            return true;
+        }
+    }
+    return false;
+}
+
+void PanelOpener::place(Node& screen, MenuPlacement placement) {
+    const Size size = screen.getContentSize();
+    const Point middle = Global::_ui_middle;
+    switch (placement) {
+    case MenuPlacement::kOwn:
+        break;
+    case MenuPlacement::kCentred:
+        screen.setPosition(middle.x - size.width / 2, middle.y - size.height / 2);
+        break;
+    case MenuPlacement::kCentredOnScreenHeight:
+        screen.setPosition(middle.x - size.width / 2, middle.y - Global::_screen_heigth / 2);
+        break;
+    case MenuPlacement::kMiddleAnchored:
+        screen.ignoreAnchorPointForPosition(false);
+        screen.setAnchorPoint({0.5f, 0.5f});
+        screen.setPosition(middle);
+        break;
+    case MenuPlacement::kRecharge:
+        screen.setAnchorPoint({0, 0});
+        screen.setPosition((Global::_ui_width - kRechargeDesignWidth) / 2, 0);
+        break;
+    }
+}
+
+Node* PanelOpener::open(CommunityLayer& hub, int tag, ShowSubLayerType how, std::span<const MenuScreen> rows) {
+    TextureCache::sharedTextureCache()->removeUnusedTextures();
+    Node* menu = hub.getMenuNode();
+    if (!menu) {
+        return nullptr;
+    }
+    if (Node* shown = menu->getChildByTag(hub.m_curMenuTag); shown && tag == hub.m_curMenuTag) {
+        return shown;
+    }
+    // A screen held by the stack leaves without clean-up, so that it comes back as it was.
+    while (!menu->getChildren().empty()) {
+        Node* child = menu->getChildren().back().get();
+        menu->removeChild(child, !SubLayerManager::isRetainLayer(child->getTag()));
+    }
+    hub.m_curMenuTag = tag;
+    if (tag != kMenuCheat && tag != kMenuOnlineBonus) {
+        KvTutorialLayer::getInstance()->setControlTipVisible(false);
+    }
+    hub.stopMapEffect();
+
+    const MenuScreen* row = find(rows, tag);
+    if (row) {
+        confirmTutorial(row->tutorial);
+    }
+    if (tag == kMenuInForce && confirmTutorial(kNerveInsteadOfInForce)) {
+        row = find(rows, kMenuNerve);
+    }
+    if (tag == kMenuOnlineBonus) {
+        hub.onOnlineBonusTap();
+        return nullptr;
+    }
+    if (opensNothingAtOnce(tag)) {
+        return nullptr;
+    }
+
+    Node* screen = nullptr;
+    if (row && row->build) {
+        screen = row->build(hub);
+        if (!screen) {
+            // A screen whose file or set-up failed is not recorded: closing it could not bring anything back.
+            return nullptr;
+        }
+        screen->setTag(tag);
+        if (auto* layer = dynamic_cast<TouchLayer*>(screen)) {
+            layer->setPrority(kScreenPriority);
+        } else if (auto* plain = dynamic_cast<Layer*>(screen)) {
+            plain->setTouchPriority(kScreenPriority);
+        }
+        if (!screen->getParent()) {
+            menu->addChild(screen, kScreenZOrder, tag);
+        }
+        place(*screen, row->placement);
+        if (row->setUp) {
+            row->setUp(*screen);
+        }
+    }
+    if (KvScaleButton* button = hub.menuButton(tag)) {
+        button->setProirity(CommunityLayer::kButtonPriority);
+        button->removeChildByTag(CommunityLayer::kTutorialGlowTag);
+    }
+    if (tag == kMenuFriend) {
+        hub.clearFriendBadge();
+    }
+    SubLayerManager::getInstance()->addCurSubTag(tag, how);
+    return screen;
+}
