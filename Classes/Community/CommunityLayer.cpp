@@ -239,7 +239,7 @@ void CommunityLayer::checkSignIn() {
 }
 
 Node* CommunityLayer::showSubLayerByTag(unsigned tag, ShowSubLayerType how) {
-    return PanelOpener::open(*this, static_cast<int>(tag), how, PanelOpener::table());
+    return PanelOpener::open(*this, static_cast<int>(tag), how, m_menuTable);
 }
 
 void CommunityLayer::removeSubLayer(Node* screen) {
@@ -251,7 +251,7 @@ Node* CommunityLayer::getTaskTips() {
 }
 
 void CommunityLayer::setRoleShowParameter(Node* rolePanel, int roleId, int tab, int bagPage) {
-    if (const MenuScreen* row = PanelOpener::find(PanelOpener::table(), kMenuRole); row && rolePanel) {
+    if (const MenuScreen* row = PanelOpener::find(m_menuTable, kMenuRole); row && rolePanel) {
         if (row->showParameter) {
             row->showParameter(*rolePanel, roleId, tab, bagPage);
         }
@@ -476,7 +476,7 @@ void CommunityLayer::openSkillPanel(Object* tab) {
     UserData::sharedInstance()->resetFindTarget();
     standHero();
     Node* panel = showSubLayerByTag(kMenuSkill, kSubLayerNewRoot);
-    if (const MenuScreen* row = PanelOpener::find(PanelOpener::table(), kMenuSkill); row && panel && row->showTab) {
+    if (const MenuScreen* row = PanelOpener::find(m_menuTable, kMenuSkill); row && panel && row->showTab) {
         row->showTab(*panel, value ? value->getValue() : kActiveSkillTab, m_newSkillId);
     }
     m_newSkillId = kNoSkill;

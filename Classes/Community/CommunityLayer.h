@@ -1,12 +1,14 @@
 #pragma once
 
 #include "Community/MenuTags.h"
+#include "Community/PanelOpener.h"
 #include "Engine/Core/Retained.h"
 #include "Engine/Scene/Layer.h"
 #include "TownHub.h"
 #include "Tutorial/TutorialTown.h"
 #include "Tutorial/TutorialUIDelegate.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,6 +134,9 @@ public:
     void onFirstRechargeAnswer(bool succeeded, const std::string& body);
     bool firstRechargeOpen() const { return m_firstRechargeOpen; }
 
+    /// The table by which this hub opens its screens; the town's own unless told otherwise.
+    void useMenuTable(std::span<const MenuScreen> table) { m_menuTable = table; }
+
     /// Closes a town screen through the navigation stack.
     void removeSubLayer(engine::Node* screen);
 
@@ -204,4 +209,5 @@ private:
     int32_t m_parkedStatus = 0;
     int32_t m_parkedNextStatus = 0;
     unsigned m_townId = 0;
+    std::span<const MenuScreen> m_menuTable = PanelOpener::table();
 };
