@@ -1,10 +1,12 @@
 #include "BattleScene/BattleUnitSprite.h"
 
+#include "BattleScene/AttackedEffectEngine.h"
 #include "BattleScene/BattleLogic.h"
 #include "BattleScene/BattleWorld.h"
 #include "BattleScene/CalculateDamage.h"
 #include "BattleScene/MapCoord.h"
 #include "BattleScene/ObstacleCollision.h"
+#include "BattleScene/ThrowEngine.h"
 #include "BattleScene/ThrowSprite.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/ThrowAttackConfig.h"
@@ -582,7 +584,14 @@ bool BattleUnitSprite::skillAttack(int skillCode) {
     return true;
 }
 
-void BattleUnitSprite::throwObject() {}
+void BattleUnitSprite::throwObject() {
+    if (!m_currentAttack || m_currentAttack->throwMode == kThrowNone || m_currentAttack->throwIds.empty()) {
+        return;
+    }
+    if (ThrowEngine* engine = ThrowEngine::create(this)) {
+        engine->throwObject();
+    }
+}
 
 void BattleUnitSprite::attackValidRole() {}
 
@@ -1045,8 +1054,10 @@ bool BattleUnitSprite::underOjbectAttack(ThrowSprite* projectile) {
         attack ? attack->outAttackCorrect : 0, attack ? attack->inAttackCorrect : 0, steal, crit);
     const int taken = static_cast<int>(damage);
     addHp(-taken);
-    underAttackHarmAction(taken, crit);
-    playUnderAttackEffect(attack);
+    // The HP went at once; the numbers and sparks follow over the projectile's ticks.
+    const ThrowResource_t* look = projectile->getThrowResource();
+    AttackedEffectEngine::startAfterHit(this, attack, look ? std::max(look->attackCount, 1) : 1,
+                                        static_cast<float>(taken));
     if (attack) {
         m_hitIndex = attack->underAttackIdx;
         m_hitRecover = attack->hitRecover;
@@ -1054,7 +1065,7 @@ bool BattleUnitSprite::underOjbectAttack(ThrowSprite* projectile) {
         m_pushY = attack->speedY;
         m_pushAddY = attack->speedAddY;
     }
-    if (const ThrowResource_t* look = projectile->getThrowResource()) {
+    if (look) {
         m_hitIndex = look->underAttackIndex;
         m_hitRecover = look->hitRecover;
     }
