@@ -3,7 +3,10 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Services/HttpClient.h"
 #include "GameApplication.h"
+#include "Platform/StoreSdk.h"
+#include "Util/Md5.h"
 #include "tests/login/LoginServerFixture.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
 #include "tools/driver/Driver.h"
 
@@ -11,6 +14,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace {
 
@@ -42,6 +48,7 @@ struct LoginJourney {
         return steps && driver.run(*steps);
     }
 
+    CapturedLog log;
     TempFolder data;
     TempFolder shotFolder;
     LoginServerFixture login;
@@ -85,6 +92,46 @@ TEST_P(NewPlayer, GoesFromTheStartScreenThroughTheZonesToANewRole) {
                      "wait \"进入游戏\"\n"))
         << journey.driver.failure() << "\n"
         << journey.driver.tree();
+}
+
+/// Every byte of every file below the folder, one text per file.
+std::vector<std::string> contentsBelow(const std::string& folder) {
+    std::vector<std::string> contents;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            std::ifstream file(entry.path(), std::ios::binary);
+            std::ostringstream bytes;
+            bytes << file.rdbuf();
+            contents.push_back(bytes.str());
+        }
+    }
+    return contents;
+}
+
+TEST(LoginSecrets, AfterAFullLoginNoPasswordDigestOrSessionIdIsInTheLogOrTheDataFolder) {
+    LoginJourney journey({960, 640});
+    ASSERT_TRUE(journey.opened);
+    ASSERT_TRUE(
+        journey.play("wait \"开始游戏\"\ntap \"开始游戏\"\nwait \"进入游戏\"\ntap \"进入游戏\"\n"
+                     "wait \"角色名\"\ntap @BtnCreate\nwait \"LV.1\"\n"))
+        << journey.driver.failure();
+    const std::string password = "testaccount";
+    const std::string sid = platform::StoreSdk::sharedSdk()->getSid();
+    ASSERT_FALSE(sid.empty());
+    const std::vector<std::string> secrets = {password, md5Hex(password), sid};
+    // Every signed request carries a digest of 32 hexadecimal characters; none may reach the log.
+    const std::regex digest("[0-9a-f]{32}");
+    for (const std::string& line : journey.log.lines()) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
+        EXPECT_FALSE(std::regex_search(line, digest)) << line;
+    }
+    for (const std::string& content : contentsBelow(journey.data.path())) {
+        for (const std::string& secret : secrets) {
+            EXPECT_EQ(content.find(secret), std::string::npos) << secret;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LoginJourney, NewPlayer, testing::Values(engine::Size{960, 640}, engine::Size{1024, 768}));
