@@ -78,7 +78,8 @@ TEST_F(Effects, ATimedEffectRepeatsForWholeRunsAtTheUsualFrameTimeAndTheSlowOnes
 }
 
 TEST_F(Effects, AnEffectPlayedOnceLeavesAndDropsItsSheetAndALoopGoesOn) {
-    Sprite* once = effects()->spriteWithEffect(9, false, true);
+    // Held, so that it can be looked at once it has left.
+    const Retained<Sprite> once = effects()->spriteWithEffect(9, false, true);
     Sprite* loop = effects()->spriteWithEffect(10, true, false);
     Sprite* kept = effects()->spriteWithEffect(11, false, false);
     ASSERT_TRUE(once && loop && kept);
@@ -141,7 +142,7 @@ TEST_F(Effects, TheQueueShowsOneEffectASecondAndTheLevelUpBurstOnTheTownHero) {
 }
 
 TEST_F(Effects, AFloatingPictureRisesLingersAndFadesAway) {
-    Sprite* floating = effects()->spriteWithActionFloat("public/public_btn_red.png", true);
+    const Retained<Sprite> floating = effects()->spriteWithActionFloat("public/public_btn_red.png", true);
     ASSERT_NE(floating, nullptr);
     floating->setPosition(100, 100);
     m_stage.scene->addChild(floating);

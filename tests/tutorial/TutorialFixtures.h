@@ -81,6 +81,7 @@ public:
     TutorialWorld() {
         engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
         GameData::loadAllConf();
+        m_shipped = GameData::pTutorialConfig;
         engine::UserDefault::sharedInstance()->open(m_folder.path() + "/defaults.sqlite");
         UserData::sharedInstance()->roleId = kRole;
     }
@@ -127,7 +128,7 @@ public:
 private:
     TempFolder m_folder;
     std::unique_ptr<TutorialConfig> m_table;
-    TutorialConfig* m_shipped = GameData::pTutorialConfig;
+    TutorialConfig* m_shipped = nullptr;
 };
 
 /// A tutorial row: step, type, need_level, task_id, ui_id, depend and the number of operations.
