@@ -14,6 +14,7 @@
 #include "Platform/Analytics.h"
 #include "Platform/Settings.h"
 #include "Platform/StoreSdk.h"
+#include "QualityColors.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "VisibleRect.h"
 #include "tests/support/CapturedLog.h"
@@ -73,6 +74,13 @@ TEST(AspectRule, WindowsWiderThanThreeToTwoKeepTheDesignHeightAndOthersTheWidth)
     }
     EXPECT_EQ(Global::_role_left_clip_pos_x, 80);
     EXPECT_EQ(Global::_role_running_left_clip_pos_x, 160);
+}
+
+TEST(QualityColours, AQualityAboveOrangeShowsInBlack) {
+    EXPECT_EQ(qualityColor(5), engine::Color(250, 126, 10));
+    EXPECT_EQ(qualityColor(2), engine::Color(62, 181, 62));
+    EXPECT_EQ(qualityColor(6), engine::Color(0, 0, 0));
+    EXPECT_EQ(qualityColor(UINT32_MAX), engine::Color(0, 0, 0));
 }
 
 class Launch : public ::testing::Test {
