@@ -1,5 +1,7 @@
+#include "Controlls/KvScaleButton.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Scale9Sprite.h"
@@ -26,7 +28,7 @@ bool isGold(Rgba pixel) {
 
 // The hint as the player sees it: a red button lifted above the screen, the gold arrow to its right pointing at
 // it with its black text, and nothing drawn by the invisible mask.
-TEST(TutorialPicture, TheArrowPointsAtTheLiftedButtonAndTheMaskDrawsNothing) {
+TEST(TutorialPicture, TheArrowPointsAtTheLiftedControlWhichGlowsWhenMarked) {
     Snapshot snapshot(kWidth, kHeight);
     if (!snapshot) {
         GTEST_SKIP() << "no GL ES 2 context here";
@@ -59,8 +61,36 @@ TEST(TutorialPicture, TheArrowPointsAtTheLiftedButtonAndTheMaskDrawsNothing) {
     const Rgba centre = snapshot.at(picture, 300, 320);
     EXPECT_GT(centre.r, centre.g + 40) << "the red button shows where it was";
     EXPECT_EQ(snapshot.at(picture, 800, 100), kBackdrop);
-    EXPECT_TRUE(log.problems().empty());
 
+    overlay->removeControlTip();
+
+    // A menu button marked for the tutorial glows while it is lifted, the glow centred on it. The glow lights the
+    // square round the button that was dark before.
+    KvScaleButton* menu = KvScaleButton::create("PnlCommunityResource/role_unselect.png", -16);
+    ASSERT_NE(menu, nullptr);
+    menu->setPosition(700, 320);
+    menu->addChild(Node::create(), 0, KvTutorialLayer::kGlowTag);
+    scene->addChild(menu);
+    const auto lightAround = [&snapshot](const Image& shot) {
+        int lit = 0;
+        for (int dx = -78; dx <= 78; dx += 3) {
+            for (int dy = -78; dy <= 78; dy += 3) {
+                const Rgba pixel = snapshot.at(shot, 700 + dx, 320 + dy);
+                lit += pixel.r > kBackdrop.r + 30 ? 1 : 0;
+            }
+        }
+        return lit;
+    };
+    const int before = lightAround(snapshot.take(scene, "tutorial-menu"));
+    overlay->addControlTip(menu, "角色", true, 0, 0, true);
+    ASSERT_NE(menu->getChildByTag(KvTutorialLayer::kGlowTag), nullptr);
+    for (int frame = 0; frame < 10; ++frame) {
+        Director::sharedDirector()->drawScene();
+    }
+    const int glowing = lightAround(snapshot.take(scene, "tutorial-glow"));
+    EXPECT_GT(glowing, before + 100) << "the glow shows round the button";
+    EXPECT_TRUE(overlay->arrow()->isFlipX());
+    EXPECT_TRUE(log.problems().empty());
     overlay->removeControlTip();
     overlay->removeFromParentAndCleanup(false);
 }
