@@ -13,6 +13,7 @@
 #include <vector>
 
 namespace engine {
+class HttpResponse;
 class Label;
 class LabelTTF;
 class Sprite;
@@ -148,6 +149,7 @@ private:
 
     void onPreloaded(float dt);
     void sendFirstRechargeQuery();
+    void getIsFristRecheageComplete(engine::HttpResponse* response);
     void addOpeningStory();
     void addPortrait();
     void addMap();

@@ -4,7 +4,10 @@
 #include "Community/CommunityLayer.h"
 #include "Controlls/GainToast.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Services/HttpResponse.h"
 #include "GameManager.h"
+#include "LoginLayer/KvHttpBridge.h"
 #include "Player/UserData.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -62,4 +65,15 @@ void CommunityLayer::showOperateTutorial(int step) {
 
 void CommunityLayer::showNewSkillPopup([[maybe_unused]] int skillId, [[maybe_unused]] int tab) {}
 
-void CommunityLayer::sendFirstRechargeQuery() {}
+void CommunityLayer::sendFirstRechargeQuery() {
+    const std::string userId = format("%d", static_cast<int>(UserData::sharedInstance()->roleId));
+    Dictionary* parameters = Dictionary::create();
+    parameters->set("cmdid", String::create("812"));
+    parameters->set("userid", String::create(userId));
+    log("!!!userId:%s", userId.c_str());
+    KvHttpBridge::getInstance()->sendData(parameters, {this, &CommunityLayer::getIsFristRecheageComplete});
+}
+
+void CommunityLayer::getIsFristRecheageComplete(HttpResponse* response) {
+    onFirstRechargeAnswer(response && response->isSucceed(), response ? response->getResponseData() : std::string());
+}
