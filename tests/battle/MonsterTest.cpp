@@ -240,3 +240,39 @@ TEST_F(Monsters, AMonstersReachIsItsShortestAttackAndItsDeathCountsAKill) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Monsters, TheSameSeedGivesTheSameFight) {
+    AIJudgeTreeNode_t mixed;
+    mixed.nodeID = 1;
+    mixed.policies = {{kAIAttack, 0, 40, 10}, {kAIMoveToward, 40, 70, 15}, {kAIStand, 70, 100, 8}};
+    trees[1] = {mixed};
+    stats.maxHp = 100000;
+    const auto fight = [&](long seed) {
+        engine::pinRandomSeed(seed);
+        engine::seedRandom();
+        WatchedMonster* hero = monster(0, kUnitHero, 100000);
+        WatchedMonster* left = monster(70, kUnitNormal, 100000);
+        WatchedMonster* right = monster(-70, kUnitNormal, 100000);
+        std::vector<int> trace;
+        for (WatchedMonster* foe : {left, right}) {
+            foe->setAwake(true);
+        }
+        for (int frame = 0; frame < 300; ++frame) {
+            for (WatchedMonster* foe : {left, right}) {
+                step(foe);
+                foe->runAIOnce(hero);
+                foe->attack(hero, foe->getCurrentAttack());
+                trace.push_back(foe->getAction());
+            }
+            trace.push_back(hero->getHp());
+        }
+        return trace;
+    };
+    const std::vector<int> first = fight(42);
+    EXPECT_EQ(fight(42), first);
+    EXPECT_LT(first.back(), 100000) << "the fight must land hits to be worth comparing";
+}
+
+} // namespace
