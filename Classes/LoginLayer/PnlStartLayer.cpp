@@ -12,6 +12,7 @@
 #include "Global.h"
 #include "LoginLayer/KvHttpBridge.h"
 #include "LoginLayer/KvHttpLogin.h"
+#include "LoginLayer/LoginScreens.h"
 #include "LoginLayer/UCSdkCallback.h"
 #include "Network/DealErrorCode.h"
 #include "Platform/JavaShell.h"
@@ -94,6 +95,8 @@ void PnlStartLayer::bind(Bindings& scene) {
 
 TouchLayer* PnlStartLayer::loadLayer() {
     AudioResource::shareAudioResource()->playBgSound(kTitleMusic);
+    // The backdrop covers any window shape when the screen stands at the window's centre.
+    LoginScreens::centreOnWindow(this);
     if (Node* centre = getChildByTag(kCentreTag)) {
         centre->setAnchorPoint({0.5f, 0.5f});
         centre->ignoreAnchorPointForPosition(false);
@@ -117,6 +120,20 @@ TouchLayer* PnlStartLayer::loadLayer() {
 
 void PnlStartLayer::onStart(Node*) {
     platform::StoreSdk::sharedSdk()->login(&UCSdkCallback::login_callback);
+}
+
+int PnlStartLayer::JNI_onUpdate(const std::string& url, const std::string& md5) {
+    platform::JavaShell::updateVersion(url, md5);
+    return 0;
+}
+
+int PnlStartLayer::JNI_getDownloadProgress() {
+    return platform::JavaShell::getDownloadProgress();
+}
+
+int PnlStartLayer::JNI_onInstall() {
+    platform::JavaShell::install();
+    return 0;
 }
 
 int PnlStartLayer::leadingNumber(const char* text) {
@@ -170,7 +187,7 @@ void PnlStartLayer::createUpdateBox() {
 }
 
 void PnlStartLayer::onUpdate(Node*) {
-    platform::JavaShell::updateVersion(m_packageUrl, m_packageMd5);
+    JNI_onUpdate(m_packageUrl, m_packageMd5);
     createUpdateProgress();
 }
 
@@ -199,7 +216,7 @@ void PnlStartLayer::createUpdateProgress() {
 }
 
 void PnlStartLayer::updateProgress(float) {
-    const int percent = platform::JavaShell::getDownloadProgress();
+    const int percent = JNI_getDownloadProgress();
     if (ProgressTimer* bar = m_progress.get()) {
         bar->setPercentage(static_cast<float>(percent));
     }
@@ -228,7 +245,7 @@ void PnlStartLayer::enableInstall(float) {
 }
 
 void PnlStartLayer::onInstall(Node*) {
-    platform::JavaShell::install();
+    JNI_onInstall();
     if (m_install) {
         m_install->setEnabled(false);
     }

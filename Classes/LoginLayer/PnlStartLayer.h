@@ -63,6 +63,11 @@ public:
     engine::Button* installButton() const { return m_install.get(); }
     engine::LabelTTF* updateLabel() const { return m_updateLab.get(); }
 
+    // The shell's update service; each gives 0 and calls nothing where the shell lacks the method.
+    static int JNI_onUpdate(const std::string& url, const std::string& md5);
+    static int JNI_getDownloadProgress();
+    static int JNI_onInstall();
+
     /// The leading whole number of a text, after blanks and a sign; 0 without digits.
     static int leadingNumber(const char* text);
 

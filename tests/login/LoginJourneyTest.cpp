@@ -3,6 +3,7 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Services/HttpClient.h"
 #include "GameApplication.h"
+#include "LoginLayer/LoginController.h"
 #include "Platform/StoreSdk.h"
 #include "Util/Md5.h"
 #include "tests/login/LoginServerFixture.h"
@@ -133,6 +134,27 @@ TEST(LoginSecrets, AfterAFullLoginNoPasswordDigestOrSessionIdIsInTheLogOrTheData
         }
     }
 }
+
+/// The account screens, which no screen of the live flow opens, shown as the flow would show them.
+class AccountScreens : public testing::TestWithParam<engine::Size> {};
+
+TEST_P(AccountScreens, ShowTheirBoxesAndButtonsOnTheLoginScene) {
+    const engine::Size size = GetParam();
+    LoginJourney journey(size);
+    ASSERT_TRUE(journey.opened);
+    const std::string tag = std::to_string(static_cast<int>(size.width));
+    ASSERT_TRUE(journey.play("wait \"开始游戏\"\n")) << journey.driver.failure();
+    LoginController::sharedInstance()->pushLayer(kLoginAccount);
+    EXPECT_TRUE(journey.play("wait \"记住密码\"\nwait \"平台登录\"\nframes 2\nshot account-" + tag +
+                             ".png\ntap \"注册\"\n"
+                             "wait \"确认密码\"\nshot register-" +
+                             tag + ".png\ntap \"返回\"\nwait \"记住密码\"\n"))
+        << journey.driver.failure() << "\n"
+        << journey.driver.tree();
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginJourney, AccountScreens,
+                         testing::Values(engine::Size{960, 640}, engine::Size{1024, 768}));
 
 INSTANTIATE_TEST_SUITE_P(LoginJourney, NewPlayer, testing::Values(engine::Size{960, 640}, engine::Size{1024, 768}));
 
