@@ -1,5 +1,6 @@
 #include "GameSession.h"
 
+#include "Community/CmtPlayersData.h"
 #include "Community/StartServer/ServerStartJudgeNode.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
@@ -171,4 +172,16 @@ void GameSession::showSessionBox(BoxKind kind, std::string_view text, const Acti
     }
     box->setUserObject(answers);
     top->addChild(box, 0, kSessionBoxTag);
+}
+
+int GameSession::townPlayersMap() const {
+    return CmtPlayersData::sharedInstance()->getCommunityId();
+}
+
+void GameSession::resetTownPlayers(int mapId) {
+    CmtPlayersData::sharedInstance()->resetCommunity(mapId);
+}
+
+void GameSession::setplayer(int roleId, std::string_view nick, int unitId, int extra, int action, int x, int y) {
+    CmtPlayersData::sharedInstance()->setplayer(roleId, nick, unitId, extra, action, x, y);
 }

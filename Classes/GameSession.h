@@ -39,6 +39,10 @@ public:
     void taskFindRoad(int taskId) override;
     void partnerExpChange() override;
 
+    int townPlayersMap() const override;
+    void resetTownPlayers(int mapId) override;
+    void setplayer(int roleId, std::string_view nick, int unitId, int extra, int action, int x, int y) override;
+
     void showWaiting() override;
     void removeWaiting() override;
     void showTip(std::string_view text) override;

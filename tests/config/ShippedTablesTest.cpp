@@ -214,7 +214,8 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     const CommunitymapConf_t* town = GameData::getCmdMapConf(1);
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(town->name, "临安城");
-    EXPECT_THAT(town->npcs, ElementsAre(101, 102));
+    // Two people, then the stage portal and the world portal.
+    EXPECT_THAT(town->npcs, ElementsAre(101, 102, 100, 199));
     EXPECT_THAT(town->missions, ElementsAre(10001, 10002));
     ASSERT_EQ(town->bossMissions.size(), 1u);
     EXPECT_EQ(town->bossMissions[0].unlockMissionId, 10002);

@@ -1,0 +1,97 @@
+#include "Community/CmtHero.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Services/Image.h"
+#include "tests/render/GlContext.h"
+#include "tests/support/Folders.h"
+#include "tests/town/TownFixture.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr engine::Rgba kBare{255, 0, 255, 255};
+constexpr engine::Size kDesign{960, 640};
+constexpr int kLargestWidth = 1136;
+constexpr int kLargestHeight = 720;
+
+/// One hidden window for every picture of the run, as large as the largest screen: textures belong to it.
+struct Gpu {
+    GlContext context{kLargestWidth, kLargestHeight};
+    engine::Renderer renderer;
+    bool ready = context && renderer.init();
+};
+
+Gpu& gpu() {
+    static Gpu* shared = new Gpu;
+    return *shared;
+}
+
+bool isBare(engine::Rgba colour) {
+    return colour.r == kBare.r && colour.g == kBare.g && colour.b == kBare.b;
+}
+
+} // namespace
+
+/// The town drawn at the shapes of the phones the game runs on, with the camera at both ends of the town.
+class TownLooks : public TownTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    void SetUp() override {
+        if (!gpu().ready) {
+            GTEST_SKIP() << "no GL ES 2 context here";
+        }
+    }
+    void TearDown() override {
+        engine::Director* director = engine::Director::sharedDirector();
+        director->setFrameSize(kDesign);
+        director->setDesignResolutionSize(kDesign, engine::ResolutionPolicy::FixedHeight);
+    }
+
+    /// Draws the running scene at the visible size and keeps the picture under the name.
+    engine::Image shoot(const std::string& name) {
+        Stage::frames(1);
+        const engine::Size visible = engine::Director::sharedDirector()->getWinSize();
+        const int width = static_cast<int>(visible.width);
+        const int height = static_cast<int>(visible.height);
+        gpu().renderer.setViewport(visible, visible);
+        gpu().renderer.render(engine::Director::sharedDirector()->frameDrawList(), kBare);
+        engine::Image shot(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+        shot.pixels() = gpu().renderer.readPixels(0, 0, width, height);
+        const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(shot.savePng((folder / ("town-" + name + ".png")).string()));
+        return shot;
+    }
+};
+
+TEST_P(TownLooks, TheBackdropCoversTheWholeScreenAtEitherEndOfTheTown) {
+    const engine::Size frame = GetParam();
+    engine::Director* director = engine::Director::sharedDirector();
+    director->setFrameSize(frame);
+    director->setDesignResolutionSize(kDesign, frame.width / frame.height > 1.5f
+                                                   ? engine::ResolutionPolicy::FixedHeight
+                                                   : engine::ResolutionPolicy::FixedWidth);
+    ASSERT_NE(openTown(), nullptr);
+    const std::string size =
+        std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
+    for (const bool rightEnd : {false, true}) {
+        CmtHero* hero = m_map->getHero();
+        hero->setPosition(rightEnd ? m_map->getMapWidth() - 150 : 150, 150);
+        hero->playstand();
+        Stage::frames(2);
+        const engine::Image shot = shoot(size + (rightEnd ? "-right" : "-left"));
+        const uint32_t width = shot.width();
+        const uint32_t height = shot.height();
+        int bare = 0;
+        for (uint32_t y = 0; y < height; y += 4) {
+            bare += isBare(shot.pixelAt(0, y)) + isBare(shot.pixelAt(width - 1, y));
+        }
+        for (uint32_t x = 0; x < width; x += 4) {
+            bare += isBare(shot.pixelAt(x, 0)) + isBare(shot.pixelAt(x, height - 1));
+        }
+        EXPECT_EQ(bare, 0) << size << (rightEnd ? " at the right end" : " at the left end");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TownLooks,
+                         testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}, engine::Size{1024, 768}));
