@@ -6,6 +6,7 @@
 #include "Community/CmtNpc.h"
 #include "Community/CmtPartner.h"
 #include "Community/CmtPlayersData.h"
+#include "Community/CommunityLayer.h"
 #include "Config/GameData.h"
 #include "Config/UnitBaseConf.h"
 #include "Controlls/KvTopLayer.h"
@@ -438,6 +439,9 @@ void CmtMap::chatNpc(engine::Object* npc) {
     }
     }
     user->resetFindTarget();
+    if (CommunityLayer* town = flow->getCommunityLayer()) {
+        town->checkShowTaskTips(false);
+    }
 }
 
 void CmtMap::stopEffect() {

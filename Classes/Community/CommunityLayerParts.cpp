@@ -1,6 +1,8 @@
 // What the hub takes from the town's other parts: the walkable map with the hero, the portrait, the world map, the
 // activity chooser's icons, the tutorial's pictures and popups, and the login server's first-recharge answer.
 
+#include "Community/CmtHero.h"
+#include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/GainToast.h"
 #include "Engine/Core/Log.h"
@@ -14,26 +16,46 @@
 using namespace engine;
 
 CmtMap* CommunityLayer::getMap() const {
-    return nullptr;
+    return dynamic_cast<CmtMap*>(m_map.get());
 }
 
 CmtHero* CommunityLayer::getHero() const {
-    return nullptr;
+    CmtMap* map = getMap();
+    return map ? map->getHero() : nullptr;
 }
 
 Node* CommunityLayer::townHero() {
-    return nullptr;
+    return getHero();
 }
 
-void CommunityLayer::addMap() {}
+void CommunityLayer::addMap() {
+    CmtMap* map = CmtMap::create(m_townId, m_arriveAtRightEnd, -1);
+    if (!map) {
+        return;
+    }
+    addChild(map, kMapZOrder);
+    m_map = map;
+}
 
 void CommunityLayer::addPortrait() {}
 
-void CommunityLayer::standHero() {}
+void CommunityLayer::standHero() {
+    if (CmtHero* hero = getHero()) {
+        hero->playstand();
+    }
+}
 
-void CommunityLayer::stopMapEffect() {}
+void CommunityLayer::stopMapEffect() {
+    if (CmtMap* map = getMap()) {
+        map->stopEffect();
+    }
+}
 
-void CommunityLayer::walkMapTo([[maybe_unused]] int npcId) {}
+void CommunityLayer::walkMapTo(int npcId) {
+    if (CmtMap* map = getMap()) {
+        map->onCallNpcID(npcId);
+    }
+}
 
 void CommunityLayer::openWorldMapTowards([[maybe_unused]] int townId) {
     showSubLayerByTag(kMenuWorldMap, kSubLayerNewRoot);
