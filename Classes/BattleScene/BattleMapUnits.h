@@ -28,15 +28,12 @@ struct UnitBaseConf;
 struct BattleUnitConf;
 class BattleSubBGNode;
 class BattleUnitSprite;
-class HeroSprite;
-class PartnerSprite;
 class MapObstacle;
 class MonsterContainer;
 class TrapContainer;
 class ThiefContainer;
 class ThrowSprite;
 class DropItem;
-class ComboControl;
 
 /// The battle world: one layer that holds the backdrop and every unit, obstacle, projectile and drop, scrolls under
 /// the hero like a camera, runs the frame in a fixed order, brings the monster waves stage by stage, hands out drops
@@ -86,7 +83,7 @@ public:
 
     // Units coming in.
     /// Once: the hero at the mission's start.
-    void addSelf(HeroSprite* hero);
+    void addSelf(BattleUnitSprite* hero);
     /// Every battle partner of the player.
     void createPartner(float dt = 0);
     void createMonster();
@@ -123,7 +120,6 @@ public:
     StageRules::Step judgeCreateMonster();
     void onUnitAttack(BattleUnitSprite* unit, const AttackInfo_t* attack);
     void updateGoForwardsTipPos();
-    void updateComboControlPos();
     /// A unit's HP reached 0 while fighting.
     void checkWin(BattleUnitSprite* unit) override;
     void removeBattleUnit(BattleUnitSprite* unit) override;
@@ -156,8 +152,8 @@ public:
     bool isAutoScroll() const { return m_autoScroll; }
     const BattleCamera& getCamera() const { return m_camera; }
 
-    HeroSprite* getHero() const;
-    const std::vector<engine::Retained<PartnerSprite>>& getPartners() const { return m_partners; }
+    BattleUnitSprite* getHero() const { return m_hero; }
+    const std::vector<engine::Retained<BattleUnitSprite>>& getPartners() const { return m_partners; }
     MonsterContainer& getMonsters() { return *m_monsters; }
     TrapContainer* getTraps() override { return m_traps.get(); }
     ThiefContainer& getThieves() { return *m_thieves; }
@@ -187,6 +183,7 @@ private:
     float beyondTrap(float x, float width, bool rightSide) const;
     std::vector<ObstacleBox> obstacleBoxes() const;
     void pickUp(DropItem* drop);
+    void placeUnit(BattleUnitSprite* unit, engine::Point screenPoint, bool rightSide);
 
     const MissionConf_t* m_mission = nullptr;
     BattleSubBGNode* m_background = nullptr;
@@ -211,8 +208,8 @@ private:
     int m_respawnCounter = 180;
     int m_targetKills = 0;
 
-    engine::Retained<HeroSprite> m_hero;
-    std::vector<engine::Retained<PartnerSprite>> m_partners;
+    engine::Retained<BattleUnitSprite> m_hero;
+    std::vector<engine::Retained<BattleUnitSprite>> m_partners;
     std::unique_ptr<MonsterContainer> m_monsters;
     std::unique_ptr<TrapContainer> m_traps;
     std::unique_ptr<ThiefContainer> m_thieves;
@@ -236,5 +233,5 @@ private:
     engine::Sprite* m_goForwards = nullptr;
     bool m_goForwardsRunning = false;
     float m_goForwardsTime = 0;
-    ComboControl* m_comboControl = nullptr;
+    float m_frameDt = 0;
 };

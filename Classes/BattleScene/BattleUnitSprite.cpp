@@ -601,6 +601,17 @@ void BattleUnitSprite::runAIOnce(BattleUnitSprite* target) {
     (void)target;
 }
 
+void BattleUnitSprite::runPartnerAI(BattleUnitSprite* hero, BattleUnitSprite* monster) {
+    (void)monster;
+    runAIOnce(hero);
+}
+
+bool BattleUnitSprite::getCarriedItem(int& itemId, int& count) const {
+    (void)itemId;
+    (void)count;
+    return false;
+}
+
 int BattleUnitSprite::correctDamage(const AttackInfo_t* attack, float damage) {
     (void)attack;
     return static_cast<int>(damage);

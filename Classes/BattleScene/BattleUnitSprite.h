@@ -18,6 +18,8 @@ class LayerColor;
 struct UnitResource_t;
 struct AttackInfo_t;
 struct AnimationInfo_t;
+struct MonsterUnitConf;
+struct TrapUnit;
 class BattleWorld;
 class ThrowSprite;
 
@@ -89,6 +91,9 @@ public:
     virtual void update();
     /// One AI tick against the target; nothing in the base.
     virtual void runAIOnce(BattleUnitSprite* target);
+    /// A partner's AI tick, beside the hero and against the monster nearest to it (either may be null); the base
+    /// thinks against the hero.
+    virtual void runPartnerAI(BattleUnitSprite* hero, BattleUnitSprite* monster);
     /// Mirrors the unit (faces left).
     virtual void setFlipX(bool mirrored);
     virtual int getUnderAttackIndex() const { return m_hitIndex; }
@@ -110,6 +115,19 @@ public:
     bool addSkillCombo(int skillId);
     /// Clears the queue and the combo index.
     void clearCombo();
+
+    // What the world asks of the unit kinds; nothing in the base.
+    /// The monster row of a monster or thief.
+    virtual const MonsterUnitConf* getMonsterConf() const { return nullptr; }
+    /// The trap row of a trap.
+    virtual const TrapUnit* getTrapUnit() const { return nullptr; }
+    /// A trap that stops what moves into it.
+    virtual bool blocksMovement() const { return false; }
+    /// What a thief carries; false for the others.
+    virtual bool getCarriedItem(int& itemId, int& count) const;
+    /// A follower with this flag comes back after dying; true at creation.
+    virtual bool getreLife() const { return m_reLife; }
+    virtual void setreLife(bool reLife) { m_reLife = reLife; }
 
     // Hits.
     /// This unit's current swing against `target`; true when it hit.
@@ -237,4 +255,5 @@ protected:
     engine::LayerColor* m_unitOutline = nullptr;
     engine::LayerColor* m_attackOutline = nullptr;
     bool m_awake = false;
+    bool m_reLife = true;
 };

@@ -16,10 +16,7 @@ public:
     /// The same with an animation set at hand.
     bool initWithResource(const BattleUnitConf& stats, const MonsterUnitConf* row, const UnitResource_t* resource);
 
-    /// A follower with this flag comes back after dying.
-    virtual bool getreLife() const { return m_reLife; }
-    virtual void setreLife(bool reLife) { m_reLife = reLife; }
-    virtual const MonsterUnitConf* getMonsterConf() const { return m_row; }
+    const MonsterUnitConf* getMonsterConf() const override { return m_row; }
     virtual void setMonsterConf(const MonsterUnitConf* row) { m_row = row; }
 
     void attackBegin() override;
@@ -45,6 +42,5 @@ protected:
     void beginMonsterAttack();
 
     const MonsterUnitConf* m_row = nullptr;
-    bool m_reLife = true;
     AiMemory m_ai;
 };

@@ -22,11 +22,14 @@ public:
     using BattleUnitSprite::init;
     virtual bool init(const BattleUnitConf& stats, const MonsterUnitConf* row, const item_unit_t* item);
 
-    virtual bool getreLife() const { return m_reLife; }
-    virtual void setreLife(bool reLife) { m_reLife = reLife; }
-    virtual const MonsterUnitConf* getMonsterConf() const { return m_row; }
+    const MonsterUnitConf* getMonsterConf() const override { return m_row; }
     virtual void setMonsterConf(const MonsterUnitConf* row) { m_row = row; }
     const item_unit_t& getItem() const { return m_item; }
+    bool getCarriedItem(int& itemId, int& count) const override {
+        itemId = static_cast<int>(m_item.item_id);
+        count = static_cast<int>(m_item.count);
+        return true;
+    }
 
     void onDie(bool& fallToRight) override;
     /// A thief never flinches.
@@ -46,7 +49,6 @@ private:
     bool setUp(const MonsterUnitConf* row, const item_unit_t* item);
 
     const MonsterUnitConf* m_row = nullptr;
-    bool m_reLife = true;
     item_unit_t m_item;
     AiMemory m_ai;
     /// Switched off for good by its tree.

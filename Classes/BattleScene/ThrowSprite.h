@@ -32,14 +32,14 @@ public:
     void removeFromParent() override;
 
     /// Moves one frame; the zero point when it removed itself.
-    engine::Point updatePos();
-    void explode(engine::Point point);
+    virtual engine::Point updatePos();
+    virtual void explode(engine::Point point);
     /// The hit box in the battle layer.
     engine::Rect getAttackRect() const;
     int getAttackType() const;
     bool isFlipX() const { return m_mirrored; }
     void setAttacRectVisible(bool visible);
-    void destroy();
+    virtual void destroy();
     void timeIsUp(float dt);
 
     BattleUnitSprite* getOwner() const { return m_owner; }

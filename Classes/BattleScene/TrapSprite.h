@@ -14,9 +14,9 @@ public:
     static TrapSprite* create(const TrapUnit* row, const UnitResource_t* resource);
     using BattleUnitSprite::init;
     virtual bool init(const TrapUnit* row);
-    virtual const TrapUnit* getTrapUnit() const { return m_row; }
+    const TrapUnit* getTrapUnit() const override { return m_row; }
     virtual void setTrapUnit(const TrapUnit* row) { m_row = row; }
-    bool blocksMovement() const { return m_blocks; }
+    bool blocksMovement() const override { return m_blocks; }
 
     /// Starts an attack, on the trap's rhythm.
     void scheduleAttack(float dt);

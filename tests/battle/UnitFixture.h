@@ -9,6 +9,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
+#include "Global.h"
 #include "ResourcesManager/UnitResource.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ public:
 class UnitTest : public ::testing::Test {
 protected:
     UnitTest() {
+        Global::initGlobalParams(960, 640);
         scene = engine::Scene::create();
         engine::Director::sharedDirector()->runWithScene(scene);
         engine::Director::sharedDirector()->drawScene();
