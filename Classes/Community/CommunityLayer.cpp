@@ -202,6 +202,9 @@ void CommunityLayer::createCommunity([[maybe_unused]] Object* sender) {
     addPortrait();
     createUI();
     addMap();
+    if (FindTarget* target = UserData::sharedInstance()->getFindTarget(); target && target->isSet()) {
+        findRoad();
+    }
     if (m_arriveAtRightEnd) {
         setTask();
     }
