@@ -5,12 +5,14 @@
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/GainToast.h"
+#include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Services/HttpResponse.h"
 #include "GameManager.h"
 #include "LoginLayer/KvHttpBridge.h"
 #include "Player/UserData.h"
+#include "Tutorial/Controls/LaunchTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
 using namespace engine;
@@ -74,8 +76,13 @@ void CommunityLayer::addOpeningStory() {
     TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
 }
 
-bool CommunityLayer::showLaunchPicture([[maybe_unused]] int step) {
-    return false;
+bool CommunityLayer::showLaunchPicture(int step) {
+    LaunchTutorialLayer* picture = LaunchTutorialLayer::create(step);
+    if (!picture) {
+        return false;
+    }
+    KvTopLayer::getInstance()->addChild(picture);
+    return true;
 }
 
 void CommunityLayer::showOperateTutorial(int step) {

@@ -1,0 +1,95 @@
+#include "Config/TutorialConfig.h"
+#include "Controlls/KvScaleButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "TownFixtures.h"
+#include "Tutorial/ControlTips.h"
+#include "Tutorial/Controls/LaunchTutorialLayer.h"
+#include "Tutorial/KvTutorialLayer.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// Steps of the test's own: 5 a feature guide with a picture, 10 one that confirms at once, 12 a feature guide
+// whose first operation points at the village button, which the bar makes hidden.
+constexpr const char* kSteps =
+    R"(<TUTORIAL_CONFIG>
+  <tutorial step="5" type="2" func_id="1003" play_describe="武功开启"><operate sub_step="1" force="0" func_id="1003" describe="打开武功"/></tutorial>
+  <tutorial step="10" type="2" func_id="1002"><operate sub_step="1" force="0" func_id="1002" describe="强化"/></tutorial>
+  <tutorial step="12" type="2" func_id="1012"><operate sub_step="1" force="0" func_id="1012" describe="村庄"/></tutorial>
+</TUTORIAL_CONFIG>)";
+
+class HubTutorial : public testing::Test {
+protected:
+    HubTutorial() {
+        m_folder.write("config/tutorial.xml", kSteps);
+        FileUtils::sharedInstance()->setAssetRoot(m_folder.path());
+        m_table.loadFromFile("config/tutorial.xml");
+        FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+        m_shipped = GameData::pTutorialConfig;
+        GameData::pTutorialConfig = &m_table;
+        m_hub = TownWorld::hub();
+        m_hub->createUI();
+        TutorialManager::getInstance()->setNextTutorialStatus(kTutorialNone);
+    }
+    ~HubTutorial() override {
+        KvTutorialLayer::getInstance()->removeControlTip();
+        KvTopLayer::getInstance()->removeAllChildren();
+        GameData::pTutorialConfig = m_shipped;
+    }
+
+    static LaunchTutorialLayer* shownPicture() {
+        for (const Retained<Node>& child : KvTopLayer::getInstance()->getChildren()) {
+            if (auto* picture = dynamic_cast<LaunchTutorialLayer*>(child.get())) {
+                return picture;
+            }
+        }
+        return nullptr;
+    }
+
+    TownWorld m_world;
+    TempFolder m_folder;
+    TutorialConfig m_table;
+    TutorialConfig* m_shipped = nullptr;
+    Retained<CommunityLayer> m_hub;
+};
+
+TEST_F(HubTutorial, AFeatureGuideShowsItsPictureAndTheFirstTouchConfirmsIt) {
+    m_hub->onShowTutorial(5, 0);
+    LaunchTutorialLayer* picture = shownPicture();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->popup(), nullptr);
+    EXPECT_EQ(picture->getPrority(), LaunchTutorialLayer::kTouchPriority);
+    EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialNone);
+
+    picture->ccTouchBegan(nullptr);
+    EXPECT_EQ(shownPicture(), nullptr);
+    EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialConfirm);
+}
+
+TEST_F(HubTutorial, SomeFeatureGuidesConfirmAtOnceWithoutAPicture) {
+    m_hub->onShowTutorial(10, 0);
+    EXPECT_EQ(shownPicture(), nullptr);
+    EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialConfirm);
+}
+
+TEST_F(HubTutorial, AnOperationUnfoldsTheBarAndPointsAtItsButton) {
+    m_hub->onShowTutorial(5, 1);
+    EXPECT_FALSE(m_hub->buttonsFolded());
+    EXPECT_TRUE(KvTutorialLayer::getInstance()->arrow()->isVisible());
+    EXPECT_EQ(KvTutorialLayer::getInstance()->arrow()->label()->getString(), "打开武功");
+}
+
+TEST_F(HubTutorial, TheVillageOperationPointsAtItsHiddenButtonWithoutUnfolding) {
+    ASSERT_NE(m_hub->menuButton(kMenuVillage), nullptr);
+    EXPECT_FALSE(m_hub->menuButton(kMenuVillage)->isVisible());
+    m_hub->onShowTutorial(12, 1);
+    EXPECT_TRUE(m_hub->buttonsFolded());
+    EXPECT_EQ(KvTutorialLayer::getInstance()->arrow()->label()->getString(), "村庄");
+}
+
+} // namespace
