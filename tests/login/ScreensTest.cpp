@@ -255,6 +255,23 @@ TEST_F(Screens, TheDownloadPollsUntilItIsCompleteAndTheInstallButtonRests) {
     EXPECT_FALSE(start->installButton()->isVisible());
 }
 
+TEST_F(Screens, TheInstallButtonRestsForTwoSecondsAfterEachTap) {
+    auto* start = dynamic_cast<PnlStartLayer*>(m_stage.open(kLoginStart));
+    LoginStage::settle();
+    Button* install = start->installButton();
+    install->setVisible(true);
+    install->setEnabled(true);
+    const Point at = install->getParent()->convertToWorldSpace(install->getPosition()) +
+                     Point(install->getContentSize().width / 2, install->getContentSize().height / 2);
+    Fingers::tap(at);
+    EXPECT_FALSE(install->isEnabled());
+    const double frameSeconds = Director::sharedDirector()->getAnimationInterval();
+    Stage::frames(static_cast<int>(1.9 / frameSeconds));
+    EXPECT_FALSE(install->isEnabled()) << "a second tap within 2 s reaches nothing";
+    Stage::frames(static_cast<int>(0.2 / frameSeconds) + 1);
+    EXPECT_TRUE(install->isEnabled());
+}
+
 TEST_F(Screens, TheAccountLoginChecksItsBoxesAndForgetsThePasswordWhenAsked) {
     auto* account = dynamic_cast<PnlLoginLayer*>(m_stage.open(kLoginAccount));
     ASSERT_NE(account, nullptr);
