@@ -302,3 +302,68 @@ TEST_F(AiDecisionTest, FaultyTreesAnswerStandWithNoDecisionAndEnd) {
 }
 
 } // namespace
+
+#include "Config/GameData.h"
+#include "Engine/Core/FileUtils.h"
+#include "tests/support/Folders.h"
+
+#include <set>
+
+namespace {
+
+TEST(ShippedTrees, MonstersPartnersTheEnemyHeroAndThievesChooseWhatTheirSituationAsks) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    ASSERT_EQ(GameData::loadAllConf(), 1);
+    for (uint16_t id : {1, 7, 27, 28}) {
+        EXPECT_NE(GameData::getAiJudgeTree(id), nullptr) << id;
+    }
+    AIWorldView world;
+    world.mapWidth = 2000;
+    AIUnitView facingLeft = unitAt(160);
+    facingLeft.mirrored = true;
+    AIUnitView lowHp = unitAt(160, 200);
+    lowHp.mirrored = true;
+    struct Case {
+        const char* what;
+        AIUnitView self;
+        float targetX;
+        uint16_t tree;
+        std::set<int> states;
+    };
+    const std::vector<Case> monsters = {
+        {"a monster facing the hero in reach strikes or rests", facingLeft, 100, 1, {kAIAttack, kAIStand}},
+        {"a monster facing away turns to him", unitAt(160), 100, 1, {kAIMoveToward}},
+        {"a monster near him closes in or waits", facingLeft, -200, 1, {kAIMoveToward, kAIStand}},
+        {"a thief runs when the hero comes near", unitAt(160), 100, 28, {kAIRunRight}},
+        {"a thief past the map's end gives up", unitAt(2500), 100, 28, {kAIStop}},
+        {"a thief far from the hero idles or edges away", unitAt(900), 100, 28, {kAIStand, kAIMoveAway}},
+    };
+    for (long seed = 1; seed <= 20; ++seed) {
+        srand48(seed);
+        for (const Case& each : monsters) {
+            const AIUnitView target = unitAt(each.targetX);
+            bool defer = false;
+            int frames = 0;
+            int leaf = -1;
+            const int state =
+                AiManager::getUnitAIPolicy(each.self, &target, world, each.tree, 80, defer, frames, leaf, 0);
+            EXPECT_TRUE(each.states.contains(state)) << each.what << ": " << state;
+            EXPECT_GT(frames, 0) << each.what;
+        }
+        const AIUnitView hero = unitAt(120);
+        const AIUnitView farHero = unitAt(600);
+        const AIUnitView foe = unitAt(100);
+        bool defer = false;
+        int frames = 0;
+        EXPECT_EQ(AiManager::getPartnerAIPolicy(unitAt(160), &hero, nullptr, world, 7, 80, defer, frames), kAIStand);
+        EXPECT_EQ(AiManager::getPartnerAIPolicy(unitAt(160), &farHero, nullptr, world, 7, 80, defer, frames),
+                  kAIMoveToward);
+        const int strike = AiManager::getPartnerAIPolicy(facingLeft, &hero, &foe, world, 7, 80, defer, frames);
+        EXPECT_TRUE(strike == kAIAttack || strike == kAIStand) << strike;
+        int leaf = -1;
+        const int hurt = AiManager::getEnemyHeroAIPolicy(lowHp, &foe, world, 27, 80, 0, defer, frames, leaf, 0);
+        EXPECT_TRUE(hurt == kAIRollTwice || hurt == kAIMoveAway || hurt == kAIAttack) << hurt;
+    }
+}
+
+} // namespace
