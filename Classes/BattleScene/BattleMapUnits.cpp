@@ -11,14 +11,13 @@
 #include "Config/BattleMissionConf.h"
 #include "Config/BattleSceneConf.h"
 #include "Config/GameData.h"
-#include "Engine/Actions/Composite.h"
-#include "Engine/Actions/Interval.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/SceneFiles/NodeLoader.h"
 #include "Engine/Services/AudioEngine.h"
 #include "Global.h"
 #include "PnlDefine.h"
+#include "ResourcesManager/ShakeAction.h"
 
 #include <algorithm>
 
@@ -35,9 +34,8 @@ constexpr int32_t kZMain = 2;
 constexpr int32_t kZNear = 14;
 constexpr int kSkillLabels = 8;
 constexpr float kShakeTime = 0.5f;
-constexpr int kShakeSteps = 5;
-constexpr float kShakeX = 10;
-constexpr float kShakeY = 2;
+constexpr int kShakeFrequency = 10;
+constexpr float kShakeStrength = 2;
 
 } // namespace
 
@@ -235,12 +233,7 @@ void BattleMapUnits::resetBackGroud() {
 
 void BattleMapUnits::mapShark() {
     stopActionByTag(kTagShake);
-    // A few quick swings about where the map stands, ending where it began.
-    const float swing = kShakeTime / (2 * kShakeSteps);
-    engine::Action* shake =
-        engine::Repeat::create(engine::Sequence::create(engine::MoveBy::create(swing, {kShakeX, kShakeY}),
-                                                        engine::MoveBy::create(swing, {-kShakeX, -kShakeY})),
-                               kShakeSteps);
+    engine::Action* shake = ShakeAction::create(kShakeTime, getPosition(), kShakeFrequency, kShakeStrength, false);
     shake->setTag(kTagShake);
     runAction(shake);
 }

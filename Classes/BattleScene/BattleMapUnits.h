@@ -34,6 +34,7 @@ class TrapContainer;
 class ThiefContainer;
 class ThrowSprite;
 class DropItem;
+class ComboControl;
 
 /// The battle world: one layer that holds the backdrop and every unit, obstacle, projectile and drop, scrolls under
 /// the hero like a camera, runs the frame in a fixed order, brings the monster waves stage by stage, hands out drops
@@ -120,6 +121,7 @@ public:
     StageRules::Step judgeCreateMonster();
     void onUnitAttack(BattleUnitSprite* unit, const AttackInfo_t* attack);
     void updateGoForwardsTipPos();
+    void updateComboControlPos();
     /// A unit's HP reached 0 while fighting.
     void checkWin(BattleUnitSprite* unit) override;
     void removeBattleUnit(BattleUnitSprite* unit) override;
@@ -234,4 +236,5 @@ private:
     bool m_goForwardsRunning = false;
     float m_goForwardsTime = 0;
     float m_frameDt = 0;
+    ComboControl* m_comboControl = nullptr;
 };

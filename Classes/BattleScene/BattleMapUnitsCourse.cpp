@@ -3,6 +3,7 @@
 #include "BattleScene/BattleUnitConf.h"
 #include "BattleScene/BattleUnitFactory.h"
 #include "BattleScene/BattleUnitSprite.h"
+#include "BattleScene/ComboControl.h"
 #include "BattleScene/MapCoord.h"
 #include "BattleScene/MonsterContainer.h"
 #include "BattleScene/ThiefContainer.h"
@@ -52,6 +53,8 @@ constexpr float kArrowBlink = 2.0f;
 constexpr uint32_t kArrowBlinks = 5;
 constexpr float kArrowInset = 80;
 constexpr float kNearestReach = 1000;
+constexpr float kComboInsetX = 150;
+constexpr float kComboInsetY = 120;
 constexpr const char* kBossMusic = "music/bossmusic.mp3";
 
 void setSlowMotion(bool slow) {
@@ -117,6 +120,7 @@ void BattleMapUnits::battleMapUpdate(float dt) {
             }
         }
         updateGoForwardsTipPos();
+        updateComboControlPos();
     }
     updateThrowSpritePos();
     updateDropItemPos();
@@ -451,6 +455,23 @@ void BattleMapUnits::updateGoForwardsTipPos() {
     }
     m_goForwards->setPosition(
         MapCoord::screenToLayer({Global::_screen_width - kArrowInset, Global::_screen_heigth * 2 / 3}));
+}
+
+void BattleMapUnits::updateComboControlPos() {
+    if (!m_comboControl) {
+        m_comboControl = ComboControl::create();
+        if (!m_comboControl) {
+            return;
+        }
+        m_comboControl->ignoreAnchorPointForPosition(false);
+        m_comboControl->setAnchorPoint(engine::kAnchorTop);
+        m_background->addChild(m_comboControl, kZTop);
+    }
+    m_comboControl->setCombo(m_combo);
+    if (m_comboControl->isVisible()) {
+        m_comboControl->setPosition(
+            MapCoord::screenToLayer({Global::_screen_width - kComboInsetX, Global::_screen_heigth - kComboInsetY}));
+    }
 }
 
 // The end.

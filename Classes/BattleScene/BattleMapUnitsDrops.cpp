@@ -19,6 +19,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Global.h"
+#include "ResourcesManager/EffectResource.h"
 
 #include <algorithm>
 
@@ -41,6 +42,8 @@ constexpr int kFollowing = 3;
 constexpr float kProjectileEndX = 300;
 constexpr float kProjectileEndY = 160;
 constexpr float kTipRise = 50;
+constexpr uint32_t kPickUpEffect = 30;
+constexpr float kPickUpScale = 1.2f;
 
 bool tipped(int itemId) {
     return itemId == kSilver || itemId == kGold || (itemId >= kFirstTippedItem && itemId <= kLastTippedItem);
@@ -231,6 +234,12 @@ void BattleMapUnits::pickUp(DropItem* drop) {
         m_silver += count;
     } else {
         m_itemMap[id] += count;
+    }
+    if (engine::Sprite* flash = EffectResource::sharedInstance()->spriteWithEffect(kPickUpEffect, false, true)) {
+        flash->setScale(kPickUpScale);
+        flash->setAnchorPoint({0.5f, 0.2f});
+        flash->setPosition(drop->getPosition());
+        m_background->addChild(flash, kZDrop);
     }
     m_drops.erase(std::find(m_drops.begin(), m_drops.end(), drop));
     drop->removeFromParentAndCleanup(true);

@@ -24,7 +24,7 @@ struct BattleUnitFactory {
                                float endY)>
         projectile;
 
-    /// Starts with the monster and projectile makers of the game.
+    /// Starts with the game's makers of monsters, enemy heroes, partners and projectiles.
     static BattleUnitFactory& shared();
     /// Back to the game's own makers.
     static void reset();

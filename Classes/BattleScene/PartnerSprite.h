@@ -21,6 +21,7 @@ public:
     /// One decision beside the hero against the nearest monster, which may be missing.
     virtual void runAIOnce(BattleUnitSprite* hero, BattleUnitSprite* monster);
     void runAIOnce(BattleUnitSprite* hero) override { runAIOnce(hero, nullptr); }
+    void runPartnerAI(BattleUnitSprite* hero, BattleUnitSprite* monster) override { runAIOnce(hero, monster); }
     void runAIAction(BattleUnitSprite* hero, BattleUnitSprite* monster, int state, int frames);
 
     void attackBegin() override;
