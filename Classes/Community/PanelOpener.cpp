@@ -1,6 +1,8 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/CheatLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/SettingsLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
@@ -20,7 +22,22 @@ constexpr float kRechargeDesignWidth = 960;
 
 /// The town's rows. A tag whose screen the game does not have yet has no row and opens nothing.
 const std::vector<MenuScreen>& rows() {
-    static const std::vector<MenuScreen> table = {};
+    static const std::vector<MenuScreen> table = {
+        {.tag = kMenuSettings,
+         .build = [](CommunityLayer&) -> Node* { return SettingsLayer::create(); },
+         .placement = MenuPlacement::kOwn,
+         .tutorial = {},
+         .setUp = nullptr,
+         .showParameter = nullptr,
+         .showTab = nullptr},
+        {.tag = kMenuCheat,
+         .build = [](CommunityLayer&) -> Node* { return CheatLayer::create(); },
+         .placement = MenuPlacement::kOwn,
+         .tutorial = {},
+         .setUp = nullptr,
+         .showParameter = nullptr,
+         .showTab = nullptr},
+    };
     return table;
 }
 
