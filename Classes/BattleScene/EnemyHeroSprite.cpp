@@ -2,8 +2,15 @@
 
 #include "BattleScene/BattleLogic.h"
 #include "Config/GameData.h"
+#include "Engine/Actions/Animate.h"
+#include "Engine/Actions/Composite.h"
+#include "Engine/Actions/Instant.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/Animation.h"
+#include "Engine/Scene/SpriteFrameCache.h"
+#include "Notifications.h"
 #include "ResourcesManager/UnitResource.h"
 
 namespace {
@@ -12,6 +19,9 @@ constexpr int kFirstHold = 10;
 constexpr int kAnimRoll = 22;
 constexpr unsigned kSkillsPerId = 100;
 constexpr unsigned kLastAttackSkill = 7;
+constexpr int32_t kTagBuff = 508;
+constexpr int kBuffFrames = 14;
+constexpr int kBuffWarning = 5;
 
 bool inJump(int action) {
     return action >= kRoleActionJumpUp && action <= kRoleActionJumpAttackEnd;
@@ -242,5 +252,34 @@ void EnemyHeroSprite::runAIAction(BattleUnitSprite* target, int state, int frame
         break;
     default:
         break;
+    }
+}
+
+void EnemyHeroSprite::buffEffect() {
+    removeChildByTag(kTagBuff);
+    engine::Animation* frames = engine::Animation::create();
+    auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    for (int i = 0; i < kBuffFrames; ++i) {
+        if (engine::SpriteFrame* frame = cache->spriteFrameByName(engine::format("buff_%05d.png", i))) {
+            frames->addSpriteFrame(frame);
+        }
+    }
+    frames->setDelayPerUnit(UnitResource::kFrameTime);
+    auto* glow = engine::Sprite::create();
+    const float offsetY = m_resource ? m_resource->offPos.y : 0;
+    glow->setPosition({getContentSize().width / 2, getContentSize().height / 2 + offsetY});
+    addChild(glow, 1, kTagBuff);
+    glow->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::RemoveSelf::create()));
+}
+
+void EnemyHeroSprite::updateBufSkill(float dt) {
+    (void)dt;
+    --m_buffTime;
+    if (m_buffTime <= 0) {
+        unschedule({this, &EnemyHeroSprite::updateBufSkill});
+        m_buffCode = 0;
+        engine::postNotification(note::BUFFSKILL_END_NOTE);
+    } else if (m_buffTime == kBuffWarning) {
+        engine::postNotification(note::BUFFSKILL_ENDUP_NOTE);
     }
 }

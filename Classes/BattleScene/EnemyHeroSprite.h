@@ -28,6 +28,12 @@ public:
 
     AiMemory& ai() { return m_ai; }
 
+    /// A buff's one-shot glow; nothing starts a buff in play.
+    void buffEffect();
+    /// Counts a buff down by one.
+    void updateBufSkill(float dt);
+    void setBuffTime(int count) { m_buffTime = count; }
+
 private:
     bool setUp(int skill1, int skill2);
     /// Keeps moving the way it faces.
@@ -36,4 +42,5 @@ private:
     AiMemory m_ai;
     int m_skill1 = 0;
     int m_skill2 = 0;
+    int m_buffTime = 0;
 };

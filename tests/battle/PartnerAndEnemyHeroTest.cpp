@@ -136,3 +136,27 @@ TEST_F(Allies, AfterARollTwiceTheFirstRollsEndStartsASecondAndTheNextDecisionSee
 }
 
 } // namespace
+
+#include "ResourcesManager/UnitResource.h"
+
+namespace {
+
+TEST(ShippedUnits, EveryUnitHasSevenReactionsAndEveryPartnerItsSkillSwing) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    ASSERT_TRUE(UnitResource::sharedInstance()->loadUnitResouceFromFile());
+    ASSERT_EQ(GameData::loadAllConf(), 1);
+    for (const auto& [id, unit] : UnitResource::sharedInstance()->units()) {
+        EXPECT_EQ(unit.beHit.size(), 7u) << id;
+        EXPECT_FALSE(unit.attacks.empty()) << id;
+    }
+    for (int id : {1, 2}) {
+        const PartnerConf_t* partner = GameData::getPartnerConf(id);
+        ASSERT_NE(partner, nullptr) << id;
+        const UnitResource_t* look =
+            UnitResource::sharedInstance()->getUnitResConf(static_cast<uint32_t>(partner->resourceID));
+        ASSERT_NE(look, nullptr) << id;
+        EXPECT_TRUE(look->skills.contains(PartnerSprite::kPartnerSkillSlot)) << id;
+    }
+}
+
+} // namespace
