@@ -1,4 +1,5 @@
 #include "BattleScene/BattleMapUnits.h"
+#include "BattleScene/BattleSubBGNode.h"
 #include "BattleScene/BattleUnitFactory.h"
 #include "BattleScene/DropItem.h"
 #include "BattleScene/MonsterContainer.h"
@@ -7,6 +8,8 @@
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
 #include "Notifications.h"
+#include "Player/PartnerData.h"
+#include "Player/UserData.h"
 #include "UnitFixture.h"
 #include "tests/config/TableFiles.h"
 
@@ -213,6 +216,54 @@ TEST_F(World, theSameSeedGivesTheSameBattle) {
     const auto first = play();
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, play());
+}
+
+// A partner of the player's seats, fighting with the test's look.
+class WorldWithPartner : public World {
+protected:
+    WorldWithPartner() {
+        BattleUnitFactory::shared().partner = [this](const BattleUnitConf& s, int) -> BattleUnitSprite* {
+            BattleUnitConf partner = s;
+            partner.kind = kUnitPartner;
+            partner.maxHp = 100;
+            TestUnit* unit = TestUnit::create(partner, &look);
+            unit->setHp(100);
+            return unit;
+        };
+        engine::Retained<PartnerData> seated = engine::make<PartnerData>();
+        UserData::sharedInstance()->battlePartners()[1] = seated;
+    }
+    ~WorldWithPartner() override { UserData::sharedInstance()->battlePartners().clear(); }
+};
+
+TEST_F(WorldWithPartner, aRemovedPartnerLeavesTheLineUp) {
+    makeMap();
+    map->createPartner();
+    ASSERT_EQ(map->getPartners().size(), 1U);
+    BattleUnitSprite* partner = map->getPartners()[0];
+    EXPECT_EQ(partner->getParent(), static_cast<engine::Node*>(map->getBackground()));
+    map->removeBattleUnit(partner);
+    EXPECT_TRUE(map->getPartners().empty());
+    // The frame goes on without it.
+    frames(5);
+}
+
+TEST_F(WorldWithPartner, monstersDoNotStrikePartnersInMelee) {
+    makeMap();
+    map->createPartner();
+    frames(60);
+    BattleUnitSprite* partner = map->getPartners()[0];
+    BattleUnitSprite* monster = map->getMonsters().getMonsterByIndex(0);
+    // The hero stands far away; the monster swings at the partner beside it.
+    hero->setPositionX(-2000);
+    partner->setPosition(monster->getPositionX() - 60, monster->getPositionY());
+    monster->setFlipX(true);
+    // The swing reaches the partner.
+    ASSERT_TRUE(ObstacleCollision::overlaps(monster->getAttackRectByAttak(&look.attacks[0]), partner->getUnitRect()));
+    monster->attackBegin();
+    frames(30);
+    EXPECT_EQ(partner->getHp(), 100);
+    EXPECT_EQ(map->getHitsTaken(), 0);
 }
 
 } // namespace
