@@ -1,9 +1,11 @@
 #include "BattleScene/AttackedEffectEngine.h"
+#include "BattleScene/MonsterContainer.h"
 #include "BattleScene/ThrowEngine.h"
 #include "BattleScene/ThrowSprite.h"
 #include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Random.h"
+#include "ResourcesManager/ThrowResource.h"
 #include "UnitFixture.h"
 #include "tests/support/Folders.h"
 
@@ -201,3 +203,44 @@ TEST_F(Projectiles, AnAttackThrowsItsProjectilesInItsHittingFrames) {
     EXPECT_EQ(thrower.thrown[0].id, 1);
     EXPECT_EQ(thrower.thrown[1].id, 2);
 }
+
+namespace {
+
+TEST_F(Projectiles, ACollidingProjectileHitsTheFirstMonsterAndCarriesItByItsLastStep) {
+    ASSERT_TRUE(ThrowResource::sharedInstance()->initAllThrowResource());
+    straight.judgeCollide = 1;
+    // A hit box 40 wide.
+    straight.resID = 1;
+    TestUnit* owner = standing(0);
+    TestUnit* near = standing(300);
+    TestUnit* behind = standing(310);
+    MonsterContainer monsters;
+    monsters.init();
+    monsters.addMonster(near);
+    monsters.addMonster(behind);
+    ThrowSprite* dart = launch(owner, straight);
+    dart->setPosition(near->getPosition() - engine::Point(12, 0));
+    dart->updatePos();
+    const engine::Point carry = dart->getLastStep();
+    ASSERT_EQ(carry, engine::Point(12, 1));
+
+    bool hit = false;
+    const engine::Rect common = monsters.underThrowAttack(dart, false, hit);
+    EXPECT_TRUE(hit);
+    EXPECT_GT(common.size.width, 0);
+    EXPECT_LT(near->getHp(), 100);
+    EXPECT_EQ(behind->getHp(), 100) << "the first hit ends the test";
+    // The push is added to where the monster stands, before its own motion.
+    const float before = near->getPositionX();
+    near->setSpeed({});
+    near->setAcceleration({});
+    step(near);
+    EXPECT_NEAR(near->getPositionX(), before + carry.x, 0.01);
+
+    const int behindBefore = behind->getHp();
+    EXPECT_EQ(monsters.underThrowAttack(dart, true, hit), engine::Rect());
+    EXPECT_TRUE(hit);
+    EXPECT_LT(behind->getHp(), behindBefore) << "an explosion reaches all";
+}
+
+} // namespace
