@@ -4,6 +4,7 @@
 #include "Community/CmtHero.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
+#include "Community/PnlCommunityHeroSprite.h"
 #include "Controlls/GainToast.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Log.h"
@@ -14,6 +15,7 @@
 #include "Player/UserData.h"
 #include "Tutorial/Controls/LaunchTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
+#include "VisibleRect.h"
 
 using namespace engine;
 
@@ -39,7 +41,15 @@ void CommunityLayer::addMap() {
     m_map = map;
 }
 
-void CommunityLayer::addPortrait() {}
+void CommunityLayer::addPortrait() {
+    PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::load(PnlCommunityHeroSprite::kFile, this);
+    if (!portrait) {
+        return;
+    }
+    portrait->setAnchorPoint({0, 1});
+    portrait->setPosition(VisibleRect::leftTop());
+    addChild(portrait);
+}
 
 void CommunityLayer::standHero() {
     if (CmtHero* hero = getHero()) {

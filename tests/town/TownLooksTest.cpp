@@ -1,7 +1,9 @@
 #include "Community/CmtHero.h"
+#include "Community/PnlCommunityHeroSprite.h"
 #include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Services/Image.h"
+#include "VisibleRect.h"
 #include "tests/render/GlContext.h"
 #include "tests/support/Folders.h"
 #include "tests/town/TownFixture.h"
@@ -72,6 +74,12 @@ TEST_P(TownLooks, TheBackdropCoversTheWholeScreenAtEitherEndOfTheTown) {
                                                    ? engine::ResolutionPolicy::FixedHeight
                                                    : engine::ResolutionPolicy::FixedWidth);
     ASSERT_NE(openTown(), nullptr);
+    // The portrait stands in the top left corner of every screen shape, over the backdrop.
+    PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::load(PnlCommunityHeroSprite::kFile);
+    ASSERT_NE(portrait, nullptr);
+    portrait->setAnchorPoint({0, 1});
+    portrait->setPosition(VisibleRect::leftTop());
+    m_town->addChild(portrait);
     const std::string size =
         std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
     for (const bool rightEnd : {false, true}) {

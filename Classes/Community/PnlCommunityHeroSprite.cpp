@@ -1,0 +1,196 @@
+#include "Community/PnlCommunityHeroSprite.h"
+
+#include "Community/CommunityLayer.h"
+#include "Community/MenuTags.h"
+#include "Controlls/GoldGuideMessageBox.h"
+#include "Controlls/KvBaseButton.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvScaleButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Actions/Composite.h"
+#include "Engine/Actions/Interval.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "GameManager.h"
+#include "Network/OnlineManager.h"
+#include "Notifications.h"
+#include "Platform/Analytics.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
+
+namespace {
+
+constexpr const char* kVipIcon = "PnlCommunityResource/community_vip_icon.png";
+/// How many energy purchases were made today.
+constexpr uint32_t kEnergyPurchasesEvent = 3004;
+constexpr int kEnergyPerPurchase = 25;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseTime = 0.5f;
+
+} // namespace
+
+PnlCommunityHeroSprite::PnlCommunityHeroSprite() {
+    observe(note::SETUSERATTR_NOTE, &PnlCommunityHeroSprite::refresh);
+    observe(note::ATTRBITECHANGE_NOTE, &PnlCommunityHeroSprite::refresh);
+    observe(note::GET_ENERY_COUNT, &PnlCommunityHeroSprite::onShowDialog);
+}
+
+void PnlCommunityHeroSprite::bind(engine::Bindings& scene) {
+    scene.member("LblName", LblName);
+    scene.member("LblLv", LblLv);
+    scene.member("LblGold", LblGold);
+    scene.member("LblYXB", LblYXB);
+    scene.member("LblStrength", LblStrength);
+    scene.member("LblVIPLv", LblVIPLv);
+    scene.member("LblFightVal", LblFightVal);
+    scene.member("BtnAdd", BtnAdd);
+    scene.member("BtnBuyVIP", BtnBuyVIP);
+    scene.member("m_showPlayer", m_showPlayer);
+    scene.callback("onAdd", &PnlCommunityHeroSprite::onAdd);
+    scene.callback("onShowPlayer", &PnlCommunityHeroSprite::onShowPlayer);
+    scene.callback("onBuyVip", &PnlCommunityHeroSprite::onBuyVip);
+}
+
+void PnlCommunityHeroSprite::onSceneLoaded() {
+    KvScaleButton* vip = KvScaleButton::create(kVipIcon, kControlPriority);
+    vip->setPosition(58, -11);
+    vip->setTouchRect({-20, -20, 120, 85});
+    vip->setEndCallback({this, &PnlCommunityHeroSprite::onVipIcon});
+    addChild(vip, 1);
+    if (BtnAdd) {
+        BtnAdd->setTouchPriority(kControlPriority);
+    }
+    if (LblStrength) {
+        LblStrength->setZOrder(1);
+    }
+    if (LblVIPLv) {
+        LblVIPLv->setZOrder(2);
+    }
+    const int profession = static_cast<int>(UserData::sharedInstance()->getHero()->getRoleId());
+    KvBaseButton* head =
+        KvBaseButton::create(engine::format("headicon/headicon_%d.png", profession).c_str(), kControlPriority);
+    head->setPosition(64, 61);
+    head->setEndCallback({this, &PnlCommunityHeroSprite::onHeadIcon});
+    addChild(head, 1);
+    if (BtnBuyVIP) {
+        BtnBuyVIP->setVisible(false);
+    }
+    if (auto* picture = getChildByTag<engine::Sprite>(kEnergyBarTag)) {
+        const engine::Retained<engine::Sprite> keep(picture);
+        m_energyBar = engine::ProgressTimer::create(picture);
+        m_energyBar->setType(engine::ProgressTimer::Type::Bar);
+        m_energyBar->setMidpoint({0, 0});
+        m_energyBar->setBarChangeRate({1, 0});
+        m_energyBar->setAnchorPoint({0, 0});
+        const engine::Size size = picture->getContentSize();
+        const engine::Point anchor = picture->getAnchorPoint();
+        m_energyBar->setPosition(picture->getPositionX() - anchor.x * size.width,
+                                 picture->getPositionY() - anchor.y * size.height);
+        removeChild(picture);
+        addChild(m_energyBar, 0);
+    }
+    if (m_showPlayer) {
+        m_showPlayer->setTouchPriority(kControlPriority);
+    }
+    refresh();
+}
+
+void PnlCommunityHeroSprite::refresh([[maybe_unused]] engine::Object* note) {
+    UserData* user = UserData::sharedInstance();
+    HeroData* hero = user->getHero();
+    const int level = hero ? hero->getLV() : 0;
+    const int energy = static_cast<int>(user->getEnery());
+    if (LblName) {
+        LblName->setString(user->getRoleName());
+    }
+    const std::string levelText = engine::format("%d", level);
+    if (LblLv) {
+        LblLv->setString(levelText);
+    }
+    platform::Analytics::setUserLevel(levelText);
+    if (LblGold) {
+        LblGold->setString(UserData::getShortNum(user->getGold()));
+    }
+    if (LblYXB) {
+        LblYXB->setString(UserData::getShortNum(user->getyxb()));
+    }
+    if (LblStrength) {
+        LblStrength->setString(engine::format("%d/%d", energy, kMaxEnergy));
+    }
+    if (m_energyBar) {
+        m_energyBar->setPercentage(static_cast<float>(energy * 100 / kMaxEnergy));
+    }
+    if (LblVIPLv) {
+        LblVIPLv->setString(engine::format("%d", user->getVipLevel()));
+    }
+    if (LblFightVal) {
+        LblFightVal->setString(engine::format("%d", hero ? hero->getFightPoint() : 0));
+    }
+    if (BtnAdd) {
+        BtnAdd->stopAllActions();
+        BtnAdd->setScale(1.0f);
+        if (energy <= kLowEnergy) {
+            BtnAdd->runAction(engine::RepeatForever::create(engine::Sequence::create(
+                engine::ScaleTo::create(kPulseTime, kPulseScale), engine::ScaleTo::create(kPulseTime, 1.0f))));
+        }
+    }
+}
+
+void PnlCommunityHeroSprite::onAdd([[maybe_unused]] engine::Node* sender) {
+    engine::postNotification(note::CMTHEROSTOPRUN_NOTE);
+    OnlineManager::sharedManager()->getDailyEvent(kEnergyPurchasesEvent);
+    m_waitingForCount = true;
+}
+
+void PnlCommunityHeroSprite::onShowDialog(engine::Object* countText) {
+    m_purchaseOrdinal = engine::intValueOf(countText) + 1;
+    // Other screens ask for the same count; only this portrait's own question opens a box.
+    if (!m_waitingForCount) {
+        return;
+    }
+    m_waitingForCount = false;
+    const int price = kGoldPerPurchase * m_purchaseOrdinal;
+    KvTopLayer* top = KvTopLayer::getInstance();
+    if (static_cast<int>(UserData::sharedInstance()->getGold()) < price) {
+        if (GoldGuideMessageBox* box = GoldGuideMessageBox::create("您的黄金不足，无法购买体力，是否充值？")) {
+            top->addChild(box);
+        }
+        return;
+    }
+    KvMessageBox* box =
+        KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "",
+                             engine::format("是否消耗%d黄金购买%d点体力?", price, kEnergyPerPurchase).c_str(),
+                             {this, &PnlCommunityHeroSprite::onAddConfirm}, {});
+    if (box) {
+        box->setMsgAlignment(engine::TextAlignment::Center);
+        top->addChild(box);
+    }
+}
+
+void PnlCommunityHeroSprite::onAddConfirm([[maybe_unused]] engine::Node* sender) {
+    OnlineManager::sharedManager()->userBuyEneryToOnline(kGoldPerPurchase * m_purchaseOrdinal);
+}
+
+void PnlCommunityHeroSprite::onShowPlayer([[maybe_unused]] engine::Node* sender) {
+    UserData* user = UserData::sharedInstance();
+    // The caption names what the next tap does.
+    const char* caption = user->hidePlayers ? "隐藏玩家" : "显示玩家";
+    if (m_showPlayer) {
+        m_showPlayer->setTitleForState(caption, engine::Button::State::Normal);
+        m_showPlayer->setTitleForState(caption, engine::Button::State::Highlighted);
+    }
+    user->hidePlayers = !user->hidePlayers;
+    engine::postNotification(note::CHANGEHIDDENPLAYER_NOTE);
+}
+
+void PnlCommunityHeroSprite::onBuyVip([[maybe_unused]] engine::Node* sender) {}
+
+void PnlCommunityHeroSprite::onVipIcon([[maybe_unused]] engine::Node* sender) {
+    GameManager::sharedInstance()->showLayerWithMenuType(kMenuVip, kSubLayerNewRoot);
+}
+
+void PnlCommunityHeroSprite::onHeadIcon(engine::Node* sender) {
+    if (CommunityLayer* town = GameManager::sharedInstance()->getCommunityLayer()) {
+        town->onRoleIconBtn(sender);
+    }
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Sprite.h"
+
+namespace engine {
+class ProgressTimer;
+}
+
+/// The status block at the top left of the town: the hero's head, nick, level, money, energy with its bar, VIP
+/// level and fight point, the energy purchase, and the switch that hides or shows the other players.
+class PnlCommunityHeroSprite : public Panel<PnlCommunityHeroSprite, engine::Sprite> {
+public:
+    static constexpr int kControlPriority = -1;
+    static constexpr int32_t kEnergyBarTag = 101;
+    static constexpr int kMaxEnergy = 200;
+    /// Energy at or below this makes the purchase button pulse.
+    static constexpr int kLowEnergy = 10;
+    /// Gold for each purchase of the day, times its ordinal.
+    static constexpr int kGoldPerPurchase = 20;
+    static constexpr const char* kFile = "PnlCommunityResource/PnlCommunityHeroSprite.ccbi";
+
+    PnlCommunityHeroSprite();
+    void bind(engine::Bindings& scene) override;
+    void onSceneLoaded() override;
+
+    void refresh(engine::Object* note = nullptr);
+    void onAdd(engine::Node* sender);
+    void onShowDialog(engine::Object* countText);
+    void onAddConfirm(engine::Node* sender);
+    void onShowPlayer(engine::Node* sender);
+    void onBuyVip(engine::Node* sender);
+    void onVipIcon(engine::Node* sender);
+    void onHeadIcon(engine::Node* sender);
+
+    engine::ProgressTimer* getEnergyBar() const { return m_energyBar; }
+    int getPurchaseOrdinal() const { return m_purchaseOrdinal; }
+    bool isWaitingForCount() const { return m_waitingForCount; }
+
+    engine::Retained<engine::LabelTTF> LblName;
+    engine::Retained<engine::LabelTTF> LblLv;
+    engine::Retained<engine::LabelTTF> LblGold;
+    engine::Retained<engine::LabelTTF> LblYXB;
+    engine::Retained<engine::LabelTTF> LblStrength;
+    engine::Retained<engine::LabelTTF> LblVIPLv;
+    engine::Retained<engine::LabelTTF> LblFightVal;
+    engine::Retained<engine::Button> BtnAdd;
+    engine::Retained<engine::Button> BtnBuyVIP;
+    engine::Retained<engine::Button> m_showPlayer;
+
+private:
+    engine::ProgressTimer* m_energyBar = nullptr;
+    bool m_waitingForCount = false;
+    int m_purchaseOrdinal = 0;
+};
+
+using PnlCommunityHeroSpriteLoader = PanelLoader<PnlCommunityHeroSprite>;

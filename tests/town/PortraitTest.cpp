@@ -1,0 +1,131 @@
+#include "Community/KvSettings.h"
+#include "Community/PnlCommunityHeroSprite.h"
+#include "Controlls/GoldGuideMessageBox.h"
+#include "Controlls/KvButton.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Network/OnlineManager.h"
+#include "Notifications.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
+#include "tests/engine/Stage.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Folders.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+class Portrait : public testing::Test {
+protected:
+    Portrait() {
+        engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+        UserData* user = UserData::sharedInstance();
+        user->hidePlayers = false;
+        user->setRoleName("侠客");
+        user->setGold(1000);
+        user->setEnery(50);
+        user->getHero()->setRoleId(1);
+        m_stage.scene->addChild(KvTopLayer::getInstance(), 128);
+        m_portrait = PnlCommunityHeroSprite::load(PnlCommunityHeroSprite::kFile);
+        if (m_portrait) {
+            m_stage.scene->addChild(m_portrait);
+        }
+        Stage::frames(1);
+    }
+    ~Portrait() override {
+        m_stage.scene->removeAllChildren();
+        UserData::sharedInstance()->hidePlayers = false;
+        OnlineManager::purgeManager();
+        engine::drainAutoreleasePool();
+    }
+
+    template <class Box>
+    static Box* boxOnTop() {
+        Box* found = nullptr;
+        for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
+            found = found ? found : dynamic_cast<Box*>(child.get());
+        }
+        return found;
+    }
+    static void closeBoxes() {
+        while (engine::Node* box = boxOnTop<BaseMessageBox>()) {
+            box->removeFromParentAndCleanup(true);
+        }
+    }
+
+    CapturedLog m_log;
+    Stage m_stage;
+    engine::Retained<PnlCommunityHeroSprite> m_portrait;
+};
+
+} // namespace
+
+TEST_F(Portrait, ShowsTheHerosStateAndFollowsItsChanges) {
+    ASSERT_NE(m_portrait, nullptr);
+    EXPECT_EQ(m_portrait->LblName->getString(), "侠客");
+    EXPECT_EQ(m_portrait->LblStrength->getString(), "50/200");
+    ASSERT_NE(m_portrait->getEnergyBar(), nullptr);
+    EXPECT_FLOAT_EQ(m_portrait->getEnergyBar()->getPercentage(), 25);
+    EXPECT_FALSE(m_portrait->BtnBuyVIP->isVisible());
+
+    UserData::sharedInstance()->setEnery(250);
+    UserData::sharedInstance()->addYXB(123456);
+    EXPECT_EQ(m_portrait->LblStrength->getString(), "250/200");
+    EXPECT_FLOAT_EQ(m_portrait->getEnergyBar()->getPercentage(), 100);
+    EXPECT_EQ(m_portrait->LblYXB->getString(), UserData::getShortNum(UserData::sharedInstance()->getyxb()));
+    EXPECT_THAT(m_log.problems(), testing::IsEmpty());
+}
+
+TEST_F(Portrait, ThePurchaseButtonPulsesAtTenEnergyAndRestsAtEleven) {
+    UserData::sharedInstance()->setEnery(10);
+    engine::postNotification(note::ATTRBITECHANGE_NOTE);
+    EXPECT_EQ(m_portrait->BtnAdd->numberOfRunningActions(), 1u);
+    Stage::frames(10);
+    UserData::sharedInstance()->setEnery(11);
+    engine::postNotification(note::ATTRBITECHANGE_NOTE);
+    EXPECT_EQ(m_portrait->BtnAdd->numberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(m_portrait->BtnAdd->getScale(), 1.0f);
+}
+
+TEST_F(Portrait, TheDaysThirdPurchaseCostsSixtyGoldAndOffersRechargeWhenShort) {
+    m_portrait->onAdd(nullptr);
+    UserData::sharedInstance()->setGold(60);
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
+    EXPECT_EQ(m_portrait->getPurchaseOrdinal(), 3);
+    EXPECT_NE(boxOnTop<KvMessageBox>(), nullptr);
+    EXPECT_EQ(boxOnTop<GoldGuideMessageBox>(), nullptr);
+    closeBoxes();
+
+    m_portrait->onAdd(nullptr);
+    UserData::sharedInstance()->setGold(59);
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
+    EXPECT_NE(boxOnTop<GoldGuideMessageBox>(), nullptr);
+    closeBoxes();
+
+    // A count that another screen asked for opens nothing here.
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(0));
+    EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
+    EXPECT_FALSE(m_portrait->isWaitingForCount());
+}
+
+TEST_F(Portrait, ThePlayersSwitchIsOneFlagWithTheSettingsDialog) {
+    m_portrait->onShowPlayer(nullptr);
+    EXPECT_TRUE(UserData::sharedInstance()->hidePlayers);
+    EXPECT_EQ(m_portrait->m_showPlayer->getTitleForState(engine::Button::State::Normal), "显示玩家");
+
+    // The settings dialog opened now shows the players hidden; its tap shows them again.
+    KvSettings* settings = KvSettings::create();
+    ASSERT_NE(settings, nullptr);
+    EXPECT_NE(settings->getPlayersButton()->getChildByTag(KvBaseButton::kIconTag), nullptr);
+    settings->onHidePlayers(settings->getPlayersButton());
+    EXPECT_FALSE(UserData::sharedInstance()->hidePlayers);
+
+    m_portrait->onShowPlayer(nullptr);
+    EXPECT_TRUE(UserData::sharedInstance()->hidePlayers);
+    EXPECT_EQ(m_portrait->m_showPlayer->getTitleForState(engine::Button::State::Normal), "显示玩家");
+}
