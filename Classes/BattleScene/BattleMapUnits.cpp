@@ -20,6 +20,7 @@
 #include "ResourcesManager/ShakeAction.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -34,6 +35,7 @@ constexpr int32_t kZMain = 2;
 constexpr int32_t kZNear = 14;
 constexpr int kSkillLabels = 8;
 constexpr float kShakeTime = 0.5f;
+constexpr float kCountTipsSize = 30;
 constexpr int kShakeFrequency = 10;
 constexpr float kShakeStrength = 2;
 
@@ -91,7 +93,7 @@ void BattleMapUnits::onExit() {
 // The world layout.
 
 void BattleMapUnits::createBg() {
-    engine::Node* root = PnlDefine::createPnlNode("BattleSubBGNode", engine::NodeLoaderOf<BattleSubBGNode>::loader(),
+    engine::Node* root = PnlDefine::createPnlNode("BattleSubBGNode", BattleSubBGNodeLoader::loader(),
                                                   m_mission->strSceneFile.c_str(), this);
     m_background = dynamic_cast<BattleSubBGNode*>(root);
     if (!m_background) {
@@ -241,6 +243,20 @@ void BattleMapUnits::mapShark() {
 void BattleMapUnits::setConfig(const std::vector<item_unit_t>* dropQuotas, const std::vector<item_unit_t>* secondList) {
     m_dropQuotas = dropQuotas ? *dropQuotas : std::vector<item_unit_t>{};
     m_secondList = secondList ? *secondList : std::vector<item_unit_t>{};
+}
+
+void BattleMapUnits::setMonsterCountTips() {
+    std::string text;
+    for (int kind : MonsterContainer::kKindOrder) {
+        text += engine::format("%d:%d ", kind, m_monsters->getMonsterCountByType(kind));
+    }
+    if (!m_countTips) {
+        m_countTips = engine::LabelTTF::create(text, "Arial", kCountTipsSize);
+        m_countTips->setAnchorPoint(engine::kAnchorBottomLeft);
+        m_background->addChild(m_countTips, kZTop);
+    }
+    m_countTips->setString(text);
+    m_countTips->setPosition(MapCoord::screenToLayer({10, 10}));
 }
 
 void BattleMapUnits::setAttacRectShow(bool show) {

@@ -15,8 +15,9 @@
 #include <vector>
 
 namespace engine {
+class LabelTTF;
 class Sprite;
-}
+} // namespace engine
 
 struct MissionConf_t;
 struct MissionStage_t;
@@ -131,6 +132,8 @@ public:
     /// The story box opened (false) or ended (true).
     void onMovieOver(bool finished);
     void setAttacRectShow(bool show);
+    /// A developer's line with the count of each kind of monster.
+    void setMonsterCountTips();
 
     // State.
     bool getisStop() const { return m_stopped; }
@@ -237,4 +240,5 @@ private:
     float m_goForwardsTime = 0;
     float m_frameDt = 0;
     ComboControl* m_comboControl = nullptr;
+    engine::LabelTTF* m_countTips = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 #include "Engine/SceneFiles/Bindings.h"
+#include "Engine/SceneFiles/NodeLoader.h"
 
 #include <vector>
 
@@ -21,4 +22,10 @@ public:
 
 private:
     float m_value = 0;
+};
+
+/// Makes the battle backdrops that scene files name.
+class BattleSubBGNodeLoader : public engine::NodeLoaderOf<BattleSubBGNode> {
+public:
+    static BattleSubBGNodeLoader* loader() { return engine::make<BattleSubBGNodeLoader>(); }
 };

@@ -1022,6 +1022,32 @@ void BattleUnitSprite::setFlipX(bool mirrored) {
     }
 }
 
+void BattleUnitSprite::updateAngryTime(float dt) {
+    (void)dt;
+    constexpr float kRageStep = 0.1f;
+    constexpr float kWhiteFrom = 1.6f;
+    constexpr float kWhiteTo = 1.8f;
+    m_rageTime -= kRageStep;
+    if (m_rageTime > kWhiteFrom && m_rageTime < kWhiteTo) {
+        setColor({255, 255, 255});
+    }
+    if (m_rageTime <= 0) {
+        m_rageTime = 0;
+        unschedule({this, &BattleUnitSprite::updateAngryTime});
+    }
+}
+
+void BattleUnitSprite::reset() {
+    m_hp = m_stats.getMaxHP();
+    forceAction(kRoleActionLand);
+    setColor({255, 255, 255});
+    resetStandby();
+}
+
+void BattleUnitSprite::playOtherAttackedEffect() {
+    underAttackHarmAction(1, false);
+}
+
 void BattleUnitSprite::setAttacRectShow(bool show) {
     for (engine::LayerColor* outline : {m_bodyOutline, m_unitOutline, m_attackOutline}) {
         if (outline) {

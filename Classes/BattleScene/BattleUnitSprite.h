@@ -198,6 +198,12 @@ public:
     float jumpSpeed() const;
 
     void setAttacRectShow(bool show);
+    /// Rage runs out by 0.1 a call; the unit turns white again near its end.
+    void updateAngryTime(float dt);
+    /// Back to full HP, from landing to standing.
+    void reset();
+    /// Shows a hit of 1.
+    void playOtherAttackedEffect();
 
     ~BattleUnitSprite() override;
 
