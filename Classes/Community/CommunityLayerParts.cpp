@@ -3,9 +3,12 @@
 
 #include "Community/CmtHero.h"
 #include "Community/CmtMap.h"
+#include "Community/CommonPanel.h"
+#include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/PnlCommunityHeroSprite.h"
 #include "Controlls/GainToast.h"
+#include "Controlls/KvButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -77,8 +80,9 @@ Node* CommunityLayer::makeMovie([[maybe_unused]] int clipId, [[maybe_unused]] in
     return nullptr;
 }
 
-Node* CommunityLayer::chooserIcon([[maybe_unused]] int iconTag) const {
-    return nullptr;
+Node* CommunityLayer::chooserIcon(int iconTag) const {
+    auto* chooser = m_menuNode ? m_menuNode->getChildByTag<CommonPanelLayer>(kMenuActivity) : nullptr;
+    return chooser ? chooser->getPanel()->getIconBtn(static_cast<kUIMenuTag>(iconTag)) : nullptr;
 }
 
 void CommunityLayer::addOpeningStory() {

@@ -1,6 +1,8 @@
 #include "Community/PanelOpener.h"
 
 #include "Community/CheatLayer.h"
+#include "Community/CommonPanel.h"
+#include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/SubLayerManager.h"
@@ -20,6 +22,23 @@ namespace {
 const std::vector<std::pair<int, int>> kNerveInsteadOfInForce = {{30, 1}, {39, 1}};
 constexpr float kRechargeDesignWidth = 960;
 
+/// The activity chooser under its button, with the tower, the jar lottery and the skill mission.
+Node* buildChooser(CommunityLayer& hub) {
+    CommonPanelLayer* chooser = CommonPanelLayer::create();
+    if (!chooser) {
+        return nullptr;
+    }
+    chooser->showPanel(hub.getMenuNode(), true);
+    CommonPanel* panel = chooser->getPanel();
+    if (Node* button = hub.getButtonBar() ? hub.getButtonBar()->getChildByTag(kMenuActivity) : nullptr) {
+        panel->setPosition(button->getPositionX(), button->getPositionY() - button->getContentSize().height / 2);
+    }
+    panel->addIconBtn("PnlCommunityResource/tower.png", kMenuTower);
+    panel->addIconBtn("PnlCommunityResource/top_pot_btn.png", kMenuPot);
+    panel->addIconBtn("PnlCommunityResource/top_attic_btn.png", kMenuSkillMission);
+    return chooser;
+}
+
 /// The town's rows. A tag whose screen the game does not have yet has no row and opens nothing.
 const std::vector<MenuScreen>& rows() {
     static const std::vector<MenuScreen> table = {
@@ -27,6 +46,13 @@ const std::vector<MenuScreen>& rows() {
          .build = [](CommunityLayer&) -> Node* { return SettingsLayer::create(); },
          .placement = MenuPlacement::kOwn,
          .tutorial = {},
+         .setUp = nullptr,
+         .showParameter = nullptr,
+         .showTab = nullptr},
+        {.tag = kMenuActivity,
+         .build = buildChooser,
+         .placement = MenuPlacement::kOwn,
+         .tutorial = {{32, 1}, {43, 1}, {36, 1}},
          .setUp = nullptr,
          .showParameter = nullptr,
          .showTab = nullptr},
