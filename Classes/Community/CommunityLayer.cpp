@@ -130,14 +130,19 @@ CommunityLayer::CommunityLayer() {
 
 CommunityLayer::~CommunityLayer() {
     unschedule({this, &CommunityLayer::updateTimer});
-    SubLayerManager::getInstance()->cleanAllTag();
-    if (TutorialManager* driver = TutorialManager::existingInstance()) {
-        if (driver->getParent() == this) {
-            driver->removeFromParentAndCleanup(true);
-        }
-        driver->stop();
-        if (driver->getDelegate() == this) {
-            driver->setDelegate(nullptr);
+    TutorialManager* driver = TutorialManager::existingInstance();
+    if (driver && driver->getParent() == this) {
+        driver->removeFromParentAndCleanup(true);
+    }
+    // A town that replaces this one has registered itself already: its stack and its tutorial are its own.
+    const TownHub* current = GameManager::sharedInstance()->townHub();
+    if (!current || current == this) {
+        SubLayerManager::getInstance()->cleanAllTag();
+        if (driver) {
+            driver->stop();
+            if (driver->getDelegate() == this) {
+                driver->setDelegate(nullptr);
+            }
         }
     }
     NotificationCenter::sharedInstance()->removeAllObservers(this);

@@ -133,3 +133,21 @@ TEST_F(TownNavigation, ClosingAScreenThatIsNotOnTheStackEmptiesItAndSaysSo) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(TownNavigationAcrossTowns, AnOldTownGoingAwayLeavesTheNewTownsStackAlone) {
+    TownWorld world;
+    Retained<CommunityLayer> old = TownWorld::hub();
+    Retained<CommunityLayer> next = TownWorld::hub();
+    next->useMenuTable(kRows);
+    next->showSubLayerByTag(kMenuRole, kSubLayerNewRoot);
+    old = nullptr;
+    drainAutoreleasePool();
+    EXPECT_EQ(SubLayerManager::getInstance()->tags(), std::vector<int>{kMenuRole});
+    next = nullptr;
+    drainAutoreleasePool();
+    EXPECT_TRUE(SubLayerManager::getInstance()->tags().empty());
+}
+
+} // namespace
