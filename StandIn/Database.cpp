@@ -40,6 +40,10 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS tasks (role_id INTEGER NOT NULL, task_id INTEGER NOT NULL,"
     " accept_state INTEGER NOT NULL, progress INTEGER NOT NULL DEFAULT 0, goal INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (role_id, task_id))",
+    "CREATE TABLE IF NOT EXISTS missions (role_id INTEGER NOT NULL, mission_id INTEGER NOT NULL,"
+    " stars INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, mission_id))",
+    "CREATE TABLE IF NOT EXISTS daily (role_id INTEGER NOT NULL, event INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, event))",
     "CREATE TABLE IF NOT EXISTS skills (role_id INTEGER NOT NULL, skill_id INTEGER NOT NULL,"
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
 };

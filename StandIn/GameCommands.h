@@ -2,6 +2,9 @@
 
 #include "StandIn/GameServer.h"
 
+#include <cstdint>
+#include <map>
+
 // The game server's command handlers, one source file per feature. Each answers one request; the table in
 // GameServer.cpp maps the command numbers to them.
 
@@ -31,6 +34,24 @@ void broadcastPosition(GameRequest& request, uint32_t action);
 namespace skills {
 GameReply learned(GameRequest& request);
 } // namespace skills
+
+namespace missions {
+GameReply list(GameRequest& request);
+GameReply dailyEvent(GameRequest& request);
+GameReply buyEnergy(GameRequest& request);
+} // namespace missions
+
+namespace tasks {
+GameReply list(GameRequest& request);
+GameReply accept(GameRequest& request);
+/// The end of a talk task's story.
+GameReply talked(GameRequest& request);
+GameReply finish(GameRequest& request);
+GameReply drop(GameRequest& request);
+/// Advances the accepted stage and kill tasks by a won stage (or `rounds` swept rounds) and the monsters killed
+/// (id to count), and pushes the changed tasks to the player.
+void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const std::map<uint32_t, uint32_t>& kills);
+} // namespace tasks
 
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.

@@ -75,6 +75,7 @@ bool Roles::remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId) {
     }
     for (const char* statement : {"DELETE FROM bag WHERE role_id = ?", "DELETE FROM equipment WHERE role_id = ?",
                                   "DELETE FROM partners WHERE role_id = ?", "DELETE FROM tasks WHERE role_id = ?",
+                                  "DELETE FROM missions WHERE role_id = ?", "DELETE FROM daily WHERE role_id = ?",
                                   "DELETE FROM skills WHERE role_id = ?"}) {
         if (!m_db.exec(statement, {roleId})) {
             return false;
@@ -276,6 +277,46 @@ std::vector<Roles::Task> Roles::tasks(uint32_t roleId) {
         tasks.push_back({row.word(0), row.word(1), row.word(2), row.word(3)});
     }
     return tasks;
+}
+
+std::optional<Roles::Task> Roles::task(uint32_t roleId, uint32_t taskId) {
+    const auto row = m_db.first(
+        "SELECT task_id, accept_state, progress, goal FROM tasks WHERE role_id = ? AND task_id = ?", {roleId, taskId});
+    if (!row) {
+        return std::nullopt;
+    }
+    return Task{row->word(0), row->word(1), row->word(2), row->word(3)};
+}
+
+bool Roles::saveTask(uint32_t roleId, const Task& task) {
+    return m_db.exec(
+        "INSERT OR REPLACE INTO tasks (role_id, task_id, accept_state, progress, goal) VALUES (?, ?, ?, ?, ?)",
+        {roleId, task.taskId, task.acceptState, task.progress, task.goal});
+}
+
+bool Roles::removeTask(uint32_t roleId, uint32_t taskId) {
+    return m_db.exec("DELETE FROM tasks WHERE role_id = ? AND task_id = ?", {roleId, taskId});
+}
+
+std::vector<Roles::Mission> Roles::missions(uint32_t roleId) {
+    std::vector<Mission> missions;
+    const auto rows =
+        m_db.run("SELECT mission_id, stars FROM missions WHERE role_id = ? ORDER BY mission_id", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        missions.push_back({row.word(0), row.word(1)});
+    }
+    return missions;
+}
+
+uint32_t Roles::dailyCount(uint32_t roleId, uint32_t event, int64_t day) {
+    const auto row =
+        m_db.first("SELECT count FROM daily WHERE role_id = ? AND event = ? AND day = ?", {roleId, event, day});
+    return row ? row->word(0) : 0;
+}
+
+bool Roles::setDailyCount(uint32_t roleId, uint32_t event, int64_t day, uint32_t count) {
+    return m_db.exec("INSERT OR REPLACE INTO daily (role_id, event, day, count) VALUES (?, ?, ?, ?)",
+                     {roleId, event, day, count});
 }
 
 std::vector<Roles::Partner> Roles::partners(uint32_t roleId) {

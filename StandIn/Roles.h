@@ -56,6 +56,11 @@ public:
         uint32_t progress = 0;
         uint32_t goal = 0;
     };
+    /// A stage the role has won, with its best stars.
+    struct Mission {
+        uint32_t missionId = 0;
+        uint32_t stars = 0;
+    };
     struct Partner {
         uint32_t partnerId = 0;
         uint64_t exp = 0;
@@ -95,6 +100,17 @@ public:
 
     std::vector<Skill> skills(uint32_t roleId);
     std::vector<Task> tasks(uint32_t roleId);
+    std::optional<Task> task(uint32_t roleId, uint32_t taskId);
+    /// Adds the task or replaces its state.
+    bool saveTask(uint32_t roleId, const Task& task);
+    bool removeTask(uint32_t roleId, uint32_t taskId);
+
+    /// The won stages in id order.
+    std::vector<Mission> missions(uint32_t roleId);
+
+    /// A per-day counter (the daily events): 0 on a day it was never counted.
+    uint32_t dailyCount(uint32_t roleId, uint32_t event, int64_t day);
+    bool setDailyCount(uint32_t roleId, uint32_t event, int64_t day, uint32_t count);
     std::vector<Partner> partners(uint32_t roleId);
 
 private:
