@@ -1,6 +1,8 @@
 #include "Community/CmtHeroInfo.h"
 
+#include "Community/Chat/ChatManager.h"
 #include "Community/CmtMap.h"
+#include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Clock.h"
 #include "GameManager.h"
@@ -62,12 +64,25 @@ void CmtHeroInfo::onChatClick([[maybe_unused]] engine::Node* sender) {
 }
 
 void CmtHeroInfo::onFriendClick([[maybe_unused]] engine::Node* sender) {
-    const double now = engine::Clock::current().seconds();
-    if (now - g_lastFriendRequest < kFriendPause) {
+    CommunityLayer* town = GameManager::sharedInstance()->getCommunityLayer();
+    auto* limits = town ? town->getChildByTag<ChatManager>(CommunityLayer::kChatManagerTag) : nullptr;
+    bool allowed = false;
+    if (limits) {
+        // The flag is read before the pause's first tick, so the first invitation goes at once.
+        allowed = limits->getCanAddFriend();
+        limits->startAddFriendTimer();
+    } else {
+        // Without the town's limits the pause is kept here, counted from the last invitation sent.
+        const double now = engine::Clock::current().seconds();
+        allowed = now - g_lastFriendRequest >= kFriendPause;
+        if (allowed) {
+            g_lastFriendRequest = now;
+        }
+    }
+    if (!allowed) {
         KvTopLayer::getInstance()->ShowTip("请您休息一下!");
         return;
     }
-    g_lastFriendRequest = now;
     OnlineManager::sharedManager()->userAddFriendToOnline(m_nick);
 }
 
