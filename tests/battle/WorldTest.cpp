@@ -156,6 +156,24 @@ TEST_F(World, aDeadMonsterDropsUnderTheQuotaAndTheHeroPicksItUp) {
     EXPECT_EQ(map->getItemMap().at(10001), 1);
 }
 
+TEST_F(World, dropsBeyondTheScreensEdgeLand80FromItAndTwoUnderTheHeroArePickedUpOnTwoFrames) {
+    makeMap();
+    frames(1);
+    map->addDropItem({{10002, 1, 100}}, {2000, 400}, false);
+    ASSERT_EQ(map->getDropItems().size(), 1U);
+    EXPECT_FLOAT_EQ(map->getDropItems()[0]->getPositionX(), 960 - 80);
+    EXPECT_FLOAT_EQ(map->getDropItems()[0]->getPositionY(), 400 - 80);
+    // Both land on the hero's body: he takes one a frame.
+    const engine::Point onHero = hero->getPosition() + engine::Point(0, 80);
+    map->addDropItem({{10003, 1, 100}}, onHero, false);
+    map->addDropItem({{10004, 1, 100}}, onHero, false);
+    frames(1);
+    EXPECT_EQ(map->getItemMap().size(), 1U);
+    EXPECT_EQ(map->getItemMap().count(10003), 1U);
+    frames(1);
+    EXPECT_EQ(map->getItemMap().size(), 2U);
+}
+
 TEST_F(World, theHerosDeathLosesTheBattleAfterThreeSecondsOfSlowMotion) {
     makeMap();
     int lost = 0;
