@@ -17,6 +17,7 @@
 #include "LoginLayer/KvHttpBridge.h"
 #include "Player/UserData.h"
 #include "Tutorial/Controls/LaunchTutorialLayer.h"
+#include "Tutorial/Controls/OperateTutorial.h"
 #include "Tutorial/TutorialManager.h"
 #include "VisibleRect.h"
 
@@ -103,10 +104,22 @@ void CommunityLayer::showOperateTutorial(int step) {
     if (step == kSwapStepWithToast) {
         GainToast::showNextExchange();
     }
-    TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+    if (OperateTutorial* popup = OperateTutorial::create(step)) {
+        popup->show(this);
+    } else {
+        TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+    }
 }
 
-void CommunityLayer::showNewSkillPopup([[maybe_unused]] int skillId, [[maybe_unused]] int tab) {}
+void CommunityLayer::showNewSkillPopup(int skillId, int tab) {
+    OperateTutorial* popup = OperateTutorial::create(0);
+    if (!popup) {
+        return;
+    }
+    popup->setTutorialInfo("查看", "有新技能开启", format("skillicon/skillicon_%d.png", skillId).c_str());
+    popup->setTarget({this, &CommunityLayer::openSkillPanel}, Integer::create(tab));
+    popup->show(this);
+}
 
 void CommunityLayer::sendFirstRechargeQuery() {
     const std::string userId = format("%d", static_cast<int>(UserData::sharedInstance()->roleId));

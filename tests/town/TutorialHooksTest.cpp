@@ -2,10 +2,13 @@
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Player/HeroData.h"
 #include "TownFixtures.h"
 #include "Tutorial/ControlTips.h"
 #include "Tutorial/Controls/LaunchTutorialLayer.h"
+#include "Tutorial/Controls/OperateTutorial.h"
 #include "Tutorial/KvTutorialLayer.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +24,7 @@ constexpr const char* kSteps =
   <tutorial step="5" type="2" func_id="1003" play_describe="武功开启"><operate sub_step="1" force="0" func_id="1003" describe="打开武功"/></tutorial>
   <tutorial step="10" type="2" func_id="1002"><operate sub_step="1" force="0" func_id="1002" describe="强化"/></tutorial>
   <tutorial step="12" type="2" func_id="1012"><operate sub_step="1" force="0" func_id="1012" describe="村庄"/></tutorial>
+  <tutorial step="20" type="3" action="1" need_item_id="40001,40101" play_describe="穿上新装备"/>
 </TUTORIAL_CONFIG>)";
 
 class HubTutorial : public testing::Test {
@@ -40,6 +44,15 @@ protected:
         KvTutorialLayer::getInstance()->removeControlTip();
         KvTopLayer::getInstance()->removeAllChildren();
         GameData::pTutorialConfig = m_shipped;
+    }
+
+    OperateTutorial* shownPopup() const {
+        for (const Retained<Node>& child : m_hub->getChildren()) {
+            if (auto* popup = dynamic_cast<OperateTutorial*>(child.get())) {
+                return popup;
+            }
+        }
+        return nullptr;
     }
 
     static LaunchTutorialLayer* shownPicture() {
@@ -90,6 +103,47 @@ TEST_F(HubTutorial, TheVillageOperationPointsAtItsHiddenButtonWithoutUnfolding) 
     m_hub->onShowTutorial(12, 1);
     EXPECT_TRUE(m_hub->buttonsFolded());
     EXPECT_EQ(KvTutorialLayer::getInstance()->arrow()->label()->getString(), "村庄");
+}
+
+TEST_F(HubTutorial, AnOperateGuideOffersTheItemTheHerosProfessionMayUseAndItsButtonConfirms) {
+    // The bronze blade is for profession 1 only; a hero of profession 2 is offered the plain clothes.
+    HeroData* hero = UserData::sharedInstance()->getHero();
+    const uint32_t profession = hero->getRoleId();
+    hero->setRoleId(2);
+    EXPECT_EQ(OperateTutorial::stepItem(20), 40101);
+    UserData::sharedInstance()->getHero()->setRoleId(1);
+    EXPECT_EQ(OperateTutorial::stepItem(20), 40001);
+    hero->setRoleId(profession);
+
+    const size_t before = m_hub->getChildrenCount();
+    m_hub->onShowTutorial(20, 0);
+    OperateTutorial* popup = shownPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(m_hub->getChildrenCount(), before + 2) << "the popup and its mask";
+    popup->fun1(nullptr);
+    EXPECT_EQ(shownPopup(), nullptr);
+    EXPECT_EQ(m_hub->getChildrenCount(), before);
+    EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialConfirm);
+}
+
+struct Opened : Object {
+    int tab = 0;
+    void open(Object* argument) {
+        const auto* value = dynamic_cast<Integer*>(argument);
+        tab = value ? value->getValue() : -1;
+    }
+};
+
+TEST_F(HubTutorial, APopupWithoutAStepRunsItsCallerAndLeavesTheTutorialAlone) {
+    const Retained<Opened> opened = make<Opened>();
+    OperateTutorial* popup = OperateTutorial::create(0);
+    ASSERT_NE(popup, nullptr);
+    popup->setTutorialInfo("查看", "有新技能开启", "skillicon/skillicon_1001.png");
+    popup->setTarget({opened.get(), &Opened::open}, Integer::create(2));
+    popup->show(m_hub.get());
+    popup->fun1(nullptr);
+    EXPECT_EQ(opened->tab, 2);
+    EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialNone);
 }
 
 } // namespace
