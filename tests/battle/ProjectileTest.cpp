@@ -244,3 +244,47 @@ TEST_F(Projectiles, ACollidingProjectileHitsTheFirstMonsterAndCarriesItByItsLast
 }
 
 } // namespace
+
+namespace {
+
+/// A world that takes projectiles off the map when asked.
+class RemovingWorld : public FakeWorld {
+public:
+    void removeThrowSprite(ThrowSprite* projectile) override {
+        removed.push_back(projectile);
+        projectile->destroy();
+    }
+    std::vector<ThrowSprite*> removed;
+};
+
+TEST_F(Projectiles, AnExplosionWidensTheHitBoxAroundItsCentreAndATimedOneEndsOnTime) {
+    ASSERT_TRUE(ThrowResource::sharedInstance()->initAllThrowResource());
+    RemovingWorld remover;
+    straight.resID = 1;
+    TestUnit* owner = standing(0);
+    ThrowSprite* bomb = launch(owner, straight);
+    const engine::Rect before = bomb->getAttackRect();
+    const float startX = bomb->getPositionX();
+    bomb->explode(bomb->getPosition());
+    const engine::Rect after = bomb->getAttackRect();
+    EXPECT_TRUE(bomb->isExploded());
+    EXPECT_EQ(after.size, ThrowResource::sharedInstance()->getConf(1)->explodeSize);
+    // The projectile moves by the explosion offset; its box keeps its centre on it.
+    EXPECT_FLOAT_EQ(bomb->getPositionX(), startX - 40);
+    EXPECT_NEAR(after.midX() - bomb->getPositionX(), before.midX() - startX, 0.01);
+    tick(60);
+    ASSERT_EQ(remover.removed.size(), 1U) << "gone when the blast has played";
+    EXPECT_EQ(remover.removed[0], bomb);
+
+    ThrowAttackConfig_t timed = straight;
+    timed.attackType = 5;
+    timed.attackValue = 0.5f;
+    ThrowSprite* flare = launch(owner, timed);
+    tick(25);
+    EXPECT_EQ(remover.removed.size(), 1U);
+    tick(10);
+    ASSERT_EQ(remover.removed.size(), 2U);
+    EXPECT_EQ(remover.removed[1], flare);
+}
+
+} // namespace
