@@ -197,6 +197,8 @@ TEST_F(Lists, KeepingTheContainerKeepsThePlaceAndDropsRowsNoLongerListed) {
     for (int i = 0; i < 6; ++i) {
         rows.push_back(row());
     }
+    // Held here, so that a row the list lets go of can still be asked where it is.
+    const std::vector<Retained<Node>> held(rows.begin(), rows.end());
     KvListView* list = makeList(rows, 0, 0);
     list->getScrollView()->setContentOffset({0, -60});
     KvContainLayer* container = list->getContainer();

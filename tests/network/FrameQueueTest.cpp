@@ -45,11 +45,12 @@ TEST(ProtoHead, ReadsAndWritesEveryFieldLittleEndianAtItsOffset) {
     const uint8_t wire[18] = {0x2C, 0x01, 0x00, 0x00, 0xF5, 0x01, 0x78, 0x56, 0x34,
                               0x12, 0x11, 0x27, 0x00, 0x00, 0x13, 0x27, 0x00, 0x00};
     const cli_proto_head_t head = cli_proto_head_t::decode(wire);
-    EXPECT_EQ(head.len, 300u);
-    EXPECT_EQ(head.cmd, 501);
-    EXPECT_EQ(head.user_id, 0x12345678u);
-    EXPECT_EQ(head.seq_num, 10001u);
-    EXPECT_EQ(head.ret, 10003u);
+    // Copied out first: the header is packed, and a reference to a packed field may be misaligned.
+    EXPECT_EQ(uint32_t(head.len), 300u);
+    EXPECT_EQ(int(head.cmd), 501);
+    EXPECT_EQ(uint32_t(head.user_id), 0x12345678u);
+    EXPECT_EQ(uint32_t(head.seq_num), 10001u);
+    EXPECT_EQ(uint32_t(head.ret), 10003u);
 
     uint8_t written[18] = {};
     head.encode(written);

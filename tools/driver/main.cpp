@@ -31,7 +31,7 @@ constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
   SCRIPT            the journey to play, or - for standard input
   --seed N          makes every random choice of the run repeatable
   --settings FILE   play against these servers instead of a stand-in server of the journey's own
-  --assets DIR      the built assets (default: the assets folder beside the program's folder)
+  --assets DIR      the built assets (default: this build's assets)
   --data-dir DIR    the client's saves (default: a fresh folder for the journey)
   --size WxH        the screen's size in pixels (default: 960x640)
   --help            this text
@@ -118,6 +118,10 @@ int main(int argc, char** argv) {
     }
     if (options->dataDir.empty()) {
         options->dataDir = scratch.path() + "/client";
+    }
+    // A build that shares another build's assets finds them where that build put them.
+    if (options->assets.empty()) {
+        options->assets = CORVANE_ASSET_DIR;
     }
     desktop::GameFolders folders = desktop::foldersFor(*options);
     drive::PrivateServer server;
