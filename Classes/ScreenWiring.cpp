@@ -1,5 +1,6 @@
 #include "ScreenWiring.h"
 
+#include "BattleScene/BattleLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "GameManager.h"
@@ -14,6 +15,8 @@ void wireScreens() {
     GameManager* flow = GameManager::sharedInstance();
     flow->setSceneBuilder(kSceneCommunity,
                           [](bool fromBattle, int) -> engine::Node* { return CommunityLayer::create(fromBattle); });
+    flow->setSceneBuilder(kSceneBattle,
+                          [](bool, int missionId) -> engine::Node* { return BattleLayer::create(missionId); });
     flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
     flow->setSceneBuilder(kSceneLogin,
                           [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });

@@ -1,0 +1,427 @@
+#include "BattleScene/BattleLayer.h"
+
+#include "BattleScene/BattleCacheManager.h"
+#include "BattleScene/BattleMapUnits.h"
+#include "BattleScene/BattleUILayer.h"
+#include "BattleScene/HeroSprite.h"
+#include "Config/BattleMissionConf.h"
+#include "Config/GameData.h"
+#include "Controlls/KvBaseButton.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvScaleButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Actions/Composite.h"
+#include "Engine/Actions/Ease.h"
+#include "Engine/Actions/Instant.h"
+#include "Engine/Actions/Interval.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/SpriteFrameCache.h"
+#include "GameManager.h"
+#include "Global.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Messages/BattleMessages.h"
+#include "Notifications.h"
+#include "Platform/Analytics.h"
+#include "Player/UserData.h"
+#include "Player/UserDataEx.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr float kTickSeconds = 1.0f;
+constexpr float kFlashInterval = 0.1f;
+constexpr int kFlashTicks = 30;
+constexpr int32_t kTagFlashA = 1;
+constexpr int32_t kTagFlashB = 2;
+constexpr int kSecondsPerMinute = 60;
+constexpr float kFullPercent = 100;
+
+std::string missionText(const MissionConf_t* mission) {
+    return engine::format("%d", mission ? mission->id : 0);
+}
+
+} // namespace
+
+BattleLayer* BattleLayer::create(int missionId) {
+    auto* layer = engine::make<BattleLayer>();
+    return layer->init(missionId) ? layer : nullptr;
+}
+
+BattleLayer::BattleLayer() {
+    engine::NotificationCenter* notes = engine::NotificationCenter::sharedInstance();
+    notes->addObserver(note::BATTLESTART_NOTE,
+                       {this, static_cast<void (BattleLayer::*)(engine::Object*)>(&BattleLayer::battleRestart)});
+    notes->addObserver(note::UNITHPCHANGE_NOTE, {this, &BattleLayer::showUnitHp});
+    notes->addObserver(note::WINEFFECT_NOTE, {this, &BattleLayer::showWinEffect});
+    notes->addObserver(note::BATTLELOST_NOTE, {this, &BattleLayer::battleLose});
+    notes->addObserver(note::BATTLEWIN_NOTE, {this, &BattleLayer::battleWin});
+    notes->addObserver(note::BATTLEUIVISABLE_NOTE, {this, &BattleLayer::onUIVisable});
+}
+
+BattleLayer::~BattleLayer() {
+    engine::NotificationCenter::sharedInstance()->removeAllObservers(this);
+}
+
+bool BattleLayer::init(int missionId) {
+    if (!Layer::init()) {
+        return false;
+    }
+    setBattleType(kBattleStage);
+    m_mission = GameData::getBattleMission(static_cast<unsigned>(missionId));
+    if (!m_mission) {
+        engine::log("BattleLayer: no mission %d", missionId);
+        return false;
+    }
+    GameManager::sharedInstance()->setBattleLayer(this);
+    loadResource();
+    return true;
+}
+
+void BattleLayer::setConfig(uint32_t valueA, uint32_t valueB, const std::vector<item_unit_t>* dropQuotas,
+                            const std::vector<item_unit_t>* secondList) {
+    m_valueA = valueA;
+    m_valueB = valueB;
+    m_dropQuotas = dropQuotas ? *dropQuotas : std::vector<item_unit_t>{};
+    m_secondList = secondList ? *secondList : std::vector<item_unit_t>{};
+    if (m_map) {
+        m_map->setConfig(&m_dropQuotas, &m_secondList);
+    }
+}
+
+void BattleLayer::loadResource() {
+    BattleCacheManager* cache = BattleCacheManager::sharedInstance();
+    cache->loadResourcesBeforBattle(m_mission->id);
+    std::vector<std::string> sheets;
+    cache->getResourcesVec(sheets);
+    // The sheets are read before the first frame of the fight, so that no unit waits on a file.
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    for (const std::string& sheet : sheets) {
+        frames->addSpriteFramesWithFile(sheet);
+    }
+    LoadcreateBattle(this);
+}
+
+void BattleLayer::createbattle() {
+    unscheduleAllSelectors();
+    m_resultSent = false;
+    createUI();
+    createMapBkg();
+    createUnitHpBar();
+    createRoleSprite();
+    if (m_battleType == kBattleEliteBoss || m_battleType == kBattleTower) {
+        addChild(CountdownLayer::create({this, &BattleLayer::onStartBattle}));
+    } else {
+        onStartBattle();
+    }
+}
+
+void BattleLayer::createUI() {
+    BattleLayerBase::createUI();
+    const float width = Global::_screen_width;
+    const float height = Global::_screen_heigth;
+    m_pause = KvScaleButton::createWithFileAndPriority("BattleUI/btn_pause.png", "BattleUI/btn_pause_sele.png", nullptr,
+                                                       kButtonPriority);
+    m_pause->setPosition(width - 40, height - 40);
+    m_pause->setEndCallback({this, &BattleLayer::onPause});
+    m_controls->addChild(m_pause);
+
+    m_medicine =
+        KvScaleButton::createWithFileAndPriority("BattleUI/skill-null-auto.png", nullptr, nullptr, kButtonPriority);
+    m_medicine->setPosition(static_cast<float>(static_cast<int>(width - 430) - 10), 90);
+    m_medicine->setEndCallback({this, &BattleLayer::onMedicine});
+    m_controls->addChild(m_medicine);
+    setMedNum(UserData::sharedInstance()->medicineCount);
+}
+
+void BattleLayer::setMedNum(int count) {
+    if (!m_medicine) {
+        return;
+    }
+    if (count == 0) {
+        m_medicine->setGayImage("BattleUI/ui_medicine.png", 1);
+    } else {
+        m_medicine->setImage("BattleUI/ui_medicine.png", 1);
+    }
+    m_medicine->setLbl(engine::format("%d", count).c_str(), "Arial-BoldMT", 18, 0);
+    m_medicine->setLblPosition(0.75f, 0.3f);
+}
+
+void BattleLayer::createMapBkg() {
+    BattleLayerBase::createMapBkg();
+    if (m_map) {
+        m_map->setConfig(&m_dropQuotas, &m_secondList);
+    }
+}
+
+void BattleLayer::onStartBattle() {
+    scheduleUpdate();
+    setTouchEnabled(true);
+    platform::Analytics::startLevel(missionText(m_mission));
+    m_secondsLeft = static_cast<int>(m_mission->passTime);
+    if (m_secondsLeft < 1) {
+        return;
+    }
+    const float width = Global::_screen_width;
+    const float height = Global::_screen_heigth;
+    m_timerBackdrop = m_battleType == kBattleSkillMission ? engine::Sprite::create()
+                                                          : engine::Sprite::create("BattleUI/ui_black_bg.png");
+    m_timerBackdrop->setPosition(width / 2, height);
+    m_timerBackdrop->setAnchorPoint({0.5f, 1});
+    addChild(m_timerBackdrop, kZControls);
+    updatelastTime(0);
+    schedule({this, &BattleLayer::updatelastTime}, kTickSeconds);
+}
+
+void BattleLayer::updatelastTime(float /*dt*/) {
+    if (!m_map || !m_map->isFighting()) {
+        unschedule({this, &BattleLayer::updatelastTime});
+        return;
+    }
+    if (m_map->getisStop()) {
+        return;
+    }
+    --m_secondsLeft;
+    auto* label = dynamic_cast<engine::LabelTTF*>(m_timerBackdrop->getChildByTag(kTagTimeLabel));
+    if (!label) {
+        label = engine::LabelTTF::create("", "Arial", 20);
+        label->setAnchorPoint(engine::kAnchorBottomLeft);
+        label->setPosition(20, 0);
+        m_timerBackdrop->addChild(label, 0, kTagTimeLabel);
+    }
+    if (m_battleType == kBattleSkillMission) {
+        m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth - 40);
+        m_timerBackdrop->setAnchorPoint(engine::kAnchorCenter);
+        label->setAnchorPoint(engine::kAnchorCenter);
+        label->setPosition(0, 0);
+        label->setString(engine::format("%d", m_secondsLeft));
+    } else {
+        const int minutes = m_secondsLeft / kSecondsPerMinute;
+        const int seconds = m_secondsLeft % kSecondsPerMinute;
+        label->setString(engine::format("倒计时:%02d:%02d", minutes % kSecondsPerMinute, seconds));
+    }
+    if (m_secondsLeft <= 0) {
+        unschedule({this, &BattleLayer::updatelastTime});
+        battleLose(nullptr);
+    }
+}
+
+void BattleLayer::showUnitHp(engine::Object* unit) {
+    auto* sprite = dynamic_cast<BattleUnitSprite*>(unit);
+    if (sprite && sprite == m_hero) {
+        hpWarning();
+    }
+}
+
+void BattleLayer::onUIVisable(engine::Object* note) {
+    if (!m_controls) {
+        return;
+    }
+    if (auto* number = dynamic_cast<engine::Integer*>(note)) {
+        m_controls->setVisible(number->getValue() != 0);
+    } else if (auto* text = dynamic_cast<engine::String*>(note)) {
+        m_controls->setVisible(text->getText() != "0" && text->getText() != "false");
+    }
+}
+
+void BattleLayer::onPause(engine::Node* /*sender*/) {
+    engine::Director* director = engine::Director::sharedDirector();
+    director->setAnimationInterval(kFrameInterval);
+    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "退出副本", "你确定退出副本?",
+                                             {this, &BattleLayer::onBack}, {this, &BattleLayer::onContune});
+    if (!box) {
+        return;
+    }
+    box->setOKBtnText("退出");
+    box->setCancelBtnText("继续");
+    director->pause();
+    KvTopLayer::getInstance()->addChild(box);
+}
+
+void BattleLayer::onContune(engine::Node* /*sender*/) {
+    engine::Director::sharedDirector()->resume();
+}
+
+void BattleLayer::onBack(engine::Node* /*sender*/) {
+    engine::Director::sharedDirector()->resume();
+    sendBattleResult(kResultQuit);
+    GameManager::sharedInstance()->replaceScene(kSceneCommunity, true, 0);
+}
+
+void BattleLayer::exitGame() {
+    sendBattleResult(kResultQuit);
+}
+
+void BattleLayer::onMedicine(engine::Node* /*sender*/) {
+    UserData* user = UserData::sharedInstance();
+    if (user->medicineCount < 1) {
+        KvTopLayer::getInstance()->ShowTip(kNoMedicineTip);
+        return;
+    }
+    if (!m_map || !m_hero || !m_map->isFighting() || m_hero->getHp() < 1 || m_map->isEnding()) {
+        return;
+    }
+    --user->medicineCount;
+    m_hero->setHp(std::min(m_hero->getStats().maxHp, m_hero->getHp() + m_hero->getStats().maxHp / 2));
+    setMedNum(user->medicineCount);
+    ++m_medicinesUsed;
+}
+
+void BattleLayer::battleWin(engine::Object* /*note*/) {
+    platform::Analytics::finishLevel(missionText(m_mission));
+    UserDataEx::shareInstance()->lastWonMission = static_cast<uint32_t>(m_mission->id);
+    if (m_map) {
+        m_map->setisStop(true);
+    }
+    sendBattleResult(kResultWon);
+    stopHpWarning();
+}
+
+void BattleLayer::battleLose(engine::Object* /*note*/) {
+    platform::Analytics::failLevel(missionText(m_mission));
+    if (m_map) {
+        m_map->setisStop(true);
+    }
+    sendBattleResult(kResultLost);
+    stopHpWarning();
+}
+
+void BattleLayer::sendBattleResult(uint32_t result) {
+    // A time-out after the world decided, or a quit after either, must not report the battle twice.
+    if (m_resultSent || !m_map) {
+        return;
+    }
+    m_resultSent = true;
+    std::array<int, 4> kinds{};
+    m_map->getKillMonsters(kinds);
+    const std::array<uint32_t, 4> kills{static_cast<uint32_t>(kinds[0]), static_cast<uint32_t>(kinds[1]),
+                                        static_cast<uint32_t>(kinds[2]), static_cast<uint32_t>(kinds[3])};
+    m_map->limitExp();
+    uint32_t hpPercent = 0;
+    if (m_hero && m_hero->getStats().maxHp > 0) {
+        hpPercent = static_cast<uint32_t>(static_cast<float>(std::max(0, m_hero->getHp())) /
+                                          static_cast<float>(m_hero->getStats().maxHp) * kFullPercent);
+    }
+    OnlineManager::sharedManager()->battleOverToOnline(
+        static_cast<uint32_t>(m_mission->id), result, kills, static_cast<uint32_t>(m_map->getSilver()),
+        static_cast<uint32_t>(m_map->getExperience()), static_cast<uint32_t>(m_map->getGold()), m_medicinesUsed,
+        &m_map->getKillMap(), &m_map->getItemMap(), &m_map->getThiefMap(),
+        static_cast<uint32_t>(m_map->getHighestCombo()), static_cast<uint32_t>(m_map->getHitsTaken()), hpPercent);
+    UserDataEx* tasks = UserDataEx::shareInstance();
+    tasks->lastBattleMission = static_cast<uint32_t>(m_mission->id);
+    tasks->lastBattleKills = m_map->getKillMap();
+}
+
+void BattleLayer::showWinEffect(engine::Object* /*note*/) {
+    unschedule({this, &BattleLayer::updatelastTime});
+    if (m_endFlash) {
+        return;
+    }
+    m_endFlash = engine::Sprite::create("BattleUI/kill_bg.png");
+    m_endFlash->setAnchorPoint(engine::kAnchorBottomLeft);
+    const engine::Size size = m_endFlash->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        m_endFlash->setScaleX(Global::_screen_width / size.width);
+        m_endFlash->setScaleY(Global::_screen_heigth / size.height);
+    }
+    addChild(m_endFlash, kZEndFlash);
+    m_flashTicks = 0;
+    schedule({this, &BattleLayer::flashEndTick}, kFlashInterval, kFlashTicks - 1);
+}
+
+void BattleLayer::flashEndTick(float /*dt*/) {
+    if (!m_endFlash) {
+        return;
+    }
+    ++m_flashTicks;
+    const bool first = m_flashTicks % 2 == 1;
+    m_endFlash->removeChildByTag(first ? kTagFlashB : kTagFlashA);
+    engine::Sprite* picture = engine::Sprite::create(first ? "BattleUI/kill_bg1.png" : "BattleUI/kill_bg2.png");
+    picture->setAnchorPoint(engine::kAnchorBottomLeft);
+    m_endFlash->addChild(picture, 0, first ? kTagFlashA : kTagFlashB);
+    if (m_flashTicks >= kFlashTicks) {
+        m_endFlash->removeFromParentAndCleanup(true);
+        m_endFlash = nullptr;
+    }
+}
+
+void BattleLayer::battleRestart() {
+    OnlineManager::sharedManager()->userBattleStart(static_cast<uint32_t>(m_mission->id));
+}
+
+void BattleLayer::battleRestart(engine::Object* note) {
+    auto* payload = dynamic_cast<NotificeObject*>(note);
+    const auto* reply = payload ? payload->message<cli_user_battle_start_out>() : nullptr;
+    if (!reply) {
+        return;
+    }
+    m_map = nullptr;
+    m_hero = nullptr;
+    m_controls = nullptr;
+    m_timerBackdrop = nullptr;
+    m_pause = nullptr;
+    m_medicine = nullptr;
+    m_endFlash = nullptr;
+    m_medicinesUsed = 0;
+    removeAllChildrenWithCleanup(true);
+    unscheduleAllSelectors();
+    unscheduleUpdate();
+    setConfig(reply->value_a, reply->value_b, &reply->drop_quotas, &reply->second_drops);
+    createbattle();
+}
+
+// The count-down before elite-boss and tower battles.
+
+CountdownLayer* CountdownLayer::create(const Done& done) {
+    auto* layer = engine::make<CountdownLayer>();
+    return layer->init(done) ? layer : nullptr;
+}
+
+bool CountdownLayer::init(const Done& done) {
+    if (!Layer::init()) {
+        return false;
+    }
+    m_done = done;
+    setTouchPriority(kPriority);
+    m_count = 3;
+    m_sprite = engine::Sprite::create("BattleUI/3.png");
+    m_sprite->setPosition(Global::_screen_width / 2, Global::_screen_heigth / 2 + 20);
+    addChild(m_sprite);
+    m_sprite->setScale(2);
+    m_sprite->runAction(engine::Sequence::create({engine::EaseExponentialIn::create(engine::ScaleTo::create(0.5f, 1)),
+                                                  engine::CallFunc::create({this, &CountdownLayer::onCountTime})}));
+    return true;
+}
+
+void CountdownLayer::onCountTime(engine::Node* /*sender*/) {
+    const int before = m_count--;
+    if (before >= 2) {
+        m_sprite->setDisplayFrame(
+            engine::Sprite::create(engine::format("BattleUI/%d.png", before - 1))->displayFrame());
+        m_sprite->setScale(4);
+        m_sprite->runAction(engine::Sequence::create(
+            {engine::EaseExponentialIn::create(engine::ScaleTo::create(0.4f, 1)), engine::DelayTime::create(0.4f),
+             engine::CallFunc::create({this, &CountdownLayer::onCountTime})}));
+        return;
+    }
+    m_sprite->setDisplayFrame(engine::Sprite::create("BattleUI/start.png")->displayFrame());
+    m_sprite->setScale(0.2f);
+    m_sprite->runAction(engine::Sequence::create({engine::EaseExponentialIn::create(engine::ScaleTo::create(0.4f, 1)),
+                                                  engine::DelayTime::create(0.4f),
+                                                  engine::CallFunc::create({this, &CountdownLayer::finish})}));
+}
+
+void CountdownLayer::finish(engine::Node* /*sender*/) {
+    const Done done = m_done;
+    removeFromParentAndCleanup(true);
+    if (done) {
+        done();
+    }
+}

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "BattleScene/BattleLayerBase.h"
+#include "Network/Protocol/Records.h"
+
+#include <vector>
+
+class KvBaseButton;
+
+/// The root layer of stage, elite-boss, tower and skill-mission battles: it builds the battle from the server's
+/// start data, runs the time limit and the medicine button, ends the fight in victory or defeat and reports it.
+class BattleLayer : public BattleLayerBase {
+public:
+    static constexpr int32_t kZLoading = 130;
+    static constexpr int32_t kZEndFlash = 7;
+    static constexpr int32_t kButtonPriority = -1;
+    /// Results of the battle-over request.
+    static constexpr uint32_t kResultLost = 0;
+    static constexpr uint32_t kResultWon = 1;
+    static constexpr uint32_t kResultQuit = 2;
+    static constexpr const char* kNoMedicineTip = "药剂用完了，请到商城购买药剂！";
+
+    static BattleLayer* create(int missionId);
+    bool init(int missionId);
+    BattleLayer();
+    ~BattleLayer() override;
+
+    /// The battle-start reply's two numbers and lists; a null second list leaves it empty.
+    void setConfig(uint32_t valueA, uint32_t valueB, const std::vector<item_unit_t>* dropQuotas,
+                   const std::vector<item_unit_t>* secondList);
+
+    void loadResource() override;
+    void createbattle() override;
+    void createUI() override;
+    void createMapBkg() override;
+    void onStartBattle();
+    void updatelastTime(float dt);
+    void setMedNum(int count);
+
+    void battleWin(engine::Object* note) override;
+    void battleLose(engine::Object* note) override;
+    void battleRestart() override;
+    /// A new battle-start reply rebuilds the battle; the battle type stays.
+    void battleRestart(engine::Object* note);
+    void exitGame();
+
+    void showUnitHp(engine::Object* unit);
+    void showWinEffect(engine::Object* note);
+    void onUIVisable(engine::Object* note);
+    void onPause(engine::Node* sender);
+    void onContune(engine::Node* sender);
+    void onBack(engine::Node* sender);
+    void onMedicine(engine::Node* sender);
+
+    int getMedicinesUsed() const { return m_medicinesUsed; }
+    bool isResultSent() const { return m_resultSent; }
+    KvBaseButton* getMedicineButton() const { return m_medicine; }
+    const std::vector<item_unit_t>& getDropQuotas() const { return m_dropQuotas; }
+
+private:
+    void sendBattleResult(uint32_t result);
+    void flashEndTick(float dt);
+
+    uint32_t m_valueA = 0;
+    uint32_t m_valueB = 0;
+    std::vector<item_unit_t> m_dropQuotas;
+    std::vector<item_unit_t> m_secondList;
+    KvBaseButton* m_pause = nullptr;
+    KvBaseButton* m_medicine = nullptr;
+    int m_medicinesUsed = 0;
+    /// The battle sends its result once, however it ends.
+    bool m_resultSent = false;
+    engine::Sprite* m_endFlash = nullptr;
+    int m_flashTicks = 0;
+};
+
+/// The three-two-one-start overlay before elite-boss and tower battles.
+class CountdownLayer : public engine::Layer {
+public:
+    using Done = engine::Callback<>;
+    static constexpr int32_t kPriority = -10;
+
+    static CountdownLayer* create(const Done& done);
+    bool init(const Done& done);
+    void onCountTime(engine::Node* sender);
+    int getCount() const { return m_count; }
+
+private:
+    void finish(engine::Node* sender);
+
+    int m_count = 3;
+    Done m_done;
+    engine::Sprite* m_sprite = nullptr;
+};

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "BattleHub.h"
+#include "BattleScene/BattleOperateDelegate.h"
+#include "BattleScene/BattleTypes.h"
+#include "Engine/Scene/Layer.h"
+
+#include <cstdint>
+
+namespace engine {
+class Sprite;
+}
+
+struct MissionConf_t;
+class BattleMapUnits;
+class BattleUILayer;
+class HeroSprite;
+class KvScaleButton;
+
+/// The root layer of a battle scene: it owns the world, the player's hero and the control pad, turns the pad's input
+/// into hero actions and keeps the battle type that decides count-down, time display, damage rules and result panels.
+class BattleLayerBase : public engine::Layer, public BattleOperateDelegate, public BattleHub {
+public:
+    static constexpr int32_t kZControls = 8;
+    static constexpr int32_t kTagMap = 1;
+    static constexpr int32_t kTagTimeLabel = 1000;
+    static constexpr int32_t kTagHpWarning = 1001;
+    static constexpr int32_t kZHpWarning = 50;
+    /// The anger a roll costs, and the share of HP under which the screen edge warns.
+    static constexpr int kRollAnger = 10;
+    static constexpr int kLowHpPercent = 30;
+    static constexpr const char* kNoAngerTip = "怒气值不足，跳攻可快速提升怒气值";
+
+    BattleLayerBase();
+    ~BattleLayerBase() override;
+
+    virtual kBattleType getBattleType() const { return m_battleType; }
+    virtual void setBattleType(kBattleType type) { m_battleType = type; }
+    virtual void createUI();
+    virtual void createRoleSprite();
+    virtual void createMapBkg();
+    virtual void createUnitHpBar() {}
+    virtual void createbattle() {}
+    virtual void loadResource() {}
+    virtual void LoadcreateBattle(engine::Node* sender);
+    virtual void battleLose(engine::Object* /*note*/) {}
+    virtual void battleWin(engine::Object* /*note*/) {}
+
+    // What the scene flow asks of a battle; the derived layers fill what they answer.
+    void battleRestart() override {}
+    engine::Node* getMapLayer() override;
+    void onGetCardPrize(item_unit_t* /*card*/) override {}
+    void onBattleWin(int /*type*/, unsigned /*value*/, std::vector<item_unit_t>* /*bonus*/,
+                     std::vector<item_unit_t>* /*rewards*/, std::vector<item_unit_t>* /*cards*/) override {}
+    void onBattleLose(int /*type*/) override {}
+    void onDivination() override {}
+    void onTowerBattleWin(std::vector<item_unit_t>* /*prizes*/) override {}
+    void onTowerBattleLose() override {}
+
+    void directMoveOutside() override;
+    void directTouchEnd() override;
+    void onAttackTouchBegan() override;
+    void onAttackTouchEnded() override;
+    void onJumpTouchBegan() override;
+    void onRollTouchBegan(engine::Node* button) override;
+    void onSkillTouchBegan(engine::Node* button) override;
+
+    virtual void onBuffBegin(engine::Object* note);
+    virtual void onBuffEndup(engine::Object* note);
+    virtual void onBuffEnd(engine::Object* note);
+    virtual void onMpChange(engine::Object* note);
+    virtual void setSkillBtnStatue(KvScaleButton* button, int skillCode);
+
+    /// The red screen edge while the hero is low; called at every change of his HP.
+    void hpWarning();
+    void stopHpWarning();
+
+    /// Joystick to the hero, then the world's frame.
+    void update(float dt) override;
+
+    const MissionConf_t* getMission() const { return m_mission; }
+    BattleMapUnits* getMap() const { return m_map; }
+    HeroSprite* getHero() const { return m_hero; }
+    BattleUILayer* getControls() const { return m_controls; }
+    int getSecondsLeft() const { return m_secondsLeft; }
+
+protected:
+    /// The sprite of the low-HP warning, or null before the first warning.
+    engine::Sprite* hpWarningSprite() const;
+
+    engine::Node* m_mapContainer = nullptr;
+    BattleMapUnits* m_map = nullptr;
+    const MissionConf_t* m_mission = nullptr;
+    int m_secondsLeft = 0;
+    engine::Node* m_timerBackdrop = nullptr;
+    BattleUILayer* m_controls = nullptr;
+    HeroSprite* m_hero = nullptr;
+    kBattleType m_battleType = kBattleStage;
+};

@@ -1,0 +1,261 @@
+#include "BattleScene/BattleCacheManager.h"
+#include "BattleScene/BattleLayer.h"
+#include "BattleScene/BattleMapUnits.h"
+#include "BattleScene/BattleOperateDelegate.h"
+#include "BattleScene/BattleUILayer.h"
+#include "BattleScene/HeroSprite.h"
+#include "Config/GameData.h"
+#include "Controlls/KvRollButton.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Scene/Sprite.h"
+#include "Notifications.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
+#include "Player/UserDataEx.h"
+#include "ResourcesManager/ResourcesManager.h"
+#include "tests/controlls/Touches.h"
+
+namespace {
+
+constexpr int kFirstStage = 10001;
+constexpr int kSwordsman = 1;
+
+/// Counts what the pad reports.
+class PadRecorder : public BattleOperateDelegate {
+public:
+    void directTouchEnd() override { ++touchEnds; }
+    void onAttackTouchBegan() override { ++attacks; }
+    void onAttackTouchEnded() override { ++attackEnds; }
+    void onJumpTouchBegan() override { ++jumps; }
+    int touchEnds = 0;
+    int attacks = 0;
+    int attackEnds = 0;
+    int jumps = 0;
+};
+
+/// A stage battle whose clock a test may set.
+class ClockedBattle : public BattleLayer {
+public:
+    static ClockedBattle* create(int missionId) {
+        auto* layer = engine::make<ClockedBattle>();
+        return layer->init(missionId) ? layer : nullptr;
+    }
+    void setSecondsLeft(int seconds) { m_secondsLeft = seconds; }
+};
+
+/// The shipped tables and art, a swordsman hero, and the stage's battle built by touches.
+class Battle : public OnStage {
+protected:
+    void SetUp() override {
+        OnStage::SetUp();
+        static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();
+        ASSERT_TRUE(loaded);
+        engine::pinRandomSeed(7);
+        engine::seedRandom();
+        UserData* user = UserData::sharedInstance();
+        user->getHero()->setRoleId(kSwordsman);
+        user->getHero()->resourceId = kSwordsman;
+        user->battleSkills = {0, 0, 0};
+        user->medicineCount = 0;
+        user->battlePartners().clear();
+    }
+    void TearDown() override {
+        scene->removeAllChildren();
+        engine::pinRandomSeed(std::nullopt);
+        OnStage::TearDown();
+    }
+
+    BattleLayer* openBattle(int missionId = kFirstStage) {
+        layer = ClockedBattle::create(missionId);
+        EXPECT_TRUE(layer);
+        scene->addChild(layer);
+        frames(2);
+        return layer;
+    }
+    static engine::Point attackButton() { return {960 - 75, 105}; }
+    static engine::Point padLeft() { return {180 - 60, 106}; }
+    static engine::Point padRight() { return {180 + 60, 106}; }
+
+    engine::Retained<ClockedBattle> layer;
+};
+
+TEST_F(Battle, TheJoystickSteersTheHeroWhileASecondFingerAttacks) {
+    openBattle();
+    HeroSprite* hero = layer->getHero();
+    ASSERT_TRUE(hero);
+    const float start = hero->getPositionX();
+    Finger stick(1);
+    Finger attack(2);
+    stick.down(padRight());
+    frames(20);
+    EXPECT_TRUE(layer->getControls()->isMoveRight());
+    EXPECT_GT(hero->getPositionX(), start + 20);
+
+    attack.down(attackButton());
+    EXPECT_TRUE(hero->isAttackHeld());
+    frames(3);
+    EXPECT_GE(hero->getAction(), kRoleActionAttackBegin);
+    // The attack's finger does not take the joystick's direction away.
+    EXPECT_TRUE(layer->getControls()->isMoveRight());
+    attack.up();
+    EXPECT_FALSE(hero->isAttackHeld());
+    EXPECT_TRUE(layer->getControls()->isMoveRight());
+
+    stick.move(padLeft());
+    EXPECT_TRUE(layer->getControls()->isMoveLeft());
+    stick.up();
+    EXPECT_FALSE(layer->getControls()->isMoveLeft());
+    EXPECT_FALSE(layer->getControls()->isMoveRight());
+}
+
+TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEndsNothing) {
+    openBattle();
+    BattleUILayer* pad = layer->getControls();
+    PadRecorder recorder;
+    pad->setDelegate(&recorder);
+    const engine::Rect base = pad->getJoystickBase()->boundingBox();
+
+    Finger touch(1);
+    touch.down({base.minX() + 49, base.midY()});
+    EXPECT_FALSE(pad->isMoveLeft() || pad->isMoveRight());
+    touch.up();
+    touch.down({base.maxX() - 49, base.midY()});
+    EXPECT_FALSE(pad->isMoveLeft() || pad->isMoveRight());
+    touch.up();
+    EXPECT_EQ(recorder.touchEnds, 0);
+
+    touch.down({base.midX(), base.midY()});
+    EXPECT_TRUE(pad->isMoveRight());
+    // Sliding off the pad keeps the direction until the finger lifts.
+    touch.move({700, 300});
+    EXPECT_TRUE(pad->isMoveRight());
+    Finger stray(2);
+    stray.tap({500, 400});
+    EXPECT_TRUE(pad->isMoveRight());
+    EXPECT_EQ(recorder.touchEnds, 0);
+    touch.up();
+    EXPECT_EQ(recorder.touchEnds, 1);
+    pad->setDelegate(layer.get());
+}
+
+TEST_F(Battle, SkillButtonsTakeThePlacesInOrderOfTheFilledSlots) {
+    UserData::sharedInstance()->battleSkills = {0, 101, 201};
+    openBattle();
+    BattleUILayer* pad = layer->getControls();
+    ASSERT_TRUE(pad->getSkillButton(0));
+    ASSERT_TRUE(pad->getSkillButton(1));
+    EXPECT_FALSE(pad->getSkillButton(2));
+    EXPECT_EQ(pad->getSkillButton(0)->getTag(), 101);
+    EXPECT_EQ(pad->getSkillButton(0)->getPosition(), engine::Point(960 - 210, 90));
+    EXPECT_EQ(pad->getSkillButton(1)->getPosition(), engine::Point(960 - 175, 205));
+}
+
+TEST_F(Battle, ARollCostsTenAngerAndNineIsNotEnough) {
+    openBattle();
+    HeroSprite* hero = layer->getHero();
+    ASSERT_TRUE(hero);
+    frames(30);
+    const engine::Point roll = layer->getControls()->getRollButton()->getPosition();
+    Finger thumb(3);
+    hero->setMp(9);
+    thumb.tap(roll);
+    EXPECT_EQ(hero->getMp(), 9);
+    EXPECT_NE(hero->getAction(), kRoleActionRoll);
+    hero->setMp(10);
+    thumb.tap(roll);
+    EXPECT_EQ(hero->getMp(), 0);
+    EXPECT_EQ(hero->getAction(), kRoleActionRoll);
+}
+
+TEST_F(Battle, InputBeforeTheHeroExistsChangesNothing) {
+    auto* bare = engine::make<BattleLayerBase>();
+    bare->onAttackTouchBegan();
+    bare->onJumpTouchBegan();
+    bare->onRollTouchBegan(nullptr);
+    bare->onSkillTouchBegan(nullptr);
+    bare->directTouchEnd();
+    EXPECT_FALSE(bare->getHero());
+}
+
+TEST_F(Battle, MedicineHealsHalfTheMaximumAndIsCountedAlsoAtFullHp) {
+    UserData::sharedInstance()->medicineCount = 2;
+    openBattle();
+    HeroSprite* hero = layer->getHero();
+    ASSERT_TRUE(hero);
+    const int most = hero->getStats().maxHp;
+    hero->setHp(1);
+    layer->onMedicine(nullptr);
+    EXPECT_EQ(hero->getHp(), 1 + most / 2);
+    hero->setHp(most);
+    layer->onMedicine(nullptr);
+    EXPECT_EQ(hero->getHp(), most);
+    EXPECT_EQ(layer->getMedicinesUsed(), 2);
+    EXPECT_EQ(UserData::sharedInstance()->medicineCount, 0);
+    layer->onMedicine(nullptr);
+    EXPECT_EQ(layer->getMedicinesUsed(), 2);
+}
+
+TEST_F(Battle, TheTimeLimitCountsDownOnceASecondAndLosesTheBattleOnceAtZero) {
+    openBattle();
+    const MissionConf_t* mission = layer->getMission();
+    ASSERT_GT(mission->passTime, 10);
+    const int limit = static_cast<int>(mission->passTime);
+    EXPECT_EQ(layer->getSecondsLeft(), limit - 1);
+    seconds(3);
+    EXPECT_EQ(layer->getSecondsLeft(), limit - 4);
+    // The hero cannot be harmed here, so that only the clock ends the fight.
+    layer->getHero()->setHp(1000000);
+    layer->setSecondsLeft(2);
+    seconds(2.5);
+    EXPECT_TRUE(layer->isResultSent());
+    EXPECT_EQ(UserDataEx::shareInstance()->lastBattleMission, static_cast<uint32_t>(kFirstStage));
+}
+
+TEST_F(Battle, TheLowHpWarningShowsAtThirtyPercentStaysThroughFurtherHitsAndStopsWhenHealed) {
+    openBattle();
+    HeroSprite* hero = layer->getHero();
+    const int most = hero->getStats().maxHp;
+    hero->setHp(most * 30 / 100);
+    layer->hpWarning();
+    auto* warning = dynamic_cast<engine::Sprite*>(layer->getChildByTag(BattleLayerBase::kTagHpWarning));
+    ASSERT_TRUE(warning);
+    EXPECT_TRUE(warning->isVisible());
+    hero->setHp(most * 20 / 100);
+    layer->hpWarning();
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_GT(warning->numberOfRunningActions(), 0U);
+    hero->setHp(most);
+    layer->hpWarning();
+    EXPECT_FALSE(warning->isVisible());
+    hero->setHp(most * 20 / 100);
+    layer->hpWarning();
+    EXPECT_TRUE(warning->isVisible());
+    hero->setHp(0);
+    layer->hpWarning();
+    EXPECT_FALSE(warning->isVisible());
+}
+
+TEST(BattleCache, SharedMonstersAreListedOnceInNameOrderAndZeroSkillsAddNothing) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();
+    ASSERT_TRUE(loaded);
+    UserData::sharedInstance()->getHero()->resourceId = kSwordsman;
+    UserData::sharedInstance()->battleSkills = {0, 0, 0};
+    BattleCacheManager* cache = BattleCacheManager::sharedInstance();
+    cache->loadResourcesBeforBattle(kFirstStage);
+    std::vector<std::string> sheets;
+    cache->getResourcesVec(sheets);
+    EXPECT_TRUE(std::is_sorted(sheets.begin(), sheets.end()));
+    EXPECT_EQ(std::adjacent_find(sheets.begin(), sheets.end()), sheets.end());
+    EXPECT_NE(std::find(sheets.begin(), sheets.end(), "action/born.plist"), sheets.end());
+    EXPECT_FALSE(cache->monsterSheets().empty());
+    const size_t before = cache->battleSheets().size();
+    cache->loadUnitResource(kSwordsman, 0, 0, 0);
+    EXPECT_EQ(cache->battleSheets().size(), before);
+    // The hero's own sheets are in the battle already, so a partner of his look needs nothing more.
+    cache->loadPartnerResource(kSwordsman, 0);
+    EXPECT_TRUE(cache->partnerSheets().empty());
+}
+
+} // namespace
