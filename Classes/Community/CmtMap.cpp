@@ -8,16 +8,20 @@
 #include "Community/CmtPlayersData.h"
 #include "Community/CommunityLayer.h"
 #include "Config/GameData.h"
+#include "Config/PartnerConfig.h"
 #include "Config/UnitBaseConf.h"
+#include "Controlls/DxUtils.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
@@ -32,6 +36,7 @@
 #include "ResourcesManager/AudioResource.h"
 #include "ResourcesManager/EffectResource.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -53,6 +58,15 @@ constexpr int kMoveAction = 5;
 constexpr int kSharedNpcLook = 1;
 constexpr int kFirstSeat = 1;
 constexpr int kEnemyHeroKind = 8;
+// The robot walkers.
+constexpr int kFewestRobots = 3;
+constexpr int kRobotSpread = 5;
+constexpr float kRobotMargin = 300;
+constexpr float kRobotPartnerGap = 100;
+constexpr float kRobotInterval = 1.0f;
+constexpr int kRobotWalkChance = 20;
+constexpr int kFirstPartnerRow = 1001;
+constexpr float kMapPieceOverlap = 2;
 /// How much of the ground's scroll each backdrop layer keeps back: the sky stands, the ridges drift.
 constexpr std::pair<int32_t, float> kBackdropDrift[] = {
     {CmtMap::kSkyTag, 1.0f}, {CmtMap::kFarRidgeTag, 0.75f}, {CmtMap::kNearRidgeTag, 0.5f}};
@@ -574,6 +588,67 @@ void CmtMap::test(int userId) {
 }
 
 void CmtMap::getFriend([[maybe_unused]] engine::Object* sender) {}
+
+engine::Point CmtMap::robotPoint() const {
+    const int span = std::max(1, static_cast<int>(m_mapWidth - kRobotMargin));
+    return {static_cast<float>(engine::nextRandom() % span),
+            static_cast<float>(engine::nextRandom() % static_cast<int>(kTopOfGround))};
+}
+
+void CmtMap::createRobbet() {
+    if (!m_mapNode) {
+        return;
+    }
+    const bool visible = !UserData::sharedInstance()->hidePlayers;
+    const std::map<int, PartnerConf_t>* partners =
+        GameData::pPartnerConfig ? &GameData::pPartnerConfig->getPartnerMap() : nullptr;
+    const int count = engine::nextRandom() % kRobotSpread + kFewestRobots;
+    for (int i = 0; i < count; ++i) {
+        const int unitId = engine::nextRandom() % 2 + 1;
+        CmtHero* robot = CmtHero::create(unitId, DxUtils::randomName().c_str(), robotPoint(), false, 0);
+        if (!robot) {
+            continue;
+        }
+        robot->setVisible(visible);
+        m_mapNode->addChild(robot, 1);
+        m_robots.emplace_back(robot);
+        if (!partners || partners->empty()) {
+            continue;
+        }
+        const int partnerId = kFirstPartnerRow + engine::nextRandom() % static_cast<int>(partners->size());
+        const PartnerConf_t* row = GameData::getPartnerConf(partnerId);
+        if (CmtPartner* partner = row ? CmtPartner::create(row->resourceID, robot) : nullptr) {
+            partner->setPosition(robot->getPositionX() + kRobotPartnerGap, robot->getPositionY());
+            partner->setVisible(visible);
+            m_mapNode->addChild(partner, 1);
+            m_robotPartners.emplace_back(partner);
+        }
+    }
+    schedule({this, &CmtMap::updateRobbet}, kRobotInterval);
+}
+
+void CmtMap::updateRobbet([[maybe_unused]] float dt) {
+    for (const engine::Retained<CmtHero>& robot : m_robots) {
+        if (engine::nextRandom() % 100 < kRobotWalkChance) {
+            robot->runing(robotPoint(), nullptr);
+        }
+    }
+}
+
+void CmtMap::createMap(const std::vector<std::string>& frames, float& width, engine::Node* parent) {
+    width = 0;
+    float x = 0;
+    for (const std::string& name : frames) {
+        engine::Sprite* piece = engine::Sprite::createWithSpriteFrameName(name);
+        piece->setAnchorPoint({0, 0});
+        piece->setPosition(x, 0);
+        if (parent) {
+            parent->addChild(piece);
+        }
+        width = x + piece->getContentSize().width;
+        x = width - kMapPieceOverlap;
+    }
+}
 
 void CmtMap::onCmtStartArenaFightComplete(engine::Object* reply) {
     // The arena panel answers its own challenges; the map answers only the duel it asked for, once.

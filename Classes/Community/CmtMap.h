@@ -76,6 +76,14 @@ public:
     /// Asks the server for a duel with another player.
     void test(int userId);
     void getFriend(engine::Object* sender);
+    /// Fills the town with 3 to 7 walkers of made-up names, each with a partner behind him, who wander about.
+    void createRobbet();
+    void updateRobbet(float dt);
+    /// Lays the frames side by side from x 0, each overlapping the one before by 2 px, on `parent`; the total width
+    /// goes to `width`.
+    static void createMap(const std::vector<std::string>& frames, float& width, engine::Node* parent);
+    const std::vector<engine::Retained<CmtHero>>& robots() const { return m_robots; }
+    const std::vector<engine::Retained<CmtPartner>>& robotPartners() const { return m_robotPartners; }
 
     void update(float dt) override;
     bool ccTouchBegan(engine::Touch* touch) override;
@@ -116,6 +124,8 @@ private:
     void createFollower();
     void createOtherHero(int userId);
     void followWithBackdrop();
+    /// A random point of the ground that robots walk on.
+    engine::Point robotPoint() const;
     /// The portal or NPC node of an id; null when the town has none.
     engine::Node* npcNode(int npcId) const;
     engine::Node* hub() const;

@@ -7,6 +7,7 @@
 #include "Config/UnitBaseConf.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/ArenaMessages.h"
@@ -272,4 +273,43 @@ TEST_F(TownTest, ASavedPositionWinsOverTheStartAndIsUsedOnce) {
     openTown();
     EXPECT_EQ(m_map->getHero()->getPosition(), (Point{900, 120}));
     EXPECT_EQ(GameManager::sharedInstance()->getCommunityPos(), (Point{0, 0}));
+}
+
+TEST_F(TownTest, RobotWalkersComeThreeToSevenAndHideWithThePlayers) {
+    openTown();
+    UserData::sharedInstance()->hidePlayers = true;
+    m_map->createRobbet();
+    const size_t robots = m_map->robots().size();
+    EXPECT_GE(robots, 3u);
+    EXPECT_LE(robots, 7u);
+    for (const auto& robot : m_map->robots()) {
+        EXPECT_FALSE(robot->isVisible());
+        EXPECT_LT(robot->getPositionX(), m_map->getMapWidth() - 300);
+        EXPECT_LT(robot->getPositionY(), 300);
+    }
+    UserData::sharedInstance()->hidePlayers = false;
+    engine::postNotification(note::CHANGEHIDDENPLAYER_NOTE);
+    for (const auto& robot : m_map->robots()) {
+        EXPECT_TRUE(robot->isVisible());
+    }
+    // Over many seconds some of them set off.
+    for (int second = 0; second < 30; ++second) {
+        m_map->updateRobbet(1);
+    }
+    int walking = 0;
+    for (const auto& robot : m_map->robots()) {
+        walking += robot->getTarget() != robot->getPosition();
+    }
+    EXPECT_GT(walking, 0);
+}
+
+TEST_F(TownTest, MapPiecesAreLaidSideBySideOverlappingByTwo) {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("action/hero_1_stay_a.plist");
+    auto* parent = engine::Node::create();
+    float width = 0;
+    CmtMap::createMap({"hero_1_0001.png", "hero_1_0002.png", "hero_1_0003.png"}, width, parent);
+    ASSERT_EQ(parent->getChildrenCount(), 3u);
+    const float piece = parent->getChildren()[0]->getContentSize().width;
+    EXPECT_FLOAT_EQ(parent->getChildren()[1]->getPositionX(), piece - 2);
+    EXPECT_FLOAT_EQ(width, 3 * piece - 4);
 }
