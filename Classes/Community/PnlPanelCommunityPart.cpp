@@ -1,0 +1,1 @@
+#include "Community/PnlPanelCommunityPart.h"
