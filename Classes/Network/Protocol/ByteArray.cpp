@@ -23,24 +23,24 @@ void reverseBytes(void* bytes, size_t count) {
 
 byte_array_t::byte_array_t() : m_owned(kInitialWriterBytes), m_data(m_owned.data()), m_size(kInitialWriterBytes) {}
 
-byte_array_t::byte_array_t(const char* data, uint32_t size) : m_data(data), m_size(data ? size : 0), m_readMode(true) {}
+byte_array_t::byte_array_t(const char* data, uint32_t size) : m_data(data), m_size(data ? size : 0), read_mode(true) {}
 
 void byte_array_t::attach(const char* data, uint32_t size) {
     std::vector<char>().swap(m_owned);
     m_data = data;
     m_size = data ? size : 0;
     m_pos = 0;
-    m_readMode = true;
+    read_mode = true;
 }
 
 void byte_array_t::rewind() {
-    if (!m_readMode) {
+    if (!read_mode) {
         m_pos = 0;
     }
 }
 
 int byte_array_t::rewind_to(uint32_t pos) {
-    if (!m_readMode || pos > m_pos) {
+    if (!read_mode || pos > m_pos) {
         return 0;
     }
     m_pos = pos;
@@ -67,23 +67,23 @@ bool byte_array_t::readBytes(void* target, uint32_t count, bool reverse) {
 }
 
 int byte_array_t::read_uint8(uint8_t& value) {
-    return m_readMode && readBytes(&value, sizeof value, false);
+    return read_mode && readBytes(&value, sizeof value, false);
 }
 
 int byte_array_t::read_uint16(uint16_t& value) {
-    return m_readMode && readBytes(&value, sizeof value, true);
+    return read_mode && readBytes(&value, sizeof value, true);
 }
 
 int byte_array_t::read_uint32(uint32_t& value) {
-    return m_readMode && readBytes(&value, sizeof value, true);
+    return read_mode && readBytes(&value, sizeof value, true);
 }
 
 int byte_array_t::read_int32(int32_t& value) {
-    return m_readMode && readBytes(&value, sizeof value, true);
+    return read_mode && readBytes(&value, sizeof value, true);
 }
 
 int byte_array_t::read_float(float& value) {
-    return m_readMode && readBytes(&value, sizeof value, false);
+    return read_mode && readBytes(&value, sizeof value, false);
 }
 
 int byte_array_t::read_buf(char* destination, uint32_t count) {
@@ -94,7 +94,7 @@ int byte_array_t::read_buf(char* destination, uint32_t count) {
 }
 
 int byte_array_t::reset_size(uint32_t count) {
-    if (m_readMode) {
+    if (read_mode) {
         return 0;
     }
     if (fits(count)) {

@@ -53,7 +53,7 @@ public:
     uint32_t get_pos() const { return m_pos; }
     /// What a reader has not consumed yet.
     uint32_t remaining() const { return m_pos <= m_size ? m_size - m_pos : 0; }
-    bool is_read_mode() const { return m_readMode; }
+    bool is_read_mode() const { return read_mode; }
 
     /// Byte-reverses multi-byte integers, for a big-endian peer. The game never sets it.
     void set_swap(bool swap) { m_swap = swap; }
@@ -68,7 +68,7 @@ private:
     std::vector<char> m_owned;
     const char* m_data = nullptr;
     uint32_t m_size = 0;
-    bool m_readMode = false;
+    bool read_mode = false;
     uint32_t m_pos = 0;
     bool m_swap = false;
 };
