@@ -1,6 +1,7 @@
 #include "ScreenWiring.h"
 
 #include "BattleScene/BattleLayer.h"
+#include "BattleScene/SportLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "GameManager.h"
@@ -13,10 +14,17 @@
 
 void wireScreens() {
     GameManager* flow = GameManager::sharedInstance();
-    flow->setSceneBuilder(kSceneCommunity,
-                          [](bool fromBattle, int) -> engine::Node* { return CommunityLayer::create(fromBattle); });
+    flow->setSceneBuilder(kSceneCommunity, [](bool fromBattle, int panelAfterBattle) -> engine::Node* {
+        CommunityLayer* town = CommunityLayer::create(fromBattle);
+        // A battle's result panel may name the town panel to re-open.
+        if (town && panelAfterBattle > 0) {
+            town->setPanelAfterBattle(panelAfterBattle);
+        }
+        return town;
+    });
     flow->setSceneBuilder(kSceneBattle,
                           [](bool, int missionId) -> engine::Node* { return BattleLayer::create(missionId); });
+    flow->setSceneBuilder(kSceneSport, [](bool, int) -> engine::Node* { return SportLayer::create(); });
     flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
     flow->setSceneBuilder(kSceneLogin,
                           [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });

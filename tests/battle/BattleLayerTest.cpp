@@ -4,6 +4,7 @@
 #include "BattleScene/BattleOperateDelegate.h"
 #include "BattleScene/BattleUILayer.h"
 #include "BattleScene/HeroSprite.h"
+#include "BattleScene/SportLayer.h"
 #include "Config/GameData.h"
 #include "Controlls/KvRollButton.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -256,6 +257,60 @@ TEST(BattleCache, SharedMonstersAreListedOnceInNameOrderAndZeroSkillsAddNothing)
     // The hero's own sheets are in the battle already, so a partner of his look needs nothing more.
     cache->loadPartnerResource(kSwordsman, 0);
     EXPECT_TRUE(cache->partnerSheets().empty());
+}
+
+} // namespace
+
+namespace {
+
+/// An arena fight against a copy of a swordsman of the same level.
+class Arena : public Battle {
+protected:
+    SportLayer* openArena() {
+        arena = SportLayer::create();
+        EXPECT_TRUE(arena);
+        scene->addChild(arena);
+        UnitBaseConf opponent;
+        opponent.id = kSwordsman;
+        opponent.level = 1;
+        opponent.maxHp = 100;
+        opponent.outAttack = 10;
+        arena->loadLayer(opponent, 0, 0, 42, "对手");
+        frames(1);
+        // Three, two, one and the start take 2.9 s.
+        seconds(3);
+        return arena;
+    }
+    engine::Retained<SportLayer> arena;
+};
+
+TEST_F(Arena, TheFightStartsAfterTheCountDownWithBothFightersAndOneResultWhenTheEnemyFalls) {
+    openArena();
+    ASSERT_TRUE(arena->getHero());
+    ASSERT_TRUE(arena->getEnemyHero());
+    EXPECT_EQ(arena->getEnemyHero()->getKind(), kUnitEnemyHero);
+    EXPECT_TRUE(arena->getMap()->isFighting());
+    const int left = arena->getSecondsLeft();
+    seconds(2);
+    EXPECT_EQ(arena->getSecondsLeft(), left - 2);
+
+    BattleUnitSprite* enemy = arena->getEnemyHero();
+    enemy->setHp(0);
+    arena->getMap()->checkWin(enemy);
+    seconds(4);
+    EXPECT_TRUE(arena->isResultSent());
+    EXPECT_FALSE(arena->getControls()->isVisible());
+}
+
+TEST_F(Arena, TheClockRunningOutLosesOnce) {
+    openArena();
+    arena->getHero()->setHp(1000000);
+    arena->getEnemyHero()->setHp(1000000);
+    const int left = arena->getSecondsLeft();
+    ASSERT_GT(left, 0);
+    seconds(left + 1);
+    EXPECT_TRUE(arena->isResultSent());
+    EXPECT_FALSE(arena->getEnemyHero() && arena->getEnemyHero()->isAwake());
 }
 
 } // namespace

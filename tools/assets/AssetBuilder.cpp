@@ -30,7 +30,7 @@ namespace fs = std::filesystem;
 constexpr const char* kStateFile = ".build-state";
 constexpr int kMaxFramesPerRange = 1000;
 
-constexpr const char* kCopiedExtensions[] = {".xml", ".ccbi", ".plist", ".fnt", ".txt"};
+constexpr const char* kCopiedExtensions[] = {".xml", ".ccbi", ".plist", ".fnt", ".txt", ".map"};
 constexpr const char* kIgnoredExtensions[] = {".md"};
 
 struct Frame {
@@ -319,7 +319,7 @@ void plan(const std::string& source, const std::string& text, std::vector<Job>& 
         job.recipe = "copy\n" + source;
     } else {
         throw SourceError("no rule makes a game file of '" + extension +
-                          "' (sources are .svg, .pictures, .sheet, .tune, .xml, .ccbi, .plist, .fnt, .txt)");
+                          "' (sources are .svg, .pictures, .sheet, .tune, .xml, .ccbi, .plist, .fnt, .txt, .map)");
     }
     jobs.push_back(std::move(job));
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "BattleScene/BattleLayerBase.h"
+#include "BattleScene/BattleUnitConf.h"
+#include "BattleScene/BattleUnitSprite.h"
+#include "Engine/Core/Retained.h"
+
+#include <cstdint>
+
+class HpBarLayer;
+class BattleUnitSprite;
+
+/// The arena fight: the player's hero against an AI copy of another player, both scaled so that the fight lasts, on
+/// the arena map with a time limit; the result goes to the server and its reply shows the arena's result box.
+class SportLayer : public BattleLayerBase {
+public:
+    static constexpr int32_t kZLoading = 130;
+    static constexpr int32_t kArenaPanelTag = 272;
+    static constexpr uint16_t kEnemyHeroTree = 27;
+    static constexpr int kArenaMission = 0;
+
+    static SportLayer* create();
+    bool init();
+    SportLayer();
+    ~SportLayer() override;
+
+    /// The hero's stat block as the arena scales it against an opponent: HP for long fights, then both by the level
+    /// difference, then the attacks by the fight points when the levels are equal.
+    static UnitBaseConf scaleHero(const UnitBaseConf& hero, const UnitBaseConf& opponent);
+    /// The opponent's maximum HP, scaled less than the hero's.
+    static UnitBaseConf scaleOpponent(const UnitBaseConf& opponent);
+
+    void loadLayer(const UnitBaseConf& opponent, int skillCode1, int skillCode2, uint32_t opponentId, const char* name);
+    void loadResource() override;
+    void createbattle() override;
+    void createUI() override;
+    void createUnitHpBar() override;
+    void createRoleSprite() override;
+    void createEmenySprite();
+    void onStart();
+    void updatelastTime(float dt);
+
+    void battleWin(engine::Object* note) override;
+    void battleLose(engine::Object* note) override;
+    void showUnitHp(engine::Object* unit);
+    void showWinEffect(engine::Object* value);
+    void battleResultEffect(bool won);
+    void onGetBattleResultComplete(engine::Object* reply);
+    void onReturnCmtLayer(engine::Node* sender);
+    void onPause(engine::Node* sender);
+    void onContune(engine::Node* sender);
+    void onBack(engine::Node* sender);
+
+    BattleUnitSprite* getEnemyHero() const { return m_enemy.get(); }
+    bool isResultSent() const { return m_resultSent; }
+    HpBarLayer* getHeroBar() const { return m_heroBar; }
+
+private:
+    void sendResult(uint32_t result);
+    void flashTick(float dt);
+
+    BattleUnitConf m_opponent;
+    int m_skill1 = 0;
+    int m_skill2 = 0;
+    uint32_t m_opponentId = 0;
+    /// The world owns the enemy hero and may take it away.
+    engine::Weak<BattleUnitSprite> m_enemy;
+    HpBarLayer* m_heroBar = nullptr;
+    HpBarLayer* m_enemyBar = nullptr;
+    engine::Node* m_timer = nullptr;
+    engine::Sprite* m_flash = nullptr;
+    int m_flashTicks = 0;
+    bool m_flashWon = false;
+    /// One result a fight, however it ends: a win, a loss, the clock or the pause box.
+    bool m_resultSent = false;
+};
