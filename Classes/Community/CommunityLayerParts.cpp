@@ -18,6 +18,7 @@
 #include "Player/UserData.h"
 #include "Tutorial/Controls/LaunchTutorialLayer.h"
 #include "Tutorial/Controls/OperateTutorial.h"
+#include "Tutorial/Controls/StartTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 #include "VisibleRect.h"
 
@@ -87,8 +88,12 @@ Node* CommunityLayer::chooserIcon(int iconTag) const {
 }
 
 void CommunityLayer::addOpeningStory() {
-    // Without the opening story the step is done at once, so that the tutorial goes on.
-    TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+    if (getChildByTag(kStoryTag)) {
+        return;
+    }
+    if (StartTutorialLayer* story = StartTutorialLayer::create()) {
+        addChild(story, kStoryZOrder, kStoryTag);
+    }
 }
 
 bool CommunityLayer::showLaunchPicture(int step) {

@@ -1,4 +1,5 @@
 #include "Config/TutorialConfig.h"
+#include "Controlls/KvButton.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/FileUtils.h"
@@ -9,6 +10,7 @@
 #include "Tutorial/ControlTips.h"
 #include "Tutorial/Controls/LaunchTutorialLayer.h"
 #include "Tutorial/Controls/OperateTutorial.h"
+#include "Tutorial/Controls/StartTutorialLayer.h"
 #include "Tutorial/KvTutorialLayer.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,7 @@ constexpr const char* kSteps =
   <tutorial step="5" type="2" func_id="1003" play_describe="武功开启"><operate sub_step="1" force="0" func_id="1003" describe="打开武功"/></tutorial>
   <tutorial step="10" type="2" func_id="1002"><operate sub_step="1" force="0" func_id="1002" describe="强化"/></tutorial>
   <tutorial step="12" type="2" func_id="1012"><operate sub_step="1" force="0" func_id="1012" describe="村庄"/></tutorial>
+  <tutorial step="1" type="1" play_describe="开场"/>
   <tutorial step="20" type="3" action="1" need_item_id="40001,40101" play_describe="穿上新装备"/>
 </TUTORIAL_CONFIG>)";
 
@@ -144,6 +147,26 @@ TEST_F(HubTutorial, APopupWithoutAStepRunsItsCallerAndLeavesTheTutorialAlone) {
     popup->fun1(nullptr);
     EXPECT_EQ(opened->tab, 2);
     EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialNone);
+}
+
+TEST_F(HubTutorial, TheOpeningStoryComesOnceAndItsStartButtonLeadsIntoTheTownAndToTheSignIn) {
+    m_hub->onShowTutorial(1, 0);
+    m_hub->onShowTutorial(1, 0);
+    size_t stories = 0;
+    for (const Retained<Node>& child : m_hub->getChildren()) {
+        stories += dynamic_cast<StartTutorialLayer*>(child.get()) ? 1 : 0;
+    }
+    EXPECT_EQ(stories, 1u);
+    auto* story = m_hub->getChildByTag<StartTutorialLayer>(CommunityLayer::kStoryTag);
+    ASSERT_NE(story, nullptr);
+    ASSERT_NE(story->startButton(), nullptr);
+    EXPECT_FALSE(story->startButton()->isVisible());
+
+    UserDataEx::shareInstance()->signInWord = (2u << 16) | 0b01;
+    story->onStartClick(nullptr);
+    EXPECT_EQ(m_hub->getChildByTag(CommunityLayer::kStoryTag), nullptr);
+    EXPECT_EQ(m_hub->getCurMenuTag(), kMenuSignIn);
+    EXPECT_EQ(TutorialManager::getInstance()->getNextTutorialStatus(), kTutorialConfirm);
 }
 
 } // namespace
