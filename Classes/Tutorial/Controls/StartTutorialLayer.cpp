@@ -94,6 +94,7 @@ bool StartTutorialLayer::init() {
 
     m_start = KvButton::create("start/start_btn.png", kTouchPriority);
     if (m_start) {
+        m_start->setName("BtnStart");
         m_start->setAnchorPoint({0.5f, 1});
         m_start->setPosition(uiWidth / 2, window.height - kTopMargin - kButtonDrop);
         m_start->setEndCallback({this, &StartTutorialLayer::onStartClick});
