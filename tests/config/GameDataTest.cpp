@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 class CopiedTables {
 public:
     CopiedTables() {
-        fs::copy(folders::source() + "/assets/config", m_folder.path() + "/config");
+        fs::copy(folders::assets() + "/config", m_folder.path() + "/config");
         engine::FileUtils::sharedInstance()->setAssetRoot(m_folder.path());
     }
 
@@ -153,7 +153,7 @@ TEST(ConfigTable, UnloadingFreesTheRowsAndTheTableCanLoadAgain) {
     EXPECT_EQ(towns.getNpc(101), nullptr);
     EXPECT_EQ(trees.getAIFromID(1), nullptr);
     ASSERT_TRUE(levels.loadFromFile("config/level_config.xml"));
-    EXPECT_EQ(levels.getLVLimit(), 10);
+    EXPECT_EQ(levels.getLVLimit(), 60);
 }
 
 TEST(GameData, EmptyRootFailsWithItsOwnLine) {

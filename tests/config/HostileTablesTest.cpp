@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 /// The shipped tables with every number, and every list of numbers, replaced by one hostile value.
 void writeTablesWithEveryNumber(const TempFolder& folder, const std::string& value) {
     const std::regex number(R"re(="[-0-9., ]+")re");
-    for (const fs::directory_entry& entry : fs::directory_iterator(folders::source() + "/assets/config")) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folders::assets() + "/config")) {
         const std::string text = engine::readFile(entry.path()).value();
         // The declaration keeps its version.
         const size_t body = text.find("?>");

@@ -112,18 +112,19 @@ TEST_F(ShippedTables, EveryReferenceBetweenTablesLeadsToARow) {
 }
 
 TEST_F(ShippedTables, LevelsFollowTheirCumulativeExperience) {
-    // The levels need 100, 200, 400 ... so they end at 100, 300, 700 ... 37500.
+    // Level n needs 50 n (n + 1), so it ends at 50 n (n + 1) (n + 2) / 3: 100, 400, 1000 ... 3782000 at level 60.
     EXPECT_EQ(GameData::getLV(0), 1);
     EXPECT_EQ(GameData::getLV(99), 1);
     EXPECT_EQ(GameData::getLV(100), 2);
-    EXPECT_EQ(GameData::getLVExp(3), 300u);
-    EXPECT_EQ(GameData::getLVExp(11), 0u);
-    EXPECT_EQ(GameData::getLVLimit(), 10);
-    EXPECT_EQ(GameData::getExpLimit(), 37500u);
-    EXPECT_EQ(GameData::getNextLvExp(150), 700u);
-    EXPECT_FLOAT_EQ(GameData::pLVConf->getPercent(200), 0.5f);
-    EXPECT_EQ(GameData::getLV(37500), 10);
-    EXPECT_TRUE(m_log.contains("input error exp [37500]"));
+    EXPECT_EQ(GameData::getLVExp(3), 400u);
+    EXPECT_EQ(GameData::getLVExp(11), 22000u);
+    EXPECT_EQ(GameData::getLVExp(61), 0u);
+    EXPECT_EQ(GameData::getLVLimit(), 60);
+    EXPECT_EQ(GameData::getExpLimit(), 3782000u);
+    EXPECT_EQ(GameData::getNextLvExp(150), 1000u);
+    EXPECT_FLOAT_EQ(GameData::pLVConf->getPercent(250), 0.5f);
+    EXPECT_EQ(GameData::getLV(3782000), 60);
+    EXPECT_TRUE(m_log.contains("input error exp [3782000]"));
 }
 
 TEST_F(ShippedTables, PartnerAttributesScaleTheProfessionsBaseByThePartnersFactor) {
@@ -142,14 +143,19 @@ TEST_F(ShippedTables, PartnerAttributesScaleTheProfessionsBaseByThePartnersFacto
     EXPECT_FLOAT_EQ(out.maxLife, 6000.0f);
     EXPECT_FLOAT_EQ(out.maxOutAttack, 1728.0f);
     EXPECT_FLOAT_EQ(out.maxToughness, 360.0f);
-    EXPECT_EQ(GameData::getPartnerAttrConf(4, 2, &out), nullptr);
+    EXPECT_EQ(GameData::getPartnerAttrConf(61, 2, &out), nullptr);
     EXPECT_EQ(GameData::getPartnerAttrConf(1, 9, &out), nullptr);
 }
 
 TEST_F(ShippedTables, GrowthTablesAddUpTheirRows) {
     const RoleNerve_t* nerve = GameData::getRoleNerve(4);
     ASSERT_NE(nerve, nullptr);
-    EXPECT_THAT(nerve->sums, ElementsAre(50, 13, 5, 0, 0, 0, 0, 0, 0, 0, 0));
+    // The first round opens life 50, then 5 each of outer attack, outer defence and inner attack; the second
+    // round adds half as much again, so its first point gives life 75.
+    EXPECT_THAT(nerve->sums, ElementsAre(50, 5, 5, 5, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_EQ(GameData::getRoleNerve(9)->sums[0], 50 + 50 + 75);
+    EXPECT_EQ(GameData::getRoleNerve(640)->need_level, 60);
+    EXPECT_STREQ(GameData::getRoleNerve(640)->name.c_str(), "涌泉穴80重");
     EXPECT_EQ(GameData::getRoleNerve(0)->sums[0], 0);
     EXPECT_EQ(GameData::getRoleNerve(641), nullptr);
 

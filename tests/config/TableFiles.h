@@ -43,7 +43,7 @@ private:
     std::optional<engine::XmlDocument> m_document;
 };
 
-/// Points the asset folder at the repository's own tables.
+/// Points the asset folder at the built tables, the generated ones among them.
 inline void useShippedTables() {
-    engine::FileUtils::sharedInstance()->setAssetRoot(folders::source() + "/assets");
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
 }

@@ -5,6 +5,7 @@
 #include "Engine/Core/Xml.h"
 #include "tools/assets/Image.h"
 #include "tools/assets/Mp3Encoder.h"
+#include "tools/assets/RowTable.h"
 #include "tools/assets/SheetPacker.h"
 #include "tools/assets/SourceError.h"
 #include "tools/assets/SourceTree.h"
@@ -39,7 +40,7 @@ struct Frame {
 };
 
 struct Job {
-    enum class Kind { Picture, Sheet, Tune, Copy };
+    enum class Kind { Picture, Sheet, Tune, Rows, Copy };
 
     Kind kind = Kind::Copy;
     /// The source file, relative to the source folder.
@@ -312,14 +313,19 @@ void plan(const std::string& source, const std::string& text, std::vector<Job>& 
         job.kind = Job::Kind::Tune;
         job.outputs = {withoutExtension(source) + ".mp3"};
         job.recipe = "tune\n" + source;
+    } else if (extension == ".rows") {
+        job.kind = Job::Kind::Rows;
+        job.outputs = {withoutExtension(source) + ".xml"};
+        job.recipe = "rows\n" + source;
     } else if (std::find(std::begin(kCopiedExtensions), std::end(kCopiedExtensions), extension) !=
                std::end(kCopiedExtensions)) {
         job.kind = Job::Kind::Copy;
         job.outputs = {source};
         job.recipe = "copy\n" + source;
     } else {
-        throw SourceError("no rule makes a game file of '" + extension +
-                          "' (sources are .svg, .pictures, .sheet, .tune, .xml, .ccbi, .plist, .fnt, .txt, .map)");
+        throw SourceError(
+            "no rule makes a game file of '" + extension +
+            "' (sources are .svg, .pictures, .sheet, .tune, .rows, .xml, .ccbi, .plist, .fnt, .txt, .map)");
     }
     jobs.push_back(std::move(job));
 }
@@ -336,6 +342,9 @@ Made make(const Job& job, const SourceTree& tree) {
     switch (job.kind) {
     case Job::Kind::Copy:
         made.files.emplace_back(job.outputs.front(), sourceText);
+        break;
+    case Job::Kind::Rows:
+        made.files.emplace_back(job.outputs.front(), RowTable::expand(sourceText));
         break;
     case Job::Kind::Tune: {
         const Tune tune = Tune::parse(sourceText);
