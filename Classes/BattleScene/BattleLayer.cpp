@@ -3,9 +3,16 @@
 #include "BattleScene/BattleCacheManager.h"
 #include "BattleScene/BattleMapUnits.h"
 #include "BattleScene/BattleUILayer.h"
+#include "BattleScene/BossHpBarLayer.h"
 #include "BattleScene/HeroSprite.h"
+#include "BattleScene/HpBarBase.h"
+#include "BattleScene/HpBarLayer.h"
+#include "BattleScene/PartnerHpBarLayer.h"
+#include "BattleScene/SubLayer/PnlPanelFailureNew.h"
+#include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
+#include "Config/ItemConfig.h"
 #include "Controlls/KvBaseButton.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
@@ -161,6 +168,24 @@ void BattleLayer::createMapBkg() {
     }
 }
 
+void BattleLayer::createUnitHpBar() {
+    BattleLayerBase::createUnitHpBar();
+    constexpr int kBossBarLayers = 5;
+    constexpr float kBossBarInset = 100;
+    constexpr float kPartnerBarDrop = 100;
+    m_bossBar = BossHpBarLayer::create(kBossBarLayers);
+    if (m_bossBar) {
+        m_bossBar->setPosition(Global::_screen_width - m_bossBar->getContentSize().width - kBossBarInset,
+                               Global::_screen_heigth);
+        addChild(m_bossBar, kZControls);
+    }
+    m_partnerBar = PartnerHpBarLayer::create();
+    if (m_partnerBar) {
+        m_partnerBar->setPosition(0, Global::_screen_heigth - kPartnerBarDrop);
+        addChild(m_partnerBar, kZControls);
+    }
+}
+
 void BattleLayer::onStartBattle() {
     scheduleUpdate();
     setTouchEnabled(true);
@@ -215,8 +240,29 @@ void BattleLayer::updatelastTime(float /*dt*/) {
 
 void BattleLayer::showUnitHp(engine::Object* unit) {
     auto* sprite = dynamic_cast<BattleUnitSprite*>(unit);
-    if (sprite && sprite == m_hero) {
+    if (!sprite) {
+        return;
+    }
+    HpBarBase* bar = nullptr;
+    switch (sprite->getKind()) {
+    case kUnitHero:
+        bar = m_heroBar;
         hpWarning();
+        break;
+    case kUnitBoss:
+        bar = m_bossBar;
+        break;
+    case kUnitPartner:
+        bar = m_partnerBar;
+        break;
+    default:
+        break;
+    }
+    if (bar) {
+        if (bar->getUnit() != sprite) {
+            bar->attachUnit(sprite);
+        }
+        bar->resetHpBar();
     }
 }
 
@@ -368,6 +414,9 @@ void BattleLayer::battleRestart(engine::Object* note) {
     m_timerBackdrop = nullptr;
     m_pause = nullptr;
     m_medicine = nullptr;
+    m_heroBar = nullptr;
+    m_bossBar = nullptr;
+    m_partnerBar = nullptr;
     m_endFlash = nullptr;
     m_medicinesUsed = 0;
     removeAllChildrenWithCleanup(true);
@@ -375,6 +424,85 @@ void BattleLayer::battleRestart(engine::Object* note) {
     unscheduleUpdate();
     setConfig(reply->value_a, reply->value_b, &reply->drop_quotas, &reply->second_drops);
     createbattle();
+}
+
+namespace {
+
+/// Reward types of the battle-over reply's lists.
+constexpr uint32_t kRewardSilver = 0;
+constexpr uint32_t kRewardExp = 1;
+constexpr uint32_t kRewardPower = 3;
+/// Ids of this range are not items of the bag and are not shown.
+constexpr int kHiddenFirst = 100000;
+constexpr int kHiddenLast = 109999;
+
+bool shownItem(int id) {
+    return id < kHiddenFirst || id > kHiddenLast;
+}
+
+} // namespace
+
+void BattleLayer::onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>* bonus,
+                              std::vector<item_unit_t>* rewards, std::vector<item_unit_t>* cards) {
+    if (!m_map) {
+        return;
+    }
+    int power = 0;
+    if (bonus) {
+        for (const item_unit_t& entry : *bonus) {
+            if (entry.item_id == kRewardPower) {
+                power = static_cast<int>(entry.count);
+            }
+        }
+    }
+    int rewardExp = 0;
+    int rewardSilver = 0;
+    std::map<int, int> items = m_map->getItemMap();
+    if (rewards) {
+        for (const item_unit_t& entry : *rewards) {
+            if (entry.item_id == kRewardSilver) {
+                rewardSilver += static_cast<int>(entry.count);
+            } else if (entry.item_id == kRewardExp) {
+                rewardExp += static_cast<int>(entry.count);
+            } else {
+                items[static_cast<int>(entry.item_id)] += static_cast<int>(entry.count);
+            }
+        }
+    }
+    std::vector<std::string> icons;
+    std::vector<std::string> frames;
+    std::vector<int> counts;
+    for (const auto& [id, count] : items) {
+        if (!shownItem(id)) {
+            continue;
+        }
+        const item* row = GameData::getItem(static_cast<uint32_t>(id));
+        icons.push_back(engine::format("item_%d.png", id));
+        frames.push_back(engine::format("public/public_frame_%d.png", row ? row->quarty : 1));
+        counts.push_back(count);
+    }
+    m_firstClearCards = cards ? *cards : std::vector<item_unit_t>{};
+    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi", this);
+    if (!panel) {
+        return;
+    }
+    addChild(panel, kZResult, kTagResult);
+    panel->setResult(kind, static_cast<int>(grade), power, m_map->getExperience() + rewardExp,
+                     m_map->getSilver() + rewardSilver, icons, frames, counts, rewardExp, rewardSilver);
+}
+
+void BattleLayer::onBattleFirstWin() {
+    // The card draw has yet to come; until then a first clear goes back to the town like any other.
+    GameManager::sharedInstance()->replaceScene(kSceneCommunity, true, 0);
+}
+
+void BattleLayer::onBattleLose(int kind) {
+    PnlPanelFailureNew* panel = PnlPanelFailureNew::load("BattleResultNew/PanelFailureNew.ccbi", this);
+    if (!panel) {
+        return;
+    }
+    panel->setKind(kind);
+    addChild(panel, kZResult, kTagResult);
 }
 
 // The count-down before elite-boss and tower battles.

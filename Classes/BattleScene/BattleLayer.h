@@ -6,6 +6,8 @@
 #include <vector>
 
 class KvBaseButton;
+class BossHpBarLayer;
+class PartnerHpBarLayer;
 
 /// The root layer of stage, elite-boss, tower and skill-mission battles: it builds the battle from the server's
 /// start data, runs the time limit and the medicine button, ends the fight in victory or defeat and reports it.
@@ -13,6 +15,8 @@ class BattleLayer : public BattleLayerBase {
 public:
     static constexpr int32_t kZLoading = 130;
     static constexpr int32_t kZEndFlash = 7;
+    static constexpr int32_t kZResult = 9;
+    static constexpr int32_t kTagResult = 9;
     static constexpr int32_t kButtonPriority = -1;
     /// Results of the battle-over request.
     static constexpr uint32_t kResultLost = 0;
@@ -33,6 +37,7 @@ public:
     void createbattle() override;
     void createUI() override;
     void createMapBkg() override;
+    void createUnitHpBar() override;
     void onStartBattle();
     void updatelastTime(float dt);
     void setMedNum(int count);
@@ -43,6 +48,14 @@ public:
     /// A new battle-start reply rebuilds the battle; the battle type stays.
     void battleRestart(engine::Object* note);
     void exitGame();
+
+    // The results of the battle-over reply.
+    void onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>* bonus, std::vector<item_unit_t>* rewards,
+                     std::vector<item_unit_t>* cards) override;
+    void onBattleLose(int kind) override;
+    /// The first-clear card draw; without cards, back to the town.
+    void onBattleFirstWin();
+    const std::vector<item_unit_t>& getFirstClearCards() const { return m_firstClearCards; }
 
     void showUnitHp(engine::Object* unit);
     void showWinEffect(engine::Object* note);
@@ -67,7 +80,10 @@ private:
     std::vector<item_unit_t> m_secondList;
     KvBaseButton* m_pause = nullptr;
     KvBaseButton* m_medicine = nullptr;
+    BossHpBarLayer* m_bossBar = nullptr;
+    PartnerHpBarLayer* m_partnerBar = nullptr;
     int m_medicinesUsed = 0;
+    std::vector<item_unit_t> m_firstClearCards;
     /// The battle sends its result once, however it ends.
     bool m_resultSent = false;
     engine::Sprite* m_endFlash = nullptr;

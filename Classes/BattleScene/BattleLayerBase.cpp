@@ -4,6 +4,7 @@
 #include "BattleScene/BattleUILayer.h"
 #include "BattleScene/BattleUnitConf.h"
 #include "BattleScene/HeroSprite.h"
+#include "BattleScene/HpBarLayer.h"
 #include "Config/GameData.h"
 #include "Config/SkillConf.h"
 #include "Controlls/KvRollButton.h"
@@ -68,6 +69,21 @@ void BattleLayerBase::createRoleSprite() {
     }
     m_map->addSelf(m_hero);
     m_map->createPartner();
+    if (m_heroBar) {
+        m_heroBar->attachUnit(m_hero);
+    }
+}
+
+void BattleLayerBase::createUnitHpBar() {
+    m_heroBar = HpBarLayer::create();
+    if (!m_heroBar) {
+        return;
+    }
+    m_heroBar->setPosition(0, Global::_screen_heigth);
+    addChild(m_heroBar, kZControls);
+    if (m_hero) {
+        m_heroBar->attachUnit(m_hero);
+    }
 }
 
 void BattleLayerBase::createMapBkg() {
@@ -172,6 +188,9 @@ void BattleLayerBase::setSkillBtnStatue(KvScaleButton* button, int skillCode) {
 void BattleLayerBase::onMpChange(engine::Object* /*note*/) {
     if (!m_hero || !m_controls) {
         return;
+    }
+    if (m_heroBar) {
+        m_heroBar->setMp(m_hero->getAnger(), m_hero->getMaxMp());
     }
     for (size_t i = 0; i < BattleUILayer::kSkillSlots; ++i) {
         if (KvRollButton* skill = m_controls->getSkillButton(i)) {

@@ -15,6 +15,7 @@ struct MissionConf_t;
 class BattleMapUnits;
 class BattleUILayer;
 class HeroSprite;
+class HpBarLayer;
 class KvScaleButton;
 
 /// The root layer of a battle scene: it owns the world, the player's hero and the control pad, turns the pad's input
@@ -39,7 +40,8 @@ public:
     virtual void createUI();
     virtual void createRoleSprite();
     virtual void createMapBkg();
-    virtual void createUnitHpBar() {}
+    /// The hero's bar; it takes the hero once he exists.
+    virtual void createUnitHpBar();
     virtual void createbattle() {}
     virtual void loadResource() {}
     virtual void LoadcreateBattle(engine::Node* sender);
@@ -82,6 +84,7 @@ public:
     BattleMapUnits* getMap() const { return m_map; }
     HeroSprite* getHero() const { return m_hero; }
     BattleUILayer* getControls() const { return m_controls; }
+    HpBarLayer* getHeroBar() const { return m_heroBar; }
     int getSecondsLeft() const { return m_secondsLeft; }
 
 protected:
@@ -95,5 +98,6 @@ protected:
     engine::Node* m_timerBackdrop = nullptr;
     BattleUILayer* m_controls = nullptr;
     HeroSprite* m_hero = nullptr;
+    HpBarLayer* m_heroBar = nullptr;
     kBattleType m_battleType = kBattleStage;
 };

@@ -260,11 +260,15 @@ void SportLayer::showUnitHp(engine::Object* unit) {
         return;
     }
     if (sprite->getKind() == kUnitHero && m_heroBar) {
-        m_heroBar->attachUnit(sprite);
+        if (m_heroBar->getUnit() != sprite) {
+            m_heroBar->attachUnit(sprite);
+        }
         m_heroBar->resetHpBar();
         hpWarning();
     } else if (sprite->getKind() == kUnitEnemyHero && m_enemyBar) {
-        m_enemyBar->attachUnit(sprite);
+        if (m_enemyBar->getUnit() != sprite) {
+            m_enemyBar->attachUnit(sprite);
+        }
         m_enemyBar->resetHpBar();
     }
 }

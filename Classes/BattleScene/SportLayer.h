@@ -53,7 +53,6 @@ public:
 
     BattleUnitSprite* getEnemyHero() const { return m_enemy.get(); }
     bool isResultSent() const { return m_resultSent; }
-    HpBarLayer* getHeroBar() const { return m_heroBar; }
 
 private:
     void sendResult(uint32_t result);
@@ -65,7 +64,6 @@ private:
     uint32_t m_opponentId = 0;
     /// The world owns the enemy hero and may take it away.
     engine::Weak<BattleUnitSprite> m_enemy;
-    HpBarLayer* m_heroBar = nullptr;
     HpBarLayer* m_enemyBar = nullptr;
     engine::Node* m_timer = nullptr;
     engine::Sprite* m_flash = nullptr;

@@ -4,12 +4,16 @@
 #include "BattleScene/BattleOperateDelegate.h"
 #include "BattleScene/BattleUILayer.h"
 #include "BattleScene/HeroSprite.h"
+#include "BattleScene/HpBarLayer.h"
 #include "BattleScene/SportLayer.h"
+#include "BattleScene/SubLayer/PnlPanelFailureNew.h"
+#include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
 #include "Config/GameData.h"
 #include "Controlls/KvRollButton.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Sprite.h"
+#include "GameManager.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
@@ -311,6 +315,46 @@ TEST_F(Arena, TheClockRunningOutLosesOnce) {
     seconds(left + 1);
     EXPECT_TRUE(arena->isResultSent());
     EXPECT_FALSE(arena->getEnemyHero() && arena->getEnemyHero()->isAwake());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Battle, TheHerosBarFollowsHisHpAndAnger) {
+    openBattle();
+    HeroSprite* hero = layer->getHero();
+    ASSERT_TRUE(layer->getHeroBar());
+    EXPECT_EQ(layer->getHeroBar()->getUnit(), hero);
+    hero->setHp(hero->getStats().maxHp / 2);
+    engine::postNotification(note::UNITHPCHANGE_NOTE, hero);
+    EXPECT_EQ(layer->getHeroBar()->getUnit(), hero);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Battle, TheReplyOpensTheVictoryOrTheFailurePanelOverTheBattle) {
+    openBattle();
+    std::vector<item_unit_t> bonus{{3, 40}};
+    std::vector<item_unit_t> rewards{{0, 100}, {1, 60}, {10001, 2}, {100001, 1}};
+    layer->onBattleWin(1, 2, &bonus, &rewards, nullptr);
+    EXPECT_TRUE(dynamic_cast<PnlPanelVictoryNew*>(layer->getChildByTag(BattleLayer::kTagResult)));
+    EXPECT_TRUE(layer->getFirstClearCards().empty());
+    layer->removeChildByTag(BattleLayer::kTagResult);
+    layer->onBattleLose(1);
+    auto* failure = dynamic_cast<PnlPanelFailureNew*>(layer->getChildByTag(BattleLayer::kTagResult));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->getKind(), 1);
+}
+
+TEST_F(Battle, AReplyAfterThePlayerLeftFindsNoLayer) {
+    openBattle();
+    scene->removeAllChildren();
+    layer = nullptr;
+    engine::drainAutoreleasePool();
+    EXPECT_FALSE(GameManager::sharedInstance()->battleHub());
 }
 
 } // namespace

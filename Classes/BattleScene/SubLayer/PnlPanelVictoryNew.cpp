@@ -1,0 +1,309 @@
+#include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
+
+#include "BattleScene/BattleLayer.h"
+#include "BattleScene/BattleTypes.h"
+#include "Engine/Actions/Composite.h"
+#include "Engine/Actions/Ease.h"
+#include "Engine/Actions/Instant.h"
+#include "Engine/Actions/Interval.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Scene/LabelAtlas.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Services/AudioEngine.h"
+#include "GameManager.h"
+#include "Global.h"
+#include "Notifications.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
+#include "ResourcesManager/ShakeAction.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kStarStep = 0.3f;
+constexpr float kRingDelay = 0.4f;
+constexpr float kCountInterval = 0.1f;
+constexpr float kTickSeconds = 1.0f;
+constexpr float kShakeTime = 0.1f;
+constexpr int kShakeFrequency = 10;
+constexpr float kShakeStrength = 5;
+constexpr int kCellPriority = -89;
+constexpr int kOtherTownPanel = 273;
+constexpr int kSpecialTownPanel = 307;
+
+std::string plus(int value) {
+    return engine::format("X%d", value);
+}
+
+} // namespace
+
+PnlPanelVictoryNew::PnlPanelVictoryNew() {
+    observe(note::GET_ENERY_COUNT, &PnlPanelVictoryNew::onShowDialog);
+}
+
+PnlPanelVictoryNew::~PnlPanelVictoryNew() {
+    unscheduleAllSelectors();
+}
+
+void PnlPanelVictoryNew::bind(engine::Bindings& scene) {
+    scene.member("CountDown", m_countDown);
+    scene.member("BottomBlack", m_bottomBlack);
+    scene.member("Role1", m_roles[0]);
+    scene.member("Role2", m_roles[1]);
+    scene.member("Role3", m_roles[2]);
+    scene.member("Bonus", m_bonus);
+    scene.member("Bottom", m_bottom);
+    scene.member("Circle0", m_circles[0]);
+    scene.member("Circle1", m_circles[1]);
+    scene.member("Star0", m_stars[0]);
+    scene.member("Star1", m_stars[1]);
+    scene.member("Star2", m_stars[2]);
+    scene.member("LblExp", m_exp);
+    scene.member("LblMoney", m_money);
+    scene.member("LblInforce", m_inforce);
+    scene.member("SprInforce", m_inforceIcon);
+    scene.member("SprInforceBg", m_inforceBg);
+    scene.member("BtnRenew", m_renew);
+    scene.member("BtnReturn", m_return);
+    scene.callback("onReturn", &PnlPanelVictoryNew::onReturn);
+    scene.callback("onRenew", &PnlPanelVictoryNew::onRenew);
+}
+
+TouchLayer* PnlPanelVictoryNew::loadLayer() {
+    setPrority(kTouchPriority);
+    for (auto& ring : m_circles) {
+        if (ring) {
+            ring->setVisible(false);
+        }
+    }
+    for (auto& role : m_roles) {
+        if (role) {
+            role->setVisible(false);
+        }
+    }
+    if (m_bonus) {
+        m_bonus->setVisible(false);
+    }
+    const HeroData* hero = UserData::sharedInstance()->getHero();
+    const uint32_t profession = hero ? hero->getRoleId() : 1;
+    if (profession >= 1 && profession <= m_roles.size() && m_roles[profession - 1]) {
+        m_role = m_roles[profession - 1].get();
+        m_role->setVisible(true);
+        m_role->setScale(0);
+    }
+    if (m_bottom) {
+        m_bottom->setPositionX(Global::_screen_width + m_bottom->getContentSize().width / 2);
+    }
+    if (m_bottomBlack) {
+        m_bottomBlack->setOpacity(0);
+        m_bottomBlack->setScale(2);
+    }
+    for (auto& star : m_stars) {
+        if (star) {
+            star->setOpacity(0);
+            star->setScale(15);
+        }
+    }
+    const BattleLayerBase* battle = GameManager::sharedInstance()->getBattleLayer();
+    if (battle && battle->getBattleType() == kBattleEliteBoss && m_renew) {
+        m_renew->setVisible(false);
+        m_renew->setEnabled(false);
+    }
+    return this;
+}
+
+float PnlPanelVictoryNew::cellX(float centre, size_t index, size_t count) {
+    float first = centre - kCellStep * static_cast<float>(count / 2);
+    if (count % 2 == 0) {
+        first += kCellStep / 2;
+    }
+    return first + kCellStep * static_cast<float>(index);
+}
+
+void PnlPanelVictoryNew::shakeSelf() {
+    runAction(ShakeAction::create(kShakeTime, getPosition(), kShakeFrequency, kShakeStrength, false));
+}
+
+void PnlPanelVictoryNew::onStarShown(engine::Node* /*star*/) {
+    shakeSelf();
+    engine::AudioEngine::sharedEngine()->playEffect("music/star.mp3");
+}
+
+void PnlPanelVictoryNew::onBannerShown(engine::Node* /*banner*/) {
+    shakeSelf();
+}
+
+void PnlPanelVictoryNew::showStar(engine::Node* star, float delay) {
+    if (!star) {
+        return;
+    }
+    star->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(delay),
+         engine::Spawn::create({engine::FadeIn::create(kStarStep),
+                                engine::EaseSineInOut::create(engine::ScaleTo::create(kStarStep, 0.6f))}),
+         engine::CallFunc::create({this, &PnlPanelVictoryNew::onStarShown})}));
+}
+
+void PnlPanelVictoryNew::setResult(int kind, int stars, int bonus, int experience, int silver,
+                                   const std::vector<std::string>& icons, const std::vector<std::string>& frames,
+                                   const std::vector<int>& counts, int grantExp, int grantSilver) {
+    m_kind = kind;
+    if (m_role) {
+        m_role->runAction(
+            engine::Sequence::create({engine::ScaleTo::create(0.28f, 1.2f), engine::ScaleTo::create(0.02f, 1)}));
+    }
+    if (m_bottom) {
+        m_bottom->runAction(engine::MoveTo::create(0.3f, {585.3f, 336.3f}));
+    }
+    if (m_bottomBlack) {
+        m_bottomBlack->runAction(engine::Sequence::create(
+            {engine::Spawn::create({engine::FadeIn::create(kStarStep),
+                                    engine::EaseSineInOut::create(engine::ScaleTo::create(kStarStep, 1))}),
+             engine::CallFunc::create({this, &PnlPanelVictoryNew::onBannerShown})}));
+    }
+    switch (stars) {
+    case 1:
+        showStar(m_stars[0].get(), kStarStep);
+        break;
+    case 2:
+        showStar(m_stars[1].get(), kStarStep);
+        showStar(m_stars[2].get(), 2 * kStarStep);
+        break;
+    default:
+        for (size_t i = 0; i < m_stars.size(); ++i) {
+            showStar(m_stars[i].get(), kStarStep * static_cast<float>(i + 1));
+        }
+        break;
+    }
+    const float start = kStarStep * static_cast<float>(std::clamp(stars, 1, 3)) + kRingDelay;
+    runAction(engine::Sequence::create(
+        {engine::DelayTime::create(start), engine::CallFunc::create({this, &PnlPanelVictoryNew::startCalculate})}));
+
+    m_expTarget = experience;
+    m_silverTarget = silver;
+    m_bonusTarget = bonus;
+    // What was picked up in the fight is already the player's; only the reward list's share is new.
+    UserData* user = UserData::sharedInstance();
+    user->addExp(static_cast<uint64_t>(std::max(0, grantExp)));
+    user->addYXB(grantSilver);
+    for (auto* label : {m_exp.get(), m_money.get(), m_inforce.get()}) {
+        if (label) {
+            label->setString("+0");
+        }
+    }
+    for (engine::Node* hidden :
+         {static_cast<engine::Node*>(m_inforce.get()), static_cast<engine::Node*>(m_inforceIcon.get()),
+          static_cast<engine::Node*>(m_inforceBg.get())}) {
+        if (hidden) {
+            hidden->setVisible(false);
+        }
+    }
+
+    if (!m_bonus || !m_bonus->getParent()) {
+        return;
+    }
+    const size_t cells = std::min({icons.size(), frames.size(), counts.size(), kMostCells});
+    for (size_t i = 0; i < cells; ++i) {
+        engine::Sprite* cell = engine::Sprite::create("public/public_bag_frame.png");
+        cell->setPosition(cellX(m_bonus->getPositionX(), i, cells), m_bonus->getPositionY());
+        const engine::Point middle{cell->getContentSize().width / 2, cell->getContentSize().height / 2};
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(icons[i]);
+        icon->setPosition(middle);
+        cell->addChild(icon);
+        engine::Sprite* frame = engine::Sprite::create(frames[i]);
+        frame->setPosition(middle);
+        cell->addChild(frame);
+        engine::LabelTTF* count = engine::LabelTTF::create(counts[i] == 1 ? "" : plus(counts[i]), "Arial-BoldMT", 18);
+        count->setAnchorPoint({1, 0});
+        count->setPosition(cell->getContentSize().width - 6, 4);
+        cell->addChild(count);
+        m_bonus->getParent()->addChild(cell);
+    }
+    (void)kCellPriority;
+}
+
+void PnlPanelVictoryNew::startCalculate(engine::Node* /*sender*/) {
+    for (size_t i = 0; i < m_circles.size(); ++i) {
+        if (m_circles[i]) {
+            m_circles[i]->setVisible(true);
+            constexpr float kTurnSeconds[] = {20, 10};
+            constexpr float kTurns[] = {-360, 360};
+            m_circles[i]->runAction(
+                engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds[i], kTurns[i])));
+        }
+    }
+    // The count-up reaches the largest of the three, the bonus included.
+    const int most = std::max({m_expTarget, m_silverTarget, m_bonusTarget});
+    schedule({this, &PnlPanelVictoryNew::update}, kCountInterval, static_cast<uint32_t>(most / kCountStep));
+    m_digits = addCountDown(m_countDown.get(), kCountDownSeconds);
+    schedule({this, &PnlPanelVictoryNew::countDown}, kTickSeconds);
+}
+
+void PnlPanelVictoryNew::update(float /*dt*/) {
+    const auto step = [](engine::LabelTTF* label, int& shown, int target) {
+        shown += kCountStep;
+        if (label) {
+            label->setString(plus(shown <= target ? shown : target));
+        }
+        shown = std::min(shown, target + kCountStep);
+    };
+    step(m_exp.get(), m_expShown, m_expTarget);
+    step(m_money.get(), m_silverShown, m_silverTarget);
+    step(m_inforce.get(), m_bonusShown, m_bonusTarget);
+    if (m_bonusTarget > 0) {
+        for (engine::Node* shown :
+             {static_cast<engine::Node*>(m_inforce.get()), static_cast<engine::Node*>(m_inforceIcon.get()),
+              static_cast<engine::Node*>(m_inforceBg.get())}) {
+            if (shown) {
+                shown->setVisible(true);
+            }
+        }
+    }
+}
+
+void PnlPanelVictoryNew::countDown(float /*dt*/) {
+    if (tickCountDown(m_digits)) {
+        onReturn(nullptr);
+    }
+}
+
+void PnlPanelVictoryNew::onReturn(engine::Node* /*sender*/) {
+    unschedule({this, &PnlPanelVictoryNew::countDown});
+    GameManager* flow = GameManager::sharedInstance();
+    switch (m_kind) {
+    case 1:
+        if (auto* battle = dynamic_cast<BattleLayer*>(flow->getBattleLayer())) {
+            battle->onBattleFirstWin();
+        }
+        removeFromParent();
+        break;
+    case 2:
+        flow->replaceScene(kSceneCommunity, true, kOtherTownPanel);
+        break;
+    case 4:
+        flow->replaceScene(kSceneCommunity, true, kSpecialTownPanel);
+        break;
+    default:
+        break;
+    }
+}
+
+void PnlPanelVictoryNew::onRenew(engine::Node* /*sender*/) {
+    if (renewOrAskEnergy()) {
+        removeFromParent();
+    }
+}
+
+void PnlPanelVictoryNew::onShowDialog(engine::Object* count) {
+    showEnergyBox(count, true, this, {this, &PnlPanelVictoryNew::onAddConfirm}, {this, &PnlPanelVictoryNew::onCancel});
+}
+
+void PnlPanelVictoryNew::onAddConfirm(engine::Node* /*sender*/) {
+    buyEnergy();
+}
+
+void PnlPanelVictoryNew::onCancel(engine::Node* sender) {
+    onReturn(sender);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "BattleScene/SubLayer/BattleResultPanel.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Scene/LabelTTF.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+/// The victory panel of a stage battle: the hero, the stars and the rewards come in, experience, silver and the
+/// bonus count up, and after five seconds the player goes on to the card draw or back to the town.
+class PnlPanelVictoryNew : public Panel<PnlPanelVictoryNew, GrayLayer>, public BattleResultPanel {
+public:
+    static constexpr int kTouchPriority = -10;
+    static constexpr int kButtonPriority = -11;
+    static constexpr int kCountDownSeconds = 5;
+    static constexpr size_t kMostCells = 4;
+    static constexpr float kCellStep = 96;
+    static constexpr int kCountStep = 100;
+
+    PnlPanelVictoryNew();
+    ~PnlPanelVictoryNew() override;
+
+    TouchLayer* loadLayer() override;
+    /// `experience` and `silver` are the battle's totals, shown; `grantExp` and `grantSilver` the share that the
+    /// player has not been given yet.
+    void setResult(int kind, int stars, int bonus, int experience, int silver, const std::vector<std::string>& icons,
+                   const std::vector<std::string>& frames, const std::vector<int>& counts, int grantExp,
+                   int grantSilver);
+    /// The x of reward cell `index` of `count`, about the placeholder's x.
+    static float cellX(float centre, size_t index, size_t count);
+
+    void startCalculate(engine::Node* sender);
+    void update(float dt) override;
+    void countDown(float dt);
+    void onReturn(engine::Node* sender);
+    void onRenew(engine::Node* sender);
+    void onShowDialog(engine::Object* count);
+    void onAddConfirm(engine::Node* sender);
+    void onCancel(engine::Node* sender);
+
+    engine::LabelTTF* expLabel() const { return m_exp.get(); }
+    engine::LabelTTF* moneyLabel() const { return m_money.get(); }
+    engine::LabelTTF* bonusLabel() const { return m_inforce.get(); }
+    int getKind() const { return m_kind; }
+
+private:
+    void bind(engine::Bindings& scene) override;
+    void shakeSelf();
+    void showStar(engine::Node* star, float delay);
+    void onStarShown(engine::Node* star);
+    void onBannerShown(engine::Node* banner);
+
+    engine::Retained<engine::Sprite> m_countDown;
+    engine::Retained<engine::Sprite> m_bottomBlack;
+    std::array<engine::Retained<engine::Sprite>, 3> m_roles;
+    engine::Retained<engine::Node> m_bonus;
+    engine::Retained<engine::Sprite> m_bottom;
+    std::array<engine::Retained<engine::Sprite>, 2> m_circles;
+    std::array<engine::Retained<engine::Sprite>, 3> m_stars;
+    engine::Retained<engine::LabelTTF> m_exp;
+    engine::Retained<engine::LabelTTF> m_money;
+    engine::Retained<engine::LabelTTF> m_inforce;
+    engine::Retained<engine::Sprite> m_inforceIcon;
+    engine::Retained<engine::Sprite> m_inforceBg;
+    engine::Retained<engine::Button> m_renew;
+    engine::Retained<engine::Button> m_return;
+    engine::LabelAtlas* m_digits = nullptr;
+
+    int m_kind = 1;
+    int m_expTarget = 0;
+    int m_silverTarget = 0;
+    int m_bonusTarget = 0;
+    int m_expShown = 0;
+    int m_silverShown = 0;
+    int m_bonusShown = 0;
+    engine::Sprite* m_role = nullptr;
+};
+using PnlPanelVictoryNewLoader = PanelLoader<PnlPanelVictoryNew>;
