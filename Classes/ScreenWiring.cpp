@@ -4,6 +4,7 @@
 #include "BattleScene/SportLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/LoadingLayer.h"
 #include "GameManager.h"
 #include "LogicManager.h"
 #include "LoginLayer/LoginController.h"
@@ -28,6 +29,7 @@ void wireScreens() {
     flow->setOverlays([] { return KvTutorialLayer::getInstance(); }, [] { return KvTopLayer::getInstance(); });
     flow->setSceneBuilder(kSceneLogin,
                           [](bool, int) { return LoginController::sharedInstance()->creatLayer(kLoginStart); });
+    flow->setSceneBuilder(kSceneLoading, [](bool, int) { return LoadingLayer::create(); });
     flow->setLoginLayerRemover([] {
         if (LoginController* login = LoginController::existingInstance()) {
             login->removeLoginLayer();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Engine/Scene/Node.h"
+
+namespace engine {
+class LabelTTF;
+class ProgressTimer;
+} // namespace engine
+
+/// The bar slot, the bar and a random loading hint that both loading screens show.
+namespace LoadingProgress {
+
+/// The slot and a bar filling from the left, both at `at`, added to `parent`.
+engine::ProgressTimer* addBar(engine::Node* parent, engine::Point at);
+/// One of the loading hints, chosen at random, in white at `at`.
+engine::LabelTTF* addHint(engine::Node* parent, engine::Point at);
+
+} // namespace LoadingProgress
