@@ -2,6 +2,7 @@
 
 #include "Community/MenuTags.h"
 #include "Community/PanelOpener.h"
+#include "Controlls/MovieOver.h"
 #include "Engine/Core/Retained.h"
 #include "Engine/Scene/Layer.h"
 #include "TownHub.h"
@@ -27,7 +28,11 @@ class KvToggleButton;
 
 /// The root of the town scene: it preloads the town's art, then builds the walkable map, the portrait, the button
 /// bars with their badges and count-downs, and the menu node in which one town screen at a time is shown.
-class CommunityLayer : public engine::Layer, public TownHub, public TutorialUIDelegate, public TutorialTown {
+class CommunityLayer : public engine::Layer,
+                       public TownHub,
+                       public TutorialUIDelegate,
+                       public TutorialTown,
+                       public MovieOver {
 public:
     // Children of the hub.
     static constexpr int32_t kMapZOrder = -1;
@@ -93,7 +98,7 @@ public:
     void checkShowSkillPanel();
     void listenCurTask(engine::Object* note);
     /// Hides the bar while a story dialogue plays, and shows it when its last line is read.
-    void onMovieOver(bool visible);
+    void onMovieOver(bool visible) override;
 
     // The button bars and badges.
     void createUI();

@@ -10,6 +10,7 @@
 #include "Controlls/GainToast.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/MovieClip.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Services/HttpResponse.h"
@@ -78,8 +79,8 @@ void CommunityLayer::openWorldMapTowards([[maybe_unused]] int townId) {
     showSubLayerByTag(kMenuWorldMap, kSubLayerNewRoot);
 }
 
-Node* CommunityLayer::makeMovie([[maybe_unused]] int clipId, [[maybe_unused]] int clipState) {
-    return nullptr;
+Node* CommunityLayer::makeMovie(int clipId, int clipState) {
+    return MovieClip::create(clipId, static_cast<kClipState>(clipState), this);
 }
 
 Node* CommunityLayer::chooserIcon(int iconTag) const {
