@@ -1,6 +1,7 @@
 #include "Controlls/KvTopLayer.h"
 
 #include "Config/GameData.h"
+#include "Controlls/HRichLabelTTF.h"
 #include "Controlls/KvWaitForConnectLayer.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
@@ -24,6 +25,7 @@ constexpr float kTipFontSize = 20;
 constexpr float kTipBelowCentre = 20;
 constexpr float kLinesFontSize = 24;
 constexpr float kStrokeSize = 1;
+constexpr uint8_t kOpaque = 255;
 const Point kRise{0, 60};
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kLingerSeconds = 1;
@@ -130,9 +132,9 @@ void KvTopLayer::ShowTip(Array* lines) {
         if (!text) {
             break;
         }
-        LabelTTF* label = LabelTTF::create(text->getText(), kFont, kLinesFontSize);
+        LabelTTF* label = HRichLabelTTF::create(text->getText().c_str(), kFont, kLinesFontSize, kWhite);
         label->setColor(kGreen);
-        label->enableStroke(kBlack, kStrokeSize);
+        static_cast<HRichLabelTTF*>(label)->setStroke(kBlack, kStrokeSize, kOpaque);
         labels.push_back(label);
     }
     Node* holder = Node::create();
@@ -149,8 +151,9 @@ void KvTopLayer::ShowTip(Dictionary* lines, bool qualityColours, Color colour) {
     std::vector<LabelTTF*> labels;
     for (const Dictionary::Entry& entry : *lines) {
         const auto* text = dynamic_cast<const String*>(entry.value.get());
-        LabelTTF* label = LabelTTF::create(text ? text->getText() : "", kFont, kLinesFontSize);
-        label->enableStroke(kWhite, kStrokeSize);
+        HRichLabelTTF* label =
+            HRichLabelTTF::create(text ? text->getText().c_str() : "", kFont, kLinesFontSize, kWhite);
+        label->setStroke(kWhite, kStrokeSize, kOpaque);
         const int32_t itemId = String(entry.key).intValue();
         label->setTag(itemId);
         const item* row = qualityColours ? GameData::getItem(static_cast<uint32_t>(itemId)) : nullptr;

@@ -1,6 +1,7 @@
 #include "Controlls/PartnerTips.h"
 
 #include "Config/GameData.h"
+#include "Controlls/ColorLabelTTF.h"
 #include "Controlls/DxUtils.h"
 #include "Controlls/GetPartnerMessageBox.h"
 #include "Controlls/KvBaseButton.h"
@@ -23,6 +24,9 @@ constexpr float kBulletX = 5;
 constexpr float kRelationX = 10;
 constexpr float kAttributeX = 45;
 constexpr float kHeadingSize = 18;
+constexpr float kRelationSize = 16;
+constexpr engine::Color kRelationGreen{0, 255, 0};
+constexpr engine::Color kRelationYellow{255, 250, 0};
 constexpr engine::Color kProfessionColour{150, 255, 0};
 constexpr int kPortraitPriority = 0;
 constexpr engine::Point kTakeButton{75, 30};
@@ -86,7 +90,12 @@ void PartnerTips::setContent(const package_item_t& bagItem) {
         bullet->setAnchorPoint(engine::kAnchorBottomLeft);
         bullet->setPosition(kBulletX, y + 3);
         addChild(bullet);
-        addText(relation.desc, kWhite, {kRelationX + 8, y});
+        // The description marks its partners' names and the bonus with "$", in green and yellow.
+        ColorLabelTTF* text = ColorLabelTTF::create(relation.desc, kWhite, {kRelationGreen, kRelationYellow},
+                                                    "Arial-BoldMT", kRelationSize);
+        text->setAnchorPoint(engine::kAnchorBottomLeft);
+        text->setPosition(kRelationX + 8, y);
+        addChild(text);
         y += kRow;
     }
     const float a = kRow * static_cast<float>(partner->relations.size()) + kFirstRelation;

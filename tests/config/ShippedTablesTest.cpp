@@ -239,10 +239,13 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     EXPECT_EQ(task->npcID, 101);
     EXPECT_THAT(GameData::getTaskConf(1)->swapID, ElementsAre(1001, 0, 0, 0));
 
-    EXPECT_EQ(GameData::getTutorialConfWithTaskID(2)->step, 2);
-    EXPECT_THAT(GameData::getTutorialConfByStep(2)->need_item_id, ElementsAre(40001));
-    EXPECT_EQ(GameData::getTutorialConfByStep(2)->operations.size(), 2u);
-    EXPECT_EQ(GameData::getTutorialConfWithLevel(3)->step, 3);
+    // A new role's first step is the opening story: a town step without operations.
+    EXPECT_EQ(GameData::getTutorialConfByStep(1)->type, 1);
+    EXPECT_TRUE(GameData::getTutorialConfByStep(1)->operations.empty());
+    EXPECT_EQ(GameData::getTutorialConfWithTaskID(2)->step, 3);
+    EXPECT_THAT(GameData::getTutorialConfByStep(3)->need_item_id, ElementsAre(40001));
+    EXPECT_EQ(GameData::getTutorialConfByStep(3)->operations.size(), 2u);
+    EXPECT_EQ(GameData::getTutorialConfWithLevel(3)->step, 4);
     EXPECT_EQ(GameData::getAwardTaskConfig(601), nullptr);
     EXPECT_EQ(GameData::getAwardTaskConfig(2)->needCount, 20);
 }
