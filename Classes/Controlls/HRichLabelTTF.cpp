@@ -131,10 +131,10 @@ void HRichLabelTTF::setOpacity(uint8_t opacity) {
 
 void HRichLabelTTF::setPosition(engine::Point position) {
     m_storedPosition = position;
+    Node::setPosition(position);
+    m_placed = position;
     if (getContentSize().width > 0) {
         fixPostion();
-    } else {
-        Node::setPosition(position);
     }
 }
 
@@ -152,7 +152,12 @@ void HRichLabelTTF::fixPostion() {
     if (getContentSize().width <= 0) {
         return;
     }
+    // A label placed through the plain node setter asked for where it now stands.
+    if (getPosition() != m_placed) {
+        m_storedPosition = getPosition();
+    }
     Node::setPosition(m_storedPosition);
+    m_placed = m_storedPosition;
     if (getScaleX() < kSnapMinScale || getScaleY() < kSnapMinScale) {
         return;
     }
@@ -162,8 +167,9 @@ void HRichLabelTTF::fixPostion() {
     const engine::Point snapped{std::round(world.x * scale) / scale, std::round(world.y * scale) / scale};
     const engine::Point inLabel = convertToNodeSpace(snapped);
     // The difference is in the label's own space; bring it into the parent's by the label's scale.
-    Node::setPosition(m_storedPosition +
-                      engine::Point{(inLabel.x - corner.x) * getScaleX(), (inLabel.y - corner.y) * getScaleY()});
+    m_placed =
+        m_storedPosition + engine::Point{(inLabel.x - corner.x) * getScaleX(), (inLabel.y - corner.y) * getScaleY()};
+    Node::setPosition(m_placed);
 }
 
 uint8_t HRichLabelTTF::opMult(uint8_t a, uint8_t b) {

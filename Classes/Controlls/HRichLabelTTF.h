@@ -55,6 +55,8 @@ public:
 
 private:
     engine::Point m_storedPosition;
+    /// Where the label last put itself, to notice a move through the plain node setter.
+    engine::Point m_placed;
     float m_strokeSize = 0;
     engine::Color m_strokeColour;
     uint8_t m_strokeOpacity = 255;

@@ -175,7 +175,9 @@ TEST_F(Overlay, AListToastStopsAtTheFirstElementThatIsNoText) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->getString(), "银两 X 7000");
     EXPECT_EQ(line->getColor(), kGreen);
-    EXPECT_EQ(line->getPosition(), Point(184, 65));
+    // The outlined label puts its top-left corner on a whole pixel, at most half a point from where it was asked.
+    EXPECT_NEAR(line->getPosition().x, 184, 0.5);
+    EXPECT_NEAR(line->getPosition().y, 65, 0.5);
     EXPECT_EQ(toast->getContentSize().height, std::floor(130 + line->getContentSize().height));
     Stage::frames(kFramesASecond * 2 + 2);
     EXPECT_EQ(m_top->getChildrenCount(), 0u);

@@ -1,0 +1,6 @@
+#include "Controlls/EquipDetailLayer.h"
+
+bool EquipDetailLayer::ccTouchBegan(engine::Touch* /*touch*/) {
+    removeFromParent();
+    return true;
+}

@@ -1,0 +1,6 @@
+#include "Controlls/TipsDetailLayer.h"
+
+bool TipsDetailLayer::ccTouchBegan(engine::Touch* /*touch*/) {
+    removeFromParent();
+    return true;
+}
