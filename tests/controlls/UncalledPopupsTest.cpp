@@ -26,8 +26,9 @@ public:
 using UncalledPopups = OnStage;
 
 TEST_F(UncalledPopups, DetailPopupsCloseOnAnyTouch) {
-    for (ThirdLayer* popup :
-         std::initializer_list<ThirdLayer*>{EquipDetailLayer::create(), TipsDetailLayer::create()}) {
+    for (ThirdLayer* (*make)() : {+[]() -> ThirdLayer* { return EquipDetailLayer::create(); },
+                                  +[]() -> ThirdLayer* { return TipsDetailLayer::create(); }}) {
+        ThirdLayer* popup = make();
         popup->setPrority(-50);
         Weak<ThirdLayer> shown = place(popup, {0, 0});
         finger.tap({10, 10});
