@@ -1,9 +1,14 @@
 #include "Controlls/CellButton.h"
 #include "Controlls/EquipDetailLayer.h"
 #include "Controlls/FlashSprite.h"
+#include "Controlls/ImproveTipPanel.h"
+#include "Controlls/PressedButton.h"
 #include "Controlls/ShowMemoryLayer.h"
 #include "Controlls/TipLayer.h"
 #include "Controlls/TipsDetailLayer.h"
+#include "Controlls/WmTextLink.h"
+#include "Engine/Core/Utf8.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "tests/controlls/Touches.h"
@@ -83,4 +88,46 @@ TEST_F(UncalledPopups, TheMemoryReadOutShowsBothFigures) {
     frames(1);
     EXPECT_EQ(layer->getLabel()->getString().rfind("used memory: ", 0), 0u);
     EXPECT_NE(layer->getLabel()->getString().find("M / "), std::string::npos);
+}
+
+TEST_F(UncalledPopups, ALinkedTextWrapsBetweenWholeCharactersAndLinksCarryTheirObject) {
+    TextLinkData words;
+    words.text = "江湖路远，少侠保重";
+    TextLinkData link;
+    link.kind = TextLinkData::kLink;
+    link.text = "前往";
+    link.object = Integer::create(7);
+    const float oneCharacter = LabelTTF::create("江", "Arial-BoldMT", 20)->getContentSize().width;
+    // Room for four characters a line.
+    WmTextLink* text = place(WmTextLink::create({words, link}, oneCharacter * 4.5f, 4), {100, 400});
+    std::string shown;
+    const Object* carried = nullptr;
+    for (const Retained<Node>& child : text->getChildren()) {
+        if (const auto* label = dynamic_cast<const LabelTTF*>(child.get())) {
+            EXPECT_LE(utf8::length(label->getString()), 4u);
+            shown += label->getString();
+        } else if (WmTextLink::objectOf(child.get()) != nullptr) {
+            carried = WmTextLink::objectOf(child.get());
+        }
+    }
+    EXPECT_EQ(shown, words.text) << "nothing lost or broken at the cuts";
+    EXPECT_GE(text->lineCount(), 3);
+    EXPECT_EQ(carried, link.object.get());
+}
+
+TEST_F(UncalledPopups, TheOptionPagerSelectsOneDotAndItsArrowsStopAtTheEnds) {
+    const std::vector<std::string> options{"强化", "升级", "洗练"};
+    ImproveTipPanel* pager = place(ImproveTipPanel::create(&options), {100, 100});
+    EXPECT_EQ(pager->getSelectedOptionIndex(), 0);
+    pager->onLeftClick(nullptr, 0);
+    EXPECT_EQ(pager->getSelectedOptionIndex(), 0);
+    pager->onRightClick(nullptr, 0);
+    pager->onRightClick(nullptr, 0);
+    pager->onRightClick(nullptr, 0);
+    EXPECT_EQ(pager->getSelectedOptionIndex(), 2);
+    pager->scrollViewIndex(1);
+    EXPECT_EQ(pager->getSelectedOptionIndex(), 1);
+    EXPECT_FALSE(pager->dot(0)->getSelected());
+    EXPECT_FALSE(pager->dot(2)->getSelected());
+    EXPECT_EQ(ImproveTipPanel::create(nullptr), nullptr);
 }
