@@ -492,8 +492,50 @@ void BattleLayer::onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>
 }
 
 void BattleLayer::onBattleFirstWin() {
-    // The card draw has yet to come; until then a first clear goes back to the town like any other.
+    m_cardPanel = nullptr;
+    std::vector<std::string> icons;
+    std::vector<std::string> names;
+    std::vector<int> counts;
+    for (const item_unit_t& card : m_firstClearCards) {
+        const auto id = static_cast<int>(card.item_id);
+        if (!shownItem(id)) {
+            continue;
+        }
+        const item* row = GameData::getItem(card.item_id);
+        icons.push_back(engine::format("item_%d.png", id));
+        names.push_back(row ? row->item_name : "");
+        counts.push_back(static_cast<int>(card.count));
+    }
+    PnlPanelCardSelectNew* panel =
+        icons.empty() ? nullptr : PnlPanelCardSelectNew::load("BattleResultNew/PanelCardSelectNew.ccbi", this);
+    if (!panel) {
+        onPanelCardSelectNewClose();
+        return;
+    }
+    addChild(panel, kZResult, kTagResult);
+    panel->setDelegate(this);
+    panel->setData(icons, names, counts);
+    m_cardPanel = panel;
+}
+
+void BattleLayer::onPanelCardSelectNewSlotClick(unsigned totalGold, unsigned removedMask) {
+    OnlineManager::sharedManager()->getCardPrizeToOnline(static_cast<uint32_t>(m_mission->id), totalGold, removedMask);
+}
+
+void BattleLayer::onPanelCardSelectNewClose() {
     GameManager::sharedInstance()->replaceScene(kSceneCommunity, true, 0);
+}
+
+void BattleLayer::onGetCardPrize(item_unit_t* card) {
+    PnlPanelCardSelectNew* panel = m_cardPanel.get();
+    if (!card || !panel) {
+        return;
+    }
+    const item* row = GameData::getItem(card->item_id);
+    const std::string name = row ? row->item_name : "";
+    panel->setCardPrize(engine::format("item_%u.png", card->item_id), name, static_cast<int>(card->count));
+    KvTopLayer::getInstance()->ShowTip(
+        engine::format("%s X %s", name.c_str(), UserData::getShortNum(card->count).c_str()).c_str());
 }
 
 void BattleLayer::onBattleLose(int kind) {

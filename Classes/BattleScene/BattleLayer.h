@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BattleScene/BattleLayerBase.h"
+#include "BattleScene/SubLayer/PnlPanelCardSelectNew.h"
 #include "Network/Protocol/Records.h"
 
 #include <vector>
@@ -11,7 +12,7 @@ class PartnerHpBarLayer;
 
 /// The root layer of stage, elite-boss, tower and skill-mission battles: it builds the battle from the server's
 /// start data, runs the time limit and the medicine button, ends the fight in victory or defeat and reports it.
-class BattleLayer : public BattleLayerBase {
+class BattleLayer : public BattleLayerBase, public PnlPanelCardSelectNewDelegate {
 public:
     static constexpr int32_t kZLoading = 130;
     static constexpr int32_t kZEndFlash = 7;
@@ -55,6 +56,10 @@ public:
     void onBattleLose(int kind) override;
     /// The first-clear card draw; without cards, back to the town.
     void onBattleFirstWin();
+    void onGetCardPrize(item_unit_t* card) override;
+    void onPanelCardSelectNewSlotClick(unsigned totalGold, unsigned removedMask) override;
+    void onPanelCardSelectNewClose() override;
+    PnlPanelCardSelectNew* getCardPanel() const { return m_cardPanel.get(); }
     const std::vector<item_unit_t>& getFirstClearCards() const { return m_firstClearCards; }
 
     void showUnitHp(engine::Object* unit);
@@ -84,6 +89,7 @@ private:
     PartnerHpBarLayer* m_partnerBar = nullptr;
     int m_medicinesUsed = 0;
     std::vector<item_unit_t> m_firstClearCards;
+    engine::Weak<PnlPanelCardSelectNew> m_cardPanel;
     /// The battle sends its result once, however it ends.
     bool m_resultSent = false;
     engine::Sprite* m_endFlash = nullptr;

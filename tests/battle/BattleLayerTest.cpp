@@ -358,3 +358,23 @@ TEST_F(Battle, AReplyAfterThePlayerLeftFindsNoLayer) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Battle, AFirstClearDrawsFromTheFirstFiveCardsAndWithoutCardsGoesBackToTown) {
+    openBattle();
+    std::vector<item_unit_t> cards(7, item_unit_t{10001, 1});
+    layer->onBattleWin(1, 3, nullptr, nullptr, &cards);
+    layer->onBattleFirstWin();
+    ASSERT_TRUE(layer->getCardPanel());
+    EXPECT_EQ(layer->getCardPanel()->deck().size(), 5U);
+
+    layer->removeChildByTag(BattleLayer::kTagResult);
+    engine::drainAutoreleasePool();
+    layer->onBattleWin(1, 3, nullptr, nullptr, nullptr);
+    layer->onBattleFirstWin();
+    EXPECT_FALSE(layer->getCardPanel());
+    EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
+}
+
+} // namespace

@@ -1,4 +1,5 @@
 #include "BattleScene/SubLayer/BattleResultPanel.h"
+#include "BattleScene/SubLayer/PnlPanelCardSelectNew.h"
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
 #include "Config/GameData.h"
@@ -74,6 +75,94 @@ TEST_F(ResultPanels, ALevelFiveHeroSeesThePartnerButtonButNotTheInternalForce) {
     ASSERT_TRUE(panel->partnerButton());
     EXPECT_TRUE(panel->partnerButton()->isVisible());
     EXPECT_FALSE(panel->inforceButton()->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+class PickRecorder : public PnlPanelCardSelectNewDelegate {
+public:
+    void onPanelCardSelectNewSlotClick(unsigned totalGold, unsigned removedMask) override {
+        ++picks;
+        gold = totalGold;
+        mask = removedMask;
+    }
+    void onPanelCardSelectNewClose() override { ++closes; }
+    int picks = 0;
+    unsigned gold = 0;
+    unsigned mask = 0;
+    int closes = 0;
+};
+
+class CardDraw : public ResultPanels {
+protected:
+    PnlPanelCardSelectNew* open(size_t cards) {
+        panel = PnlPanelCardSelectNew::load("BattleResultNew/PanelCardSelectNew.ccbi");
+        EXPECT_TRUE(panel);
+        place(panel, {0, 0});
+        panel->setDelegate(&recorder);
+        std::vector<std::string> icons(cards, "item_10001.png");
+        std::vector<std::string> names(cards, "金疮药");
+        std::vector<int> counts(cards, 1);
+        panel->setData(icons, names, counts);
+        return panel;
+    }
+    engine::Node* removeButton(int index) const {
+        return panel->getChildByTag(index) ? panel->getChildByTag(index) : nullptr;
+    }
+    PickRecorder recorder;
+    PnlPanelCardSelectNew* panel = nullptr;
+};
+
+TEST_F(CardDraw, ThrowingOutFourCardsCosts630GoldAndThePickReportsThemInTheMask) {
+    UserData::sharedInstance()->setGold(1000);
+    open(5);
+    for (int index : {0, 1, 3, 4}) {
+        panel->onRemove(removeButton(index));
+    }
+    EXPECT_EQ(UserData::sharedInstance()->getGold(), 1000U - 630U);
+    ASSERT_EQ(panel->deck().size(), 1U);
+    // The last card cannot be thrown out.
+    panel->onRemove(removeButton(2));
+    EXPECT_EQ(panel->deck().size(), 1U);
+    panel->onStart(nullptr);
+    seconds(2.6);
+    ASSERT_TRUE(panel->canPick());
+    // A count-down fires a second after it shows 0.
+    seconds(5.5);
+    EXPECT_EQ(recorder.picks, 0);
+    seconds(0.6);
+    EXPECT_EQ(recorder.picks, 1);
+    EXPECT_EQ(recorder.gold, 630U);
+    EXPECT_EQ(recorder.mask, 0b11011U);
+}
+
+TEST_F(CardDraw, WaitingShufflesWhenTheTenSecondsRunOutAndPicksTheFirstFilledSlotWhenTheFiveDo) {
+    open(7);
+    EXPECT_EQ(panel->deck().size(), 5U);
+    seconds(10.9);
+    EXPECT_FALSE(panel->canPick());
+    seconds(0.2 + 2.5);
+    ASSERT_TRUE(panel->canPick());
+    seconds(6.1);
+    EXPECT_EQ(recorder.picks, 1);
+    EXPECT_EQ(recorder.mask, 0U);
+    // A second pick does nothing.
+    for (size_t slot = 0; slot < PnlPanelCardSelectNew::kCards; ++slot) {
+        engine::Node* button = engine::Node::create();
+        button->setTag(PnlPanelCardSelectNew::kSlotTag + static_cast<int32_t>(slot));
+        panel->onSlotClick(button);
+    }
+    EXPECT_EQ(recorder.picks, 1);
+}
+
+TEST_F(CardDraw, APlayerShortOfGoldThrowsNothingOut) {
+    UserData::sharedInstance()->setGold(4);
+    open(5);
+    panel->onRemove(removeButton(0));
+    EXPECT_EQ(panel->deck().size(), 5U);
+    EXPECT_EQ(UserData::sharedInstance()->getGold(), 4U);
 }
 
 } // namespace
