@@ -83,7 +83,8 @@ TEST_F(Chooser, ATappedIconOpensItsActivityThroughTheTown) {
     RecordingTown* town = RecordingTown::create();
     m_stage.scene->addChild(town);
     GameManager::sharedInstance()->setCommunityLayer(town);
-    CommonPanelLayer* chooser = CommonPanelLayer::create();
+    // Held, so that the chooser can still be asked where it is once it has closed itself.
+    const engine::Retained<CommonPanelLayer> chooser = CommonPanelLayer::create();
     chooser->showPanel(town, false);
     chooser->getPanel()->setPosition(600, 500);
     chooser->getPanel()->addIconBtn("PnlCommunityResource/tower.png", kMenuTower);

@@ -126,6 +126,8 @@ TEST_F(Settings, CancellingTheReturnToLoginLeavesTheDialogOpen) {
         box = box ? box : dynamic_cast<KvMessageBox*>(child.get());
     }
     ASSERT_NE(box, nullptr);
+    // Held, so that the box can still be asked where it is once it has closed itself.
+    const engine::Retained<KvMessageBox> held = box;
     EXPECT_EQ(box->getPrority(), KvSettings::kConfirmPriority);
     tapOn(box->getCancelButton());
     Stage::frames(1);
