@@ -10,6 +10,7 @@
 #include "BattleScene/PartnerHpBarLayer.h"
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
+#include "BattleScene/UiControlLayer.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
 #include "Config/ItemConfig.h"
@@ -545,6 +546,12 @@ void BattleLayer::onBattleLose(int kind) {
     }
     panel->setKind(kind);
     addChild(panel, kZResult, kTagResult);
+}
+
+void BattleLayer::onShowAttackRect(engine::Node* /*sender*/) {
+    if (UiControlLayer* panel = UiControlLayer::create()) {
+        addChild(panel, kZResult);
+    }
 }
 
 // The count-down before elite-boss and tower battles.

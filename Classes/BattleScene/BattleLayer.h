@@ -72,6 +72,10 @@ public:
 
     int getMedicinesUsed() const { return m_medicinesUsed; }
     bool isResultSent() const { return m_resultSent; }
+    /// The developer's outline flag, and the developer panel that sets it; nothing in play opens the panel.
+    bool getShowAttackRect() const { return m_showAttackRect; }
+    void setShowAttackRect(bool show) { m_showAttackRect = show; }
+    void onShowAttackRect(engine::Node* sender);
     KvBaseButton* getMedicineButton() const { return m_medicine; }
     const std::vector<item_unit_t>& getDropQuotas() const { return m_dropQuotas; }
 
@@ -92,6 +96,7 @@ private:
     engine::Weak<PnlPanelCardSelectNew> m_cardPanel;
     /// The battle sends its result once, however it ends.
     bool m_resultSent = false;
+    bool m_showAttackRect = false;
     engine::Sprite* m_endFlash = nullptr;
     int m_flashTicks = 0;
 };

@@ -8,6 +8,7 @@
 #include "BattleScene/SportLayer.h"
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
+#include "BattleScene/UiControlLayer.h"
 #include "Config/GameData.h"
 #include "Controlls/KvRollButton.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -375,6 +376,27 @@ TEST_F(Battle, AFirstClearDrawsFromTheFirstFiveCardsAndWithoutCardsGoesBackToTow
     layer->onBattleFirstWin();
     EXPECT_FALSE(layer->getCardPanel());
     EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Battle, TheDeveloperPanelTogglesTheOutlinesAndForcesAWin) {
+    openBattle();
+    layer->onShowAttackRect(nullptr);
+    frames(1);
+    UiControlLayer* panel = nullptr;
+    for (const auto& child : layer->getChildren()) {
+        panel = panel ? panel : dynamic_cast<UiControlLayer*>(child.get());
+    }
+    ASSERT_TRUE(panel);
+    panel->onShowAttackRect(nullptr);
+    EXPECT_TRUE(layer->getShowAttackRect());
+    panel->onShowAttackRect(nullptr);
+    EXPECT_FALSE(layer->getShowAttackRect());
+    panel->onVictory(nullptr);
+    EXPECT_TRUE(layer->isResultSent());
 }
 
 } // namespace
