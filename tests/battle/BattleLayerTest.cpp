@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kFirstStage = 10001;
+constexpr int kFirstStage = 11;
 constexpr int kSwordsman = 1;
 
 /// Counts what the pad reports.

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSecondGate = 10002;
+constexpr int kSecondGate = 12;
 
 // The shipped tables and figures: a hero who walks on and keeps hitting clears the gate of its boss.
 class ShippedBattle : public ::testing::Test {

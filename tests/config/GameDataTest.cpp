@@ -32,7 +32,7 @@ TEST(GameData, LoadsEveryShippedTable) {
     EXPECT_EQ(GameData::loadAllConf(), 1);
 
     EXPECT_THAT(log.problems(), testing::IsEmpty());
-    EXPECT_NE(GameData::getBattleMission(10001), nullptr);
+    EXPECT_NE(GameData::getBattleMission(11), nullptr);
     EXPECT_NE(GameData::getActivityConf(1), nullptr);
     EXPECT_TRUE(GameData::pActivityConf->isLoaded());
 }
@@ -46,7 +46,7 @@ TEST(GameData, StopsAtTheFirstTableThatFailsAndLeavesTheRestUncreated) {
 
     EXPECT_TRUE(log.contains("init config/ai_config.xml config error"));
     EXPECT_TRUE(log.contains("AIConfig::loadAIFromXML xmlParseDoc AiConfig.xml failded"));
-    EXPECT_NE(GameData::getBattleMission(10001), nullptr);
+    EXPECT_NE(GameData::getBattleMission(11), nullptr);
     EXPECT_NE(GameData::getThrowAttackConf(1), nullptr);
     ASSERT_NE(GameData::pAIConfig, nullptr);
     EXPECT_EQ(GameData::getAiJudgeTree(1), nullptr);
@@ -86,7 +86,7 @@ TEST(GameData, MissingTablesAnswerEveryLookupWithItsMissValue) {
     EXPECT_EQ(GameData::getTutorialConfWithLevel(1), nullptr);
     EXPECT_EQ(GameData::getVipFunction(1, 0), 0);
     EXPECT_TRUE(GameData::getActivityMap().empty());
-    GameData::getMonsterCountInfo(10001, counts, count);
+    GameData::getMonsterCountInfo(11, counts, count);
     EXPECT_EQ(count, 0);
 }
 

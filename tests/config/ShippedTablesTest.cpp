@@ -190,12 +190,13 @@ TEST_F(ShippedTables, VipLevelsFollowRechargedGold) {
 }
 
 TEST_F(ShippedTables, SkillsKnowTheirLevelsProfessionsAndPrerequisites) {
-    EXPECT_THAT(GameData::getHeroSkillVec(1), ElementsAre(1001u, 1008u));
-    EXPECT_THAT(GameData::getHeroSkillVec(3), ElementsAre(3001u));
+    EXPECT_THAT(GameData::getHeroSkillVec(1), ElementsAre(1001u, 1002u, 1003u, 1008u));
+    EXPECT_THAT(GameData::getHeroSkillVec(3), ElementsAre(3001u, 3002u, 3008u));
     EXPECT_TRUE(GameData::getHeroSkillVec(4).empty());
     const SkillLevel_t* level = GameData::getSkillConf(1001, 2);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->OutAttackValue, 20);
+    // A skill used in battle raises attributes only by a share.
+    EXPECT_EQ(level->OutAttackValue, 0);
     EXPECT_FLOAT_EQ(level->OutAttackPrecent, 0.08f);
     EXPECT_EQ(GameData::getSkillConf(1001, 201), nullptr);
     EXPECT_EQ(GameData::getSkillConf(1001, 0), nullptr);
@@ -220,11 +221,11 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     const CommunitymapConf_t* town = GameData::getCmdMapConf(1);
     ASSERT_NE(town, nullptr);
     EXPECT_EQ(town->name, "临安城");
-    // Two people, then the stage portal and the world portal.
-    EXPECT_THAT(town->npcs, ElementsAre(101, 102, 100, 199));
-    EXPECT_THAT(town->missions, ElementsAre(10001, 10002));
+    // Four people, then the stage portal and the world portal.
+    EXPECT_THAT(town->npcs, ElementsAre(101, 102, 103, 104, 100, 199));
+    EXPECT_THAT(town->missions, ElementsAre(11, 12, 13));
     ASSERT_EQ(town->bossMissions.size(), 1u);
-    EXPECT_EQ(town->bossMissions[0].unlockMissionId, 10002);
+    EXPECT_EQ(town->bossMissions[0].unlockMissionId, 12);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(4).size(), 1u);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(5).size(), 2u);
     EXPECT_FLOAT_EQ(GameData::getNpcConf(102)->pos[0], 720.0f);
@@ -236,7 +237,7 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     EXPECT_EQ(task->npcTalk[1], "");
     EXPECT_EQ(task->npcTalk[2], "山贼已散，百姓们可以安心赶路了。");
     EXPECT_EQ(task->talks.size(), 3u);
-    EXPECT_EQ(task->npcID, 101);
+    EXPECT_EQ(task->npcID, 11);
     EXPECT_THAT(GameData::getTaskConf(1)->swapID, ElementsAre(1001, 0, 0, 0));
 
     // A new role's first step is the opening story: a town step without operations.
@@ -253,14 +254,14 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
 TEST_F(ShippedTables, BattleAndEconomyRowsHoldWhatTheFilesSay) {
     std::array<MonsterCountInfo_t, 4> counts{};
     int count = 0;
-    GameData::getMonsterCountInfo(10001, counts, count);
+    GameData::getMonsterCountInfo(11, counts, count);
     ASSERT_EQ(count, 2);
     EXPECT_EQ(counts[0].monsterId, 101);
     EXPECT_EQ(counts[0].count, 5);
     EXPECT_EQ(counts[1].count, 1);
-    EXPECT_TRUE(GameData::getBattleMission(10001)->needItem.empty());
-    EXPECT_EQ(GameData::getBattleMission(10002)->needItem.size(), 1u);
-    EXPECT_EQ(GameData::getBattleMission(10001)->traps.at(0).drop.size(), 1u);
+    EXPECT_TRUE(GameData::getBattleMission(11)->needItem.empty());
+    EXPECT_EQ(GameData::getBattleMission(12)->needItem.size(), 1u);
+    EXPECT_EQ(GameData::getBattleMission(11)->traps.at(0).drop.size(), 1u);
     EXPECT_EQ(GameData::getThrowAttackConf(2)->throwValues[1], 160.0f);
     EXPECT_EQ(GameData::getAiJudgeTree(1)->at(1).judgeType, 0);
 

@@ -258,7 +258,8 @@ TEST_F(Tips, AGiftPackInTheBagIsUsedAndItsGainsRiseAfterTheTipHasClosed) {
     card->setStuffInfo(role, pack, nullptr);
     show(card);
     const std::vector<std::string> texts = textsOf(card);
-    EXPECT_THAT(texts, Contains("银两 X 100"));
+    // Reward type 1 is experience.
+    EXPECT_THAT(texts, Contains("经验 X 100"));
     EXPECT_THAT(texts, Contains("使用可获得"));
     EXPECT_THAT(texts, Not(Contains(testing::StartsWith("卖出"))));
     EXPECT_THAT(buttonsOf(card), testing::ElementsAre("使用")) << "a pack that sells for nothing cannot be sold";

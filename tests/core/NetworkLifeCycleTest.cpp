@@ -299,9 +299,9 @@ TEST_F(NetworkLifeCycle, TheBattleOverReplyReachesTheResultOfItsKind) {
 
 TEST_F(NetworkLifeCycle, AStageWinAdvancesTheAcceptedBountyOfItsMission) {
     UserDataEx* tasks = UserDataEx::shareInstance();
-    // Bounty 1 of the shipped table: clear mission 10001 three times.
+    // Bounty 1 of the shipped table: clear mission 11 three times.
     tasks->wantedTasks[1] = award_task_info_t{1, 0, 3, 1, 1};
-    tasks->lastBattleMission = 10001;
+    tasks->lastBattleMission = 11;
     logic->battleOverToOnlineSucc(1, 1, 0, nullptr, nullptr, nullptr);
     EXPECT_EQ(tasks->wantedTasks[1].progress, 1);
     logic->battleOverToOnlineSucc(1, 0, 0, nullptr, nullptr, nullptr);

@@ -262,13 +262,13 @@ TEST_F(SceneFlow, AMainTaskWalksToItsNpcOrToTheGateOfItsMissionsTown) {
         std::array<int, 3> target;
         int walks;
     };
-    // Tasks of the shipped table: 1 kills monster 101 (of mission 10001), 2 clears mission 10001, 3 is handed in
-    // at NPC 102; all three missions lie in town 1.
+    // Tasks of the shipped table: 1 is a talk with NPC 104, 2 clears mission 11, 3 is handed in at NPC 101; all of
+    // them lie in town 1.
     const Case cases[] = {
         {1, {1, 0, 2, 0, 1}, {1, 101, -1}, 1},
-        {3, {3, 0, 1, 1, 1}, {1, 102, -1}, 1},
-        {1, {1, 0, 1, 0, 1}, {1, 100, 10001}, 1},
-        {2, {2, 0, 1, 0, 1}, {1, 100, 10001}, 1},
+        {3, {3, 0, 1, 1, 1}, {1, 101, -1}, 1},
+        {1, {1, 0, 1, 0, 1}, {1, 104, -1}, 1},
+        {2, {2, 0, 1, 0, 1}, {1, 100, 11}, 1},
     };
     for (const Case& c : cases) {
         UserDataEx::shareInstance()->tasks = {{c.taskId, c.record}};
@@ -290,10 +290,10 @@ TEST_F(SceneFlow, ABountyTaskWalksOrOpensOnlyWhileAcceptedAndUnfinished) {
     frame();
     FakeTown& town = *towns.at(0);
     UserDataEx* tasks = UserDataEx::shareInstance();
-    // Bounty 1 of the shipped table clears mission 10001; bounty 2 collects an item.
+    // Bounty 1 of the shipped table clears mission 11; bounty 2 collects an item.
     tasks->wantedTasks = {{1, {1, 0, 3, 0, 1}}, {2, {2, 0, 20, 0, 1}}};
     EXPECT_TRUE(flow->wantedTaskFindRoad(1));
-    EXPECT_EQ(walkTarget(), (std::array<int, 3>{1, 100, 10001}));
+    EXPECT_EQ(walkTarget(), (std::array<int, 3>{1, 100, 11}));
     EXPECT_EQ(town.walks, 1);
 
     EXPECT_TRUE(flow->wantedTaskFindRoad(2));

@@ -1,0 +1,251 @@
+#include "Config/GameData.h"
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Xml.h"
+#include "tests/config/TableFiles.h"
+#include "tests/support/CapturedLog.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
+
+namespace {
+
+constexpr int kTowns = 5;
+constexpr int kNpcsPerTown = 100;
+constexpr int kStagePortal = 0;
+constexpr int kWorldPortal = 99;
+constexpr int kProfessions = 3;
+constexpr int kTopVip = 12;
+constexpr int kMedicine = 10001;
+constexpr int kLastRewardType = 7;
+constexpr int kFirstItemId = 10;
+constexpr int kFirstTownStageId = 10;
+constexpr int kStageIdLimit = 10001;
+constexpr int kBranchTask = 701;
+constexpr unsigned kLastActiveSkill = 7;
+constexpr unsigned kSkillIdFactor = 1000;
+enum FinishType { kKill = 1, kStage = 2, kCollect = 3, kTalk = 4 };
+
+/// The built game files, and the frame names of the sheets that hold icons.
+class SampleWorld : public testing::Test {
+protected:
+    void SetUp() override {
+        useShippedTables();
+        ASSERT_EQ(GameData::loadAllConf(), 1);
+        for (const char* sheet : {"item/items.plist"}) {
+            const std::optional<engine::XmlDocument> plist = engine::XmlDocument::load(sheet);
+            ASSERT_TRUE(plist) << sheet;
+            collectKeys(plist->root());
+        }
+    }
+
+    static bool built(const std::string& asset) { return std::filesystem::exists(folders::assets() + "/" + asset); }
+
+    void collectKeys(engine::XmlElement element) {
+        for (const engine::XmlElement child : element.children()) {
+            if (child.name() == "key") {
+                m_frames.insert(child.text());
+            }
+            collectKeys(child);
+        }
+    }
+
+    /// The unit ids of config/sprite_resource.xml.
+    static std::set<int> unitIds() {
+        std::set<int> ids;
+        const std::optional<engine::XmlDocument> units = engine::XmlDocument::load("config/sprite_resource.xml");
+        if (units) {
+            for (const engine::XmlElement sprite : units->root().children()) {
+                if (const char* id = sprite.attribute("ID")) {
+                    ids.insert(std::atoi(id));
+                }
+            }
+        }
+        return ids;
+    }
+
+    std::set<std::string> m_frames;
+    CapturedLog m_log;
+};
+
+} // namespace
+
+TEST_F(SampleWorld, TownsNumberTheirPeopleAndPortalsAndTheirStagesStayInRange) {
+    std::set<int> stages;
+    for (int id = 1; id <= kTowns; ++id) {
+        const CommunitymapConf_t* town = GameData::getCmdMapConf(id);
+        ASSERT_NE(town, nullptr) << "town " << id;
+        EXPECT_TRUE(built(town->cityFile)) << town->cityFile;
+        EXPECT_TRUE(built("music/" + town->music)) << town->music;
+        std::set<int> npcs(town->npcs.begin(), town->npcs.end());
+        EXPECT_TRUE(npcs.contains(id * kNpcsPerTown + kStagePortal)) << town->name;
+        EXPECT_TRUE(npcs.contains(id * kNpcsPerTown + kWorldPortal)) << town->name;
+        for (const int npcId : town->npcs) {
+            EXPECT_EQ(npcId / kNpcsPerTown, id) << "npc " << npcId;
+            const CommunityNPC_t* npc = GameData::getNpcConf(npcId);
+            ASSERT_NE(npc, nullptr) << "npc " << npcId;
+            const CmtNPCResource_t* look = GameData::getNpcResourceConf(npc->ResourceID);
+            ASSERT_NE(look, nullptr) << "npc " << npcId;
+            EXPECT_TRUE(built("npc/" + look->plistFile)) << look->plistFile;
+            EXPECT_TRUE(built("headicon/" + look->headImage)) << look->headImage;
+        }
+        EXPECT_FALSE(town->missions.empty()) << town->name;
+        for (const int missionId : town->missions) {
+            EXPECT_TRUE(missionId == 1 || missionId == 2 ||
+                        (missionId >= kFirstTownStageId && missionId < kStageIdLimit))
+                << "stage " << missionId;
+            const MissionConf_t* mission = GameData::getBattleMission(missionId);
+            ASSERT_NE(mission, nullptr) << "stage " << missionId;
+            EXPECT_EQ(mission->communityID, id) << "stage " << missionId;
+            stages.insert(missionId);
+        }
+    }
+    EXPECT_EQ(GameData::getCmdMapConf(kTowns + 1), nullptr);
+    EXPECT_GE(stages.size(), 8u);
+}
+
+TEST_F(SampleWorld, StagesNameTheirBackdropsMonstersAndTheirUnits) {
+    const std::set<int> units = unitIds();
+    const MissionConf_t* arena = GameData::getBattleMission(0);
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->winType, 8);
+    ASSERT_EQ(arena->stages.size(), 1u);
+    EXPECT_TRUE(arena->stages[0].clips.empty());
+    std::set<int> bosses;
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        const std::string where = "stage " + std::to_string(mission.id);
+        EXPECT_TRUE(built(mission.strSceneFile)) << where << " " << mission.strSceneFile;
+        EXPECT_GT(mission.horizonHeight, 0.0f) << where;
+        EXPECT_LT(mission.horizonHeight, 200.0f) << where;
+        if (mission.bossID != 0) {
+            bosses.insert(mission.bossID);
+        }
+        for (const MissionStage_t& stage : mission.stages) {
+            for (const std::vector<MonsterUnit>& clip : stage.clips) {
+                for (const MonsterUnit& unit : clip) {
+                    const MonsterUnitConf* monster = GameData::getMonsterConf(unit.id);
+                    ASSERT_NE(monster, nullptr) << where << " monster " << unit.id;
+                    EXPECT_TRUE(units.contains(monster->resourceID)) << "monster " << unit.id;
+                    EXPECT_NE(GameData::getAiJudgeTree(monster->aiID), nullptr) << "monster " << unit.id;
+                    EXPECT_NE(GameData::getBattleMission(monster->missionID), nullptr) << "monster " << unit.id;
+                    for (const itemDrop_t& drop : monster->drop) {
+                        EXPECT_NE(GameData::getItem(drop.itemId), nullptr) << "monster " << unit.id;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_EQ(bosses.size(), 3u);
+    for (const int tree : {1, 7, 27, 28}) {
+        EXPECT_NE(GameData::getAiJudgeTree(tree), nullptr) << "tree " << tree;
+    }
+}
+
+TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
+    unsigned last = 0;
+    for (unsigned id = 1; GameData::getTaskConf(id); ++id) {
+        last = id;
+    }
+    ASSERT_GE(last, 10u);
+    std::set<int> finishTypes;
+    std::vector<unsigned> ids;
+    for (unsigned id = 1; id <= last; ++id) {
+        ids.push_back(id);
+    }
+    ids.push_back(kBranchTask);
+    for (const unsigned id : ids) {
+        const TaskConfig_t* task = GameData::getTaskConf(id);
+        ASSERT_NE(task, nullptr) << "task " << id;
+        const std::string where = "task " + std::to_string(id);
+        EXPECT_NE(GameData::getNpcConf(task->accpeptNPC), nullptr) << where;
+        EXPECT_NE(GameData::getNpcConf(task->finishNPC), nullptr) << where;
+        EXPECT_TRUE(task->afterTaskID == 0 || GameData::getTaskConf(task->afterTaskID)) << where;
+        for (const int swap : task->swapID) {
+            EXPECT_TRUE(swap == 0 || GameData::getSwapItem(swap)) << where;
+        }
+        finishTypes.insert(task->finishType);
+        switch (task->finishType) {
+        case kKill:
+            EXPECT_NE(GameData::getMonsterConf(task->needID), nullptr) << where;
+            break;
+        case kStage:
+            EXPECT_NE(GameData::getBattleMission(task->needID), nullptr) << where;
+            EXPECT_TRUE(task->npcID == 0 || task->npcID == task->needID) << where;
+            for (const RoleTalk_t& line : task->talks) {
+                EXPECT_TRUE(line.talkRoleID == 0 || GameData::getMonsterConf(line.talkRoleID)) << where;
+            }
+            break;
+        case kCollect:
+            EXPECT_NE(GameData::getItem(task->needID), nullptr) << where;
+            break;
+        case kTalk:
+            EXPECT_NE(GameData::getNpcConf(task->needID), nullptr) << where;
+            EXPECT_EQ(task->npcID, task->needID) << where;
+            break;
+        default:
+            ADD_FAILURE() << where << " has finish type " << task->finishType;
+        }
+    }
+    EXPECT_THAT(finishTypes, testing::ElementsAre(kKill, kStage, kCollect, kTalk));
+    const TutorialConfig_t* first = GameData::getTutorialConfByStep(1);
+    ASSERT_NE(first, nullptr);
+}
+
+TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
+    for (int type = 0; type <= kLastRewardType; ++type) {
+        EXPECT_NE(GameData::getItem(type), nullptr) << "reward type " << type;
+        EXPECT_TRUE(m_frames.contains("item_" + std::to_string(type) + ".png")) << "reward type " << type;
+    }
+    EXPECT_NE(GameData::getItem(kMedicine), nullptr);
+    EXPECT_TRUE(m_frames.contains("item_10001.png"));
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        for (const auto* list : {&mission.passPrize, &mission.firstPrize}) {
+            for (const itemDrop_t& drop : *list) {
+                EXPECT_TRUE(m_frames.contains("item_" + std::to_string(drop.itemId) + ".png")) << drop.itemId;
+            }
+        }
+    }
+    for (unsigned id = 1; GameData::getTaskConf(id); ++id) {
+        for (const int swapId : GameData::getTaskConf(id)->swapID) {
+            const SwapItem_t* swap = swapId == 0 ? nullptr : GameData::getSwapItem(swapId);
+            for (const ItemUnit_t& gain : swap ? swap->itemOut : std::vector<ItemUnit_t>{}) {
+                EXPECT_NE(GameData::getItem(gain.itemId), nullptr) << "swap " << swapId;
+                EXPECT_TRUE(gain.itemId < kFirstItemId ||
+                            m_frames.contains("item_" + std::to_string(gain.itemId) + ".png"))
+                    << "swap " << swapId;
+            }
+        }
+    }
+    for (int vip = 0; vip <= kTopVip; ++vip) {
+        EXPECT_FALSE(GameData::pVipConf->getDescription(vip).empty()) << "vip " << vip;
+    }
+    ASSERT_GT(GameData::getLVLimit(), 1);
+    for (int level = 1; level <= GameData::getLVLimit(); ++level) {
+        for (int profession = 1; profession <= kProfessions; ++profession) {
+            EXPECT_NE(GameData::getRoleAttrConf(level, profession), nullptr) << level << " " << profession;
+        }
+    }
+    size_t skills = 0;
+    for (int profession = 1; profession <= kProfessions; ++profession) {
+        for (const unsigned id : GameData::getHeroSkillVec(profession)) {
+            ++skills;
+            EXPECT_TRUE(built(engine::format("skillicon/skillicon_%u.png", id))) << "skill " << id;
+            if (id % kSkillIdFactor > kLastActiveSkill) {
+                continue;
+            }
+            const SkillConf_t* skill = GameData::getSkillConf(id);
+            ASSERT_NE(skill, nullptr);
+            for (int level = 1; level <= skill->maxLevel; ++level) {
+                const SkillLevel_t* row = GameData::getSkillConf(id, level);
+                ASSERT_NE(row, nullptr) << "skill " << id << " level " << level;
+                const int flat = row->InAttackValue + row->OutAttackValue + row->InDefValue + row->OutDefValue +
+                                 row->AddhurtValue + row->ReducehurtValue + row->HPValue;
+                EXPECT_EQ(flat, 0) << "skill " << id << " level " << level;
+                EXPECT_EQ(row->defCritValue, 0.0f) << "skill " << id << " level " << level;
+            }
+        }
+    }
+    EXPECT_EQ(skills, 11u);
+}
