@@ -2,7 +2,9 @@
 
 #include "BattleScene/BattleLayer.h"
 #include "BattleScene/SportLayer.h"
+#include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Task/NpcDialog.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/LoadingLayer.h"
 #include "GameManager.h"
@@ -35,6 +37,11 @@ void wireScreens() {
             login->removeLoginLayer();
         }
     });
+
+    CmtMap::setNpcDialogBuilder(
+        [](int npcId, const std::vector<engine::Retained<TaskState>>& markers) -> engine::Node* {
+            return NpcDialog::createWithTasks(npcId, markers);
+        });
 
     DealErrorCode::setTipPresenter(
         [](std::string_view text) { KvTopLayer::getInstance()->ShowTip(std::string(text).c_str()); });

@@ -7,6 +7,7 @@
 #include "Community/CmtPartner.h"
 #include "Community/CmtPlayersData.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Config/GameData.h"
 #include "Config/PartnerConfig.h"
 #include "Config/UnitBaseConf.h"
@@ -27,6 +28,7 @@
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Notifications.h"
+#include "Player/FindTarget.h"
 #include "Player/HeroData.h"
 #include "Player/PartnerData.h"
 #include "Player/TaskState.h"
@@ -424,9 +426,15 @@ void CmtMap::chatNpc(engine::Object* npc) {
     UserData* user = UserData::sharedInstance();
     GameManager* flow = GameManager::sharedInstance();
     switch (npcId % 100) {
-    case kStagePortal:
-        flow->showLayerWithMenuType(GameManager::kStageSelectTag, kSubLayerNewRoot);
+    case kStagePortal: {
+        const FindTarget* target = user->getFindTarget();
+        const int stage = target && target->isSet() ? target->mission : FindTarget::kNone;
+        engine::Node* panel = flow->showLayerWithMenuType(GameManager::kStageSelectTag, kSubLayerNewRoot);
+        if (auto* stages = dynamic_cast<PnlSelectMissionLayer*>(panel); stages && stage != FindTarget::kNone) {
+            stages->selectMissionByMissionID(stage);
+        }
         break;
+    }
     case kWorldPortal:
         flow->showLayerWithMenuType(254, kSubLayerNewRoot);
         break;

@@ -5,6 +5,7 @@
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/SettingsLayer.h"
+#include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
@@ -58,6 +59,15 @@ const std::vector<MenuScreen>& rows() {
          .showTab = nullptr},
         {.tag = kMenuCheat,
          .build = [](CommunityLayer&) -> Node* { return CheatLayer::create(); },
+         .placement = MenuPlacement::kOwn,
+         .tutorial = {},
+         .setUp = nullptr,
+         .showParameter = nullptr,
+         .showTab = nullptr},
+        {.tag = kMenuSelectMission,
+         .build = [](CommunityLayer& hub) -> Node* {
+             return PnlSelectMissionLayer::load(PnlSelectMissionLayer::kFile, &hub);
+         },
          .placement = MenuPlacement::kOwn,
          .tutorial = {},
          .setUp = nullptr,

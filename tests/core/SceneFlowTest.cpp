@@ -206,9 +206,11 @@ class FakeSweepPanel : public engine::Node, public SweepPanel {
 public:
     void setMissionID(int missionId) override { missions.push_back(missionId); }
     void getRoundsBattle(engine::Object* sweepReply) override { replies.push_back(sweepReply); }
+    void setRaidCount(int count) override { proposed = count; }
 
     std::vector<int> missions;
     std::vector<engine::Object*> replies;
+    int proposed = 0;
 };
 
 TEST_F(SceneFlow, ASweepRoundOpensOneSweepPanelInsideTheStageSelectPanel) {

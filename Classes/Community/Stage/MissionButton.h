@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Controlls/KvSpecialSelectButton.h"
+
+/// A stage on the stage map: a select button of the map's group with the stars won on it.
+class MissionButton : public KvSpecialSelectButton {
+public:
+    static constexpr float kStarHeight = 70;
+    static constexpr const char* kStar = "SelectMissionResources/star.png";
+
+    static MissionButton* create(const char* normal, const char* selected, int stars, int priority);
+};

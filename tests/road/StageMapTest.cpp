@@ -1,0 +1,53 @@
+#include "Community/Stage/StageMap.h"
+#include "Config/BattleMissionConf.h"
+#include "Config/GameData.h"
+#include "Engine/Core/FileUtils.h"
+#include "Network/Protocol/Records.h"
+#include "tests/support/Folders.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(StageMap, PagesAreOneMoreThanTheWonTensAndAtLeastTwo) {
+    const std::pair<int, int> cases[] = {{0, 2}, {1, 2}, {10, 2}, {11, 3}, {20, 3}, {21, 4}, {-1, 2}};
+    for (const auto& [won, pages] : cases) {
+        EXPECT_EQ(StageMap::pageCount(won), pages) << won;
+    }
+}
+
+TEST(StageMap, StarsStandAroundTheButtonsMiddle) {
+    EXPECT_EQ(StageMap::starXs(1, 50), (std::vector<float>{50}));
+    EXPECT_EQ(StageMap::starXs(2, 50), (std::vector<float>{35, 65}));
+    EXPECT_EQ(StageMap::starXs(3, 50), (std::vector<float>{20, 50, 80}));
+    EXPECT_TRUE(StageMap::starXs(0, 50).empty());
+    EXPECT_TRUE(StageMap::starXs(4, 50).empty());
+}
+
+TEST(StageMap, OneStageMoreThanWonShowsUpToTheFirstAboveTheHerosLevel) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    GameData::loadAllConf();
+    // Two stages, entry levels 1 and 3.
+    const MissionConf_t* first = GameData::getBattleMission(10001);
+    const MissionConf_t* second = GameData::getBattleMission(10002);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_LT(first->enterLevel, second->enterLevel);
+    const std::vector<int> town = {first->id, second->id};
+
+    EXPECT_EQ(StageMap::shownStages(town, 0, 99), (std::vector<const MissionConf_t*>{first}));
+    EXPECT_EQ(StageMap::shownStages(town, 1, 99), (std::vector<const MissionConf_t*>{first, second}));
+    // A stage above the hero's level ends the list even after a won one.
+    EXPECT_EQ(StageMap::shownStages(town, 2, second->enterLevel - 1), (std::vector<const MissionConf_t*>{first}));
+    // A stage without its row ends it too.
+    EXPECT_EQ(StageMap::shownStages({first->id, 9999, second->id}, 5, 99), (std::vector<const MissionConf_t*>{first}));
+}
+
+TEST(StageMap, TheGoalOfAMissingCurrentTaskIsZeroAndAddsNoRecord) {
+    std::map<int, task_info_t> tasks = {{2, task_info_t{2, 0, 1, 0, 3}}};
+    EXPECT_EQ(StageMap::currentGoal(tasks, 2), 3);
+    EXPECT_EQ(StageMap::currentGoal(tasks, 7), 0);
+    EXPECT_EQ(tasks.size(), 1u);
+}
+
+} // namespace

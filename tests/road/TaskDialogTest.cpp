@@ -1,0 +1,120 @@
+#include "Community/Task/NpcDialog.h"
+#include "Community/Task/TaskAwardLayer.h"
+#include "Config/GameData.h"
+#include "Controlls/KvButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Notifications.h"
+#include "Player/TaskState.h"
+#include "Player/UserDataEx.h"
+#include "tests/road/RoadFixture.h"
+
+namespace {
+
+constexpr int kOfficer = 101;
+constexpr int kGrocer = 102;
+constexpr uint16_t kAccept = 587;
+constexpr uint16_t kFinish = 589;
+
+class TaskDialogs : public RoadTest {
+protected:
+    static std::vector<engine::Retained<TaskState>> markers(std::initializer_list<std::pair<int, kNpcTaskState>> list) {
+        std::vector<engine::Retained<TaskState>> out;
+        for (const auto& [id, state] : list) {
+            out.emplace_back(TaskState::create(id, state));
+        }
+        return out;
+    }
+
+    TaskAwardLayer* openTask(int taskId) {
+        TaskAwardLayer* dialog = TaskAwardLayer::createWithTask(kOfficer, taskId);
+        m_town->addChild(dialog, 128);
+        Stage::frames(1);
+        return dialog;
+    }
+};
+
+TEST_F(TaskDialogs, TheLastMarkerStandsOnTopAndTheShopsFollowSixtyBelowEachOther) {
+    NpcDialog* dialog = NpcDialog::createWithTasks(kGrocer, markers({{1, kNpcTaskCanAccept}, {2, kNpcTaskDoing}}));
+    ASSERT_NE(dialog, nullptr);
+    m_town->addChild(dialog, 128);
+    ASSERT_TRUE(GameData::getNpcConf(kGrocer)->shop != 0);
+    ASSERT_EQ(dialog->rows().size(), 3u);
+    EXPECT_EQ(dialog->rows()[0]->getTag(), 2);
+    EXPECT_EQ(dialog->rows()[1]->getTag(), 1);
+    EXPECT_EQ(dialog->rows()[2]->getTag(), NpcDialog::kShopRowTag);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(dialog->rows()[i]->getPositionY(), 206 - 60 * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(dialog->rows()[i]->getPositionX(), 250);
+    }
+    EXPECT_TRUE(shows(dialog->rows()[0], "(已接)"));
+    EXPECT_TRUE(shows(dialog->rows()[1], "(可接)"));
+    EXPECT_TRUE(shows(dialog, GameData::getNpcConf(kGrocer)->say));
+
+    // A task row opens its task dialog in the dialog's place.
+    Stage::frames(20);
+    engine::Retained<NpcDialog> held(dialog);
+    tap(dialog->rows()[1]);
+    EXPECT_EQ(held->getParent(), nullptr);
+    // Without a town of the game's own it stands on the top overlay.
+    bool opened = false;
+    for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
+        opened = opened || dynamic_cast<TaskAwardLayer*>(child.get()) != nullptr;
+    }
+    EXPECT_TRUE(opened);
+}
+
+TEST_F(TaskDialogs, AnOfferedTaskIsAcceptedByTheServersReplyWhichClosesTheDialog) {
+    UserDataEx::shareInstance()->tasks[1] = task_info_t{1, 0, 2, 0, 1};
+    TaskAwardLayer* dialog = openTask(1);
+    ASSERT_NE(dialog->actionButton()->getLbl(), nullptr);
+    EXPECT_EQ(dialog->actionButton()->getLbl()->getString(), "接受任务");
+    EXPECT_TRUE(shows(dialog, GameData::getTaskConf(1)->npcTalk[0]));
+
+    tap(dialog->actionButton());
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kAccept}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1}));
+    EXPECT_NE(dialog->getParent(), nullptr) << "the dialog waits for the reply";
+
+    engine::Retained<TaskAwardLayer> held(dialog);
+    engine::postNotification(note::ACCEPT_TASK_COMPLETE_NOTE);
+    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_EQ(UserDataEx::shareInstance()->tasks[1].accept_state, 1);
+    EXPECT_EQ(UserDataEx::shareInstance()->getCurTask(), 1);
+}
+
+TEST_F(TaskDialogs, AReachedGoalIsHandedInWithASecondWordOfZeroAndTheDialogClosesAtOnce) {
+    UserDataEx::shareInstance()->tasks[1] = task_info_t{1, 0, 1, 1, 1};
+    TaskAwardLayer* dialog = openTask(1);
+    EXPECT_EQ(dialog->actionButton()->getLbl()->getString(), "领取奖励");
+    EXPECT_TRUE(shows(dialog, GameData::getTaskConf(1)->npcTalk[2]));
+    engine::Retained<TaskAwardLayer> held(dialog);
+    tap(dialog->actionButton());
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kFinish}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1, 0}));
+    EXPECT_EQ(held->getParent(), nullptr);
+    // A late accept reply finds no dialog to act for.
+    engine::postNotification(note::ACCEPT_TASK_COMPLETE_NOTE);
+    EXPECT_EQ(UserDataEx::shareInstance()->tasks[1].accept_state, 1);
+}
+
+TEST_F(TaskDialogs, TheRewardIsSlotZeroForEveryoneElseTheHerosProfession) {
+    EXPECT_EQ(TaskAwardLayer::rewardExchange({7, 11, 12, 13}, 2), 7);
+    EXPECT_EQ(TaskAwardLayer::rewardExchange({0, 11, 12, 13}, 2), 12);
+    EXPECT_EQ(TaskAwardLayer::rewardExchange({0, 11, 12, 13}, 0), 0);
+    EXPECT_EQ(TaskAwardLayer::rewardExchange({0, 11, 12, 13}, 4), 0);
+
+    UserDataEx::shareInstance()->tasks[1] = task_info_t{1, 0, 2, 0, 1};
+    const TaskConfig_t* row = GameData::getTaskConf(1);
+    const SwapItem_t* swap = GameData::getSwapItem(row->swapID[0]);
+    ASSERT_NE(swap, nullptr);
+    TaskAwardLayer* dialog = openTask(1);
+    ASSERT_EQ(dialog->rewardButtons().size(), swap->itemOut.size());
+    for (size_t i = 0; i < swap->itemOut.size(); ++i) {
+        EXPECT_EQ(dialog->rewardButtons()[i]->getTag(), swap->itemOut[i].itemId);
+        EXPECT_FLOAT_EQ(dialog->rewardButtons()[i]->getPositionX(), 260 + 115 * static_cast<float>(i));
+    }
+}
+
+} // namespace
