@@ -1,5 +1,6 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 
+#include "BattleScene/BattleLayer.h"
 #include "Community/Stage/MissionButton.h"
 #include "Community/Stage/StageMap.h"
 #include "Config/BattleMissionConf.h"
@@ -335,8 +336,15 @@ void PnlSelectMissionLayer::onRaids([[maybe_unused]] Node* sender) {
     }
 }
 
-void PnlSelectMissionLayer::onBeginFight([[maybe_unused]] Object* note) {
-    GameManager::sharedInstance()->enterBattleLayer(static_cast<unsigned short>(m_selected));
+void PnlSelectMissionLayer::onBeginFight(Object* note) {
+    const auto* payload = dynamic_cast<NotificeObject*>(note);
+    const auto* reply = payload ? payload->message<cli_user_battle_start_out>() : nullptr;
+    GameManager* flow = GameManager::sharedInstance();
+    flow->enterBattleLayer(static_cast<unsigned short>(m_selected));
+    // The start reply's quotas go to the battle world unread; a stage battle keeps the default type.
+    if (auto* battle = dynamic_cast<BattleLayer*>(flow->getBattleLayer()); battle && reply) {
+        battle->setConfig(reply->value_a, reply->value_b, &reply->drop_quotas, &reply->second_drops);
+    }
 }
 
 void PnlSelectMissionLayer::onDeleteArrow([[maybe_unused]] Object* note) {
