@@ -6,6 +6,7 @@
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Map/PnlMap.h"
 #include "Community/PnlCommunityHeroSprite.h"
 #include "Controlls/GainToast.h"
 #include "Controlls/KvButton.h"
@@ -75,8 +76,10 @@ void CommunityLayer::walkMapTo(int npcId) {
     }
 }
 
-void CommunityLayer::openWorldMapTowards([[maybe_unused]] int townId) {
-    showSubLayerByTag(kMenuWorldMap, kSubLayerNewRoot);
+void CommunityLayer::openWorldMapTowards(int townId) {
+    if (auto* map = dynamic_cast<PnlMap*>(showSubLayerByTag(kMenuWorldMap, kSubLayerNewRoot))) {
+        map->move(townId, true, 0);
+    }
 }
 
 Node* CommunityLayer::makeMovie(int clipId, int clipState) {

@@ -4,6 +4,7 @@
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
@@ -59,6 +60,13 @@ const std::vector<MenuScreen>& rows() {
          .showTab = nullptr},
         {.tag = kMenuCheat,
          .build = [](CommunityLayer&) -> Node* { return CheatLayer::create(); },
+         .placement = MenuPlacement::kOwn,
+         .tutorial = {},
+         .setUp = nullptr,
+         .showParameter = nullptr,
+         .showTab = nullptr},
+        {.tag = kMenuWorldMap,
+         .build = [](CommunityLayer& hub) -> Node* { return PnlMap::load(PnlMap::kFile, &hub); },
          .placement = MenuPlacement::kOwn,
          .tutorial = {},
          .setUp = nullptr,

@@ -49,6 +49,7 @@ TaskDialogFrame::TaskDialogFrame(ThirdLayer& popup, int npcId, KvButton*& closeB
 
     closeButton = KvButton::createWithFileAndPriority("public/public_close.png", "public/public_close_light.png",
                                                       nullptr, kPopupPriority - 1);
+    closeButton->setName("BtnClose");
     closeButton->setAnchorPoint({1, 1});
     closeButton->setPosition(kWidth, kHeight);
     backdrop->addChild(closeButton);

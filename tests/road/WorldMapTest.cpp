@@ -1,0 +1,80 @@
+#include "Community/Map/PnlMap.h"
+#include "Config/GameData.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Scene/Director.h"
+#include "GameManager.h"
+#include "Player/UserData.h"
+#include "tests/road/RoadFixture.h"
+
+namespace {
+
+constexpr uint16_t kTownAction = 504;
+constexpr uint32_t kChangeTown = 3;
+constexpr int kSecondTown = 2;
+
+class WorldMap : public RoadTest {
+protected:
+    PnlMap* open() {
+        PnlMap* map = PnlMap::load(PnlMap::kFile, m_town);
+        EXPECT_NE(map, nullptr);
+        if (map) {
+            m_town->addChild(map, 129);
+        }
+        Stage::frames(1);
+        return map;
+    }
+
+    /// Gives the hero the experience of a level, at least.
+    static void reachLevel(int level) {
+        UserData* user = UserData::sharedInstance();
+        const uint64_t needed = GameData::getLVExp(level);
+        if (user->getLV() < level) {
+            user->addExp(needed);
+        }
+    }
+};
+
+TEST_F(WorldMap, TheMarkerStandsAboveTheHerosTownAndTheCurrentTownOnlyCloses) {
+    PnlMap* map = open();
+    ASSERT_NE(map->marker(), nullptr);
+    const engine::Node* town = map->townButton(1)->getParent();
+    EXPECT_EQ(map->marker()->getPosition(), town->getPosition() + engine::Point(0, PnlMap::kMarkerRise));
+
+    engine::Retained<PnlMap> held(map);
+    tap(map->townButton(1));
+    EXPECT_EQ(held->getParent(), nullptr);
+    EXPECT_TRUE(m_line.sent.empty());
+}
+
+TEST_F(WorldMap, ATownAboveTheHerosLevelKeepsTheMarkerWhereItIs) {
+    const CommunitymapConf_t* second = GameData::getCmdMapConf(kSecondTown);
+    ASSERT_NE(second, nullptr);
+    ASSERT_GT(second->needLevel, UserData::sharedInstance()->getLV());
+    PnlMap* map = open();
+    const engine::Point before = map->marker()->getPosition();
+    tap(map->townButton(kSecondTown));
+    Stage::frames(5);
+    EXPECT_EQ(map->marker()->getPosition(), before);
+    EXPECT_EQ(UserData::sharedInstance()->communityId, 1);
+    EXPECT_TRUE(m_line.sent.empty());
+}
+
+TEST_F(WorldMap, AReachedTownIsTravelledToAndTheServerHearsOfItOnArrival) {
+    reachLevel(GameData::getCmdMapConf(kSecondTown)->needLevel);
+    PnlMap* map = open();
+    // What the level-up asked for is not the map's.
+    m_line.sent.clear();
+    tap(map->townButton(kSecondTown));
+    // The town changes at once; the request waits for the marker.
+    EXPECT_EQ(UserData::sharedInstance()->communityId, kSecondTown);
+    EXPECT_TRUE(m_line.sent.empty());
+    EXPECT_FALSE(map->townButton(1)->isEnabled());
+    for (int i = 0; i < 600 && m_line.sent.empty(); ++i) {
+        Stage::frames(1);
+    }
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kTownAction}));
+    EXPECT_EQ(m_line.sent[0].words[0], kChangeTown);
+    EXPECT_EQ(m_line.sent[0].words[1], static_cast<uint32_t>(kSecondTown));
+}
+
+} // namespace
