@@ -27,9 +27,11 @@ TEST(StageMap, StarsStandAroundTheButtonsMiddle) {
 TEST(StageMap, OneStageMoreThanWonShowsUpToTheFirstAboveTheHerosLevel) {
     engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
     GameData::loadAllConf();
-    // Two stages, entry levels 1 and 3.
-    const MissionConf_t* first = GameData::getBattleMission(10001);
-    const MissionConf_t* second = GameData::getBattleMission(10002);
+    // The first town's first two stages, the second of a higher entry level.
+    const std::vector<int>& stages = GameData::getCmdMapConf(1)->missions;
+    ASSERT_GE(stages.size(), 2u);
+    const MissionConf_t* first = GameData::getBattleMission(static_cast<unsigned>(stages[0]));
+    const MissionConf_t* second = GameData::getBattleMission(static_cast<unsigned>(stages[1]));
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     ASSERT_LT(first->enterLevel, second->enterLevel);

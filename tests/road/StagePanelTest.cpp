@@ -15,11 +15,13 @@ namespace {
 
 constexpr uint16_t kGetMission = 540;
 constexpr uint16_t kBattleStart = 547;
-constexpr int kFirstStage = 10001;
 constexpr int kStageTask = 2;
 
 class StagePanel : public RoadTest {
 protected:
+    /// The first stage of the first town's map.
+    const int kFirstStage = GameData::getCmdMapConf(1)->missions.at(0);
+
     PnlSelectMissionLayer* open() {
         PnlSelectMissionLayer* panel = PnlSelectMissionLayer::load(PnlSelectMissionLayer::kFile, m_town);
         EXPECT_NE(panel, nullptr);
@@ -53,12 +55,12 @@ TEST_F(StagePanel, AsksForTheTownsStagesAndSelectsTheFurthestShown) {
     m_line.sent.clear();
     panel->group()->btnTouch(panel->group()->getButtons().front().get());
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBattleStart}));
-    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kFirstStage}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{static_cast<uint32_t>(kFirstStage)}));
 }
 
 TEST_F(StagePanel, AWonStageOffersItsSweep) {
     PnlSelectMissionLayer* panel = open();
-    reply({{kFirstStage, 3, 0}});
+    reply({{static_cast<uint32_t>(kFirstStage), 3, 0}});
     panel->group()->btnTouch(panel->group()->getButtons().front().get());
     EXPECT_EQ(panel->selectedStage(), kFirstStage);
     EXPECT_TRUE(panel->raidsButton()->isVisible());
@@ -85,7 +87,7 @@ TEST_F(StagePanel, APreselectedStageOfATaskOfSeveralRoundsProposesThemAsASweep) 
     UserDataEx::shareInstance()->setCurTask(kStageTask);
     PnlSelectMissionLayer* panel = open();
     panel->selectMissionByMissionID(kFirstStage);
-    reply({{kFirstStage, 1, 0}});
+    reply({{static_cast<uint32_t>(kFirstStage), 1, 0}});
     EXPECT_EQ(panel->proposedSweeps(), 3);
     ASSERT_NE(panel->sweepHint(), nullptr);
     EXPECT_EQ(panel->arrow(), nullptr);
