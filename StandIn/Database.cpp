@@ -42,6 +42,8 @@ constexpr std::array kSchema = {
     " PRIMARY KEY (role_id, task_id))",
     "CREATE TABLE IF NOT EXISTS missions (role_id INTEGER NOT NULL, mission_id INTEGER NOT NULL,"
     " stars INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, mission_id))",
+    "CREATE TABLE IF NOT EXISTS sweeps (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
+    " rounds INTEGER NOT NULL, reported INTEGER NOT NULL DEFAULT 0, started_at INTEGER NOT NULL)",
     "CREATE TABLE IF NOT EXISTS daily (role_id INTEGER NOT NULL, event INTEGER NOT NULL, day INTEGER NOT NULL,"
     " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, event))",
     "CREATE TABLE IF NOT EXISTS skills (role_id INTEGER NOT NULL, skill_id INTEGER NOT NULL,"

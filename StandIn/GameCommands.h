@@ -41,6 +41,13 @@ GameReply dailyEvent(GameRequest& request);
 GameReply buyEnergy(GameRequest& request);
 } // namespace missions
 
+namespace sweeps {
+GameReply start(GameRequest& request);
+GameReply stop(GameRequest& request);
+GameReply rounds(GameRequest& request);
+GameReply speed(GameRequest& request);
+} // namespace sweeps
+
 namespace tasks {
 GameReply list(GameRequest& request);
 GameReply accept(GameRequest& request);

@@ -1,0 +1,113 @@
+#include "Config/GameData.h"
+#include "tests/standin/StandInFixture.h"
+
+namespace {
+
+constexpr uint16_t kStart = 543;
+constexpr uint16_t kStop = 544;
+constexpr uint16_t kRounds = 545;
+constexpr uint16_t kSpeed = 546;
+constexpr uint16_t kSetTask = 588;
+/// The task that the sweep of its stage advances.
+constexpr unsigned kStageTask = 2;
+constexpr uint32_t kBadData = 10009;
+constexpr uint32_t kTooFew = 10025;
+
+class SweepCommandsTest : public StandIn {
+protected:
+    /// The stage of the main line's stage task.
+    uint32_t stage = 0;
+
+    void SetUp() override {
+        StandIn::SetUp();
+        const TaskConfig_t* task = GameData::getTaskConf(kStageTask);
+        ASSERT_NE(task, nullptr);
+        stage = static_cast<uint32_t>(task->needID);
+        std::tie(accountId, roleId) = player("sweeper", "扫");
+        client = std::make_unique<GameClient>(game->port());
+        ASSERT_TRUE(gameLogin(*client, accountId, roleId));
+        Roles::Role role = saves->roles.load(roleId).value();
+        role.energy = 12;
+        role.gold = 30;
+        saves->roles.save(role);
+    }
+
+    GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words) {
+        std::vector<uint8_t> body;
+        for (const uint32_t word : words) {
+            putWord(body, word);
+        }
+        client->send(cmd, roleId, body);
+        std::optional<GameClient::Frame> reply = client->receiveCommand(cmd);
+        EXPECT_TRUE(reply) << cmd;
+        return reply.value_or(GameClient::Frame{});
+    }
+
+    void win(uint32_t stageId) {
+        saves->database.exec("INSERT INTO missions (role_id, mission_id, stars) VALUES (?, ?, 3)", {roleId, stageId});
+    }
+
+    uint32_t accountId = 0;
+    uint32_t roleId = 0;
+    std::unique_ptr<GameClient> client;
+};
+
+TEST_F(SweepCommandsTest, OnlyAWonStageIsSweptAndOnlyWithTheEnergyForEveryRound) {
+    EXPECT_EQ(request(kStart, {stage, 1}).head.ret, kBadData);
+    win(stage);
+    EXPECT_EQ(request(kStart, {stage, 0}).head.ret, kBadData);
+    EXPECT_EQ(request(kStart, {stage, 3}).head.ret, kTooFew);
+    const GameClient::Frame started = request(kStart, {stage, 2});
+    EXPECT_EQ(started.head.ret, 0u);
+    EXPECT_EQ(wordAt(started.body, 0), 600u);
+    EXPECT_EQ(wordAt(started.body, 4), 2u);
+    // One sweep at a time.
+    EXPECT_EQ(request(kStart, {stage, 1}).head.ret, kBadData);
+    EXPECT_EQ(request(kStop, {}).head.ret, 0u);
+    EXPECT_EQ(request(kStart, {stage, 1}).head.ret, 0u);
+}
+
+TEST_F(SweepCommandsTest, RoundsFinishEveryTenMinutesWhileThePlayerIsAwayAndEachCostsFiveEnergy) {
+    win(stage);
+    saves->database.exec("INSERT INTO tasks (role_id, task_id, accept_state, progress, goal) VALUES (?, 2, 1, 0, 3)",
+                         {roleId});
+    ASSERT_EQ(GameData::getTaskConf(kStageTask)->finishType, 2);
+    request(kStart, {stage, 2});
+    // The sweep started 601 seconds ago: one round is done.
+    saves->database.exec("UPDATE sweeps SET started_at = started_at - 601 WHERE role_id = ?", {roleId});
+    client->send(kRounds, roleId, {});
+    const std::optional<GameClient::Frame> push = client->receive();
+    ASSERT_TRUE(push);
+    EXPECT_EQ(push->head.cmd, kSetTask);
+    const std::optional<GameClient::Frame> reply = client->receiveCommand(kRounds);
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(wordAt(reply->body, 0), stage);
+    EXPECT_EQ(wordAt(reply->body, 8), 1u);  // rounds left
+    EXPECT_EQ(wordAt(reply->body, 12), 1u); // rounds finished
+    EXPECT_EQ(wordAt(reply->body, 16), 1u); // one record
+    EXPECT_EQ(saves->roles.load(roleId)->energy, 7u);
+    EXPECT_EQ(saves->roles.task(roleId, 2)->progress, 1u);
+
+    // Asking again before the next round pays nothing twice.
+    const GameClient::Frame again = request(kRounds, {});
+    EXPECT_EQ(wordAt(again.body, 16), 0u);
+    EXPECT_EQ(saves->roles.load(roleId)->energy, 7u);
+}
+
+TEST_F(SweepCommandsTest, TheSpeedUpCostsTwentyGoldAndHalfAnHourFinishesTheRounds) {
+    win(stage);
+    request(kStart, {stage, 2});
+    const GameClient::Frame sped = request(kSpeed, {});
+    EXPECT_EQ(sped.head.ret, 0u);
+    EXPECT_EQ(wordAt(sped.body, 4), 20u);
+    EXPECT_EQ(wordAt(sped.body, 16), 0u); // rounds left
+    EXPECT_EQ(wordAt(sped.body, 20), 2u); // rounds finished
+    const Roles::Role role = saves->roles.load(roleId).value();
+    EXPECT_EQ(role.gold, 10u);
+    EXPECT_EQ(role.energy, 2u);
+    // The sweep is over; there is nothing left to speed up.
+    EXPECT_EQ(request(kSpeed, {}).head.ret, kBadData);
+    EXPECT_EQ(wordAt(request(kRounds, {}).body, 0), 0u);
+}
+
+} // namespace
