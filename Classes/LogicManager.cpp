@@ -194,7 +194,7 @@ void LogicManager::nerveUpgradeToOnlineSucc(uint32_t /*a1*/, uint32_t a2, uint32
 }
 
 void LogicManager::cancelCoolDownToOnlineSucc(uint32_t kind, uint32_t gold) {
-    UserData::sharedInstance()->addGold(-static_cast<int>(gold));
+    UserData::sharedInstance()->spendGold(gold);
     switch (kind) {
     case kCoolDownStrengthen:
         engine::postNotification(note::EQUIPMENT_STRENGTHEN_COOL_DOWN_SUCC_NOTE);
@@ -219,7 +219,7 @@ void LogicManager::getCDTimeToOnlineSucc(uint32_t kind, uint32_t a2, uint32_t a3
 }
 
 void LogicManager::equipmentUpgradeToOnlineSucc(uint32_t a1, uint32_t a2, uint32_t a3, uint32_t gold) {
-    UserData::sharedInstance()->addGold(-static_cast<int>(gold));
+    UserData::sharedInstance()->spendGold(gold);
     engine::postNotification(note::EQUIPMENT_UPGRADE_SUCC_NOTE, numberList({a1, a2, a3}));
 }
 

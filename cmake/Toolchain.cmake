@@ -1,6 +1,13 @@
 # Compiler and linker settings shared by every target.
 
 set(CORVANE_SANITIZER "" CACHE STRING "address, thread, or empty for none")
+if(CORVANE_SANITIZER STREQUAL "address")
+    set(fuzzers_by_default ON)
+else()
+    set(fuzzers_by_default OFF)
+endif()
+# The fuzzers need the address sanitizer's coverage to find anything; only its build runs them.
+option(CORVANE_FUZZERS "Build the fuzzers" ${fuzzers_by_default})
 set(CORVANE_PREBUILT_ASSETS "" CACHE PATH "Use the assets of another build instead of building them again")
 
 set(CMAKE_CXX_STANDARD 20)

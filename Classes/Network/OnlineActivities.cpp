@@ -121,7 +121,7 @@ void OnlineManager::userGetBossMissionInfoCbk(byte_array_t& reader) {
 void OnlineManager::userResetBossMissionCbk(byte_array_t& reader) {
     cli_user_reset_boss_mission_out reply;
     readReply(reader, reply, false);
-    UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+    UserData::sharedInstance()->spendGold(reply.gold_spent);
     post(note::RESET_BOSS_MISSION_NOTE);
 }
 
@@ -154,7 +154,7 @@ void OnlineManager::userPlantCbk(byte_array_t& reader) {
 void OnlineManager::userSpeedPlantCbk(byte_array_t& reader) {
     cli_user_speed_plant_out reply;
     readReply(reader, reply, false);
-    UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+    UserData::sharedInstance()->spendGold(reply.gold_spent);
     post(note::SPEED_PLANT_NOTE, engine::String::fromInt(static_cast<int32_t>(reply.plot_id)));
 }
 
@@ -185,7 +185,7 @@ void OnlineManager::userHavestPlantCbk(byte_array_t& reader) {
 void OnlineManager::userExpandLandCbk(byte_array_t& reader) {
     cli_user_expand_land_out reply;
     readReply(reader, reply, false);
-    UserData::sharedInstance()->addYXB(-static_cast<int>(reply.silver_spent));
+    UserData::sharedInstance()->spendYXB(reply.silver_spent);
     post(note::LAND_EXPAND_SUCCESS_NOTE, engine::String::fromInt(static_cast<int32_t>(reply.plot_id)));
 }
 
@@ -197,7 +197,7 @@ void OnlineManager::userShakeMoneyTreeCbk(int resultCode, byte_array_t& reader) 
     cli_user_shake_money_out reply;
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
-    user->addGold(-static_cast<int>(reply.gold_spent));
+    user->spendGold(reply.gold_spent);
     user->addYXB(static_cast<int>(reply.silver_gained));
     UserDataEx::shareInstance()->execWantedTask(kWantedMoneyTree, 1);
     post(note::SHAKE_MONEY_TREE_NODE, engine::String::fromInt(static_cast<int32_t>(reply.silver_gained)));
@@ -211,8 +211,8 @@ void OnlineManager::userActivityDiceCbk(int resultCode, byte_array_t& reader) {
     cli_user_activity_dice_out reply;
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
-    user->addGold(-static_cast<int>(reply.gold_spent));
-    user->addYXB(-static_cast<int>(reply.silver_spent));
+    user->spendGold(reply.gold_spent);
+    user->spendYXB(reply.silver_spent);
     user->addEnery(static_cast<int>(reply.energy_gained));
     postReply(note::ACTIVITY_DICE_NOTE, reply);
 }

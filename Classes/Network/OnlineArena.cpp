@@ -80,8 +80,8 @@ void OnlineManager::userWorshipTopCbk(byte_array_t& reader) {
     cli_user_worship_top_user_out reply;
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
-    user->addYXB(-static_cast<int>(reply.silver_spent));
-    user->addGold(-static_cast<int>(reply.gold_spent));
+    user->spendYXB(reply.silver_spent);
+    user->spendGold(reply.gold_spent);
     user->addPower(static_cast<int>(reply.power_gained));
     events().showTipList({engine::format("内功值 X %d", static_cast<int>(reply.power_gained))});
     post(note::WORSHIP_NOTE);

@@ -175,7 +175,7 @@ void OnlineManager::userBuyItemToOnlineCbk(byte_array_t& reader) {
     if (!readReply(reader, reply, true)) {
         return;
     }
-    UserData::sharedInstance()->addYXB(-static_cast<int>(reply.silver_spent));
+    UserData::sharedInstance()->spendYXB(reply.silver_spent);
     post(note::BUY_NPC_ITEM_NOTE);
 }
 
@@ -183,7 +183,7 @@ void OnlineManager::userExpandPackageToOnlineCbk(byte_array_t& reader) {
     cli_user_expand_package_out reply;
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
-    user->addGold(-static_cast<int>(reply.gold_spent));
+    user->spendGold(reply.gold_spent);
     user->bagCapacity += 1;
     events().showTip("背包空间+1");
     post(note::BAGSIZECHANGE_NOTE);

@@ -139,7 +139,7 @@ void OnlineManager::userBuyEneryToOnlineCbk(byte_array_t& reader) {
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
     user->setEnery(reply.energy);
-    user->addGold(-static_cast<int>(reply.gold_spent));
+    user->spendGold(reply.gold_spent);
 }
 
 void OnlineManager::userRecoverEneryToOnlineCbk(byte_array_t& reader) {
@@ -218,7 +218,7 @@ void OnlineManager::userBallotCbk(byte_array_t& reader) {
     cli_user_ballot_out reply;
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
-    user->addGold(-static_cast<int>(reply.gold_spent));
-    user->addYXB(-static_cast<int>(reply.silver_spent));
+    user->spendGold(reply.gold_spent);
+    user->spendYXB(reply.silver_spent);
     postReply(note::BALLOTCOMPLETE_NOTE, reply);
 }

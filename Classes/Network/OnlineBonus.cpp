@@ -47,6 +47,6 @@ void OnlineManager::userLoginSignInToOnlineCbk(byte_array_t& reader) {
     if (!readReply(reader, reply, true)) {
         return;
     }
-    UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+    UserData::sharedInstance()->spendGold(reply.gold_spent);
     post(note::LOG_IN_SIGN_IN_NOTE);
 }

@@ -153,32 +153,48 @@ void OnlineConnection::readLoop() {
 }
 
 bool OnlineConnection::cutFrames() {
-    int32_t start = 0;
-    while (m_bufferedCount - start >= static_cast<int32_t>(kProtoHeadLength)) {
-        const cli_proto_head_t head = cli_proto_head_t::decode(m_buffer.data() + start);
+    const Cut cut = cutFrames(
+        std::span(m_buffer.data(), static_cast<size_t>(m_bufferedCount)),
+        [this] { m_events.recordStopReason(*this, NetworkHost::kStopKicked); },
+        [this](const uint8_t* frame, int32_t length) {
+            if (!m_connected) {
+                return false;
+            }
+            m_events.queueFrame(*this, frame, length);
+            return true;
+        });
+    if (cut.used > 0) {
+        std::memmove(m_buffer.data(), m_buffer.data() + cut.used, m_bufferedCount - cut.used);
+        m_bufferedCount -= cut.used;
+    }
+    return cut.valid;
+}
+
+OnlineConnection::Cut OnlineConnection::cutFrames(std::span<const uint8_t> bytes, const std::function<void()>& kicked,
+                                                  const std::function<bool(const uint8_t*, int32_t)>& take) {
+    Cut cut;
+    const auto count = static_cast<int32_t>(bytes.size());
+    while (count - cut.used >= static_cast<int32_t>(kProtoHeadLength)) {
+        const cli_proto_head_t head = cli_proto_head_t::decode(bytes.data() + cut.used);
         engine::log("len:%d seq_num:%d cmd:%d ret:%d user_id:%d", static_cast<int>(head.len),
                     static_cast<int>(head.seq_num), head.cmd, static_cast<int>(head.ret),
                     static_cast<int>(head.user_id));
         if (head.cmd == kKickCommand) {
             // Recorded before the frame reaches the main thread, so the closing that follows finds it.
-            m_events.recordStopReason(*this, NetworkHost::kStopKicked);
+            kicked();
         }
         if (head.len > kMaxFrameLength || head.len < kProtoHeadLength) {
             engine::log("接受数据出错，请检查协议长度");
-            return false;
+            cut.valid = false;
+            return cut;
         }
         const auto length = static_cast<int32_t>(head.len);
-        if (m_bufferedCount - start < length || !m_connected) {
+        if (count - cut.used < length || !take(bytes.data() + cut.used, length)) {
             break;
         }
-        m_events.queueFrame(*this, m_buffer.data() + start, length);
-        start += length;
+        cut.used += length;
     }
-    if (start > 0) {
-        std::memmove(m_buffer.data(), m_buffer.data() + start, m_bufferedCount - start);
-        m_bufferedCount -= start;
-    }
-    return true;
+    return cut;
 }
 
 void OnlineConnection::disConnect() {

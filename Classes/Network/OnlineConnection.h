@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -57,6 +58,17 @@ public:
     int sendFrame(std::span<const uint8_t> frame);
     /// Whether the thread has closed the socket since it last connected, or never had one open.
     bool socketReleased() const { return m_released; }
+
+    /// How much of the received bytes the cutting took, and whether every frame length in them was in range.
+    struct Cut {
+        int32_t used = 0;
+        bool valid = true;
+    };
+    /// Cuts the whole frames at the front of `bytes` and hands each to `take`, which returns false to leave it and
+    /// what follows for later. A kick frame's header is reported to `kicked` as soon as it is read. A frame length
+    /// out of range ends the cutting there and makes the cut invalid.
+    static Cut cutFrames(std::span<const uint8_t> bytes, const std::function<void()>& kicked,
+                         const std::function<bool(const uint8_t*, int32_t)>& take);
 
 private:
     int connect(const char* address, uint16_t port, int seconds, bool value);

@@ -136,7 +136,7 @@ void OnlineManager::userUpgradeForceCbk(byte_array_t& reader) {
     UserData* user = UserData::sharedInstance();
     user->getHero()->addInForceExp(reply.force_exp_gained);
     if (reply.mode == kForceWithGold) {
-        user->addGold(-static_cast<int>(reply.spent));
+        user->spendGold(reply.spent);
     }
     UserDataEx::shareInstance()->execWantedTask(kWantedForce, 1);
     postReply(note::UPGRADE_FORCE_NOTE, reply);

@@ -67,6 +67,6 @@ void OnlineManager::potClickToOnlineCbk(byte_array_t& reader) {
 void OnlineManager::userBuyHammerCbk(byte_array_t& reader) {
     cli_user_buy_hammer_out reply;
     if (readReply(reader, reply, true)) {
-        UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+        UserData::sharedInstance()->spendGold(reply.gold_spent);
     }
 }

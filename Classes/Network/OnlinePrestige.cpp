@@ -39,10 +39,10 @@ void OnlineManager::userPrestigeLotteryCbk(byte_array_t& reader) {
     readReply(reader, reply, false);
     UserData* user = UserData::sharedInstance();
     if (reply.silver_spent != 0) {
-        user->addYXB(-static_cast<int>(reply.silver_spent));
+        user->spendYXB(reply.silver_spent);
     }
     if (reply.gold_spent != 0) {
-        user->addGold(-static_cast<int>(reply.gold_spent));
+        user->spendGold(reply.gold_spent);
     }
     user->addPrestige(static_cast<int>(reply.prestige_gained));
     postReply(note::PRESTIGE_LOTTERY, reply);

@@ -90,7 +90,7 @@ void OnlineManager::userGetShopInfoCbk(byte_array_t& reader) {
 void OnlineManager::userBuyGoodsInShopCbk(byte_array_t& reader) {
     cli_user_shop_buy_out reply;
     readReply(reader, reply, false);
-    UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+    UserData::sharedInstance()->spendGold(reply.gold_spent);
     // Each good is bought as many times as the quantity says.
     for (const item_unit_t& good : reply.goods) {
         if (good.item_id <= kLastCurrencyReward) {

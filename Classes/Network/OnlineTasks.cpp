@@ -195,7 +195,7 @@ void OnlineManager::userAcceptWantedTaskCbk([[maybe_unused]] byte_array_t& reade
 void OnlineManager::userUpgradeWantedTaskCbk(byte_array_t& reader) {
     cli_user_upgrade_award_task_out reply;
     readReply(reader, reply, false);
-    UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+    UserData::sharedInstance()->spendGold(reply.gold_spent);
     auto& offered = UserDataEx::shareInstance()->wantedTasks;
     if (const auto found = offered.find(static_cast<int>(reply.task_id)); found != offered.end()) {
         found->second.stars = kTopWantedGrade;
@@ -206,7 +206,7 @@ void OnlineManager::userUpgradeWantedTaskCbk(byte_array_t& reader) {
 void OnlineManager::userSetWantedTaskFinishCbk(byte_array_t& reader) {
     cli_user_upgrade_award_task_out reply;
     readReply(reader, reply, false);
-    UserData::sharedInstance()->addGold(-static_cast<int>(reply.gold_spent));
+    UserData::sharedInstance()->spendGold(reply.gold_spent);
     auto& offered = UserDataEx::shareInstance()->wantedTasks;
     if (const auto found = offered.find(static_cast<int>(reply.task_id)); found != offered.end()) {
         found->second.progress = found->second.goal;
@@ -233,7 +233,7 @@ void OnlineManager::userRefreshWantedTaskCbk(byte_array_t& reader) {
     cli_user_refresh_award_task_out reply;
     readReply(reader, reply, false);
     UserDataEx* taskSide = UserDataEx::shareInstance();
-    UserData::sharedInstance()->addYXB(-static_cast<int>(reply.silver_spent));
+    UserData::sharedInstance()->spendYXB(reply.silver_spent);
     taskSide->wantedRefreshSeconds = reply.refresh_seconds;
     taskSide->setWantedTasks({reply.tasks.begin(), reply.tasks.end()});
     post(note::GET_WANTED_TASK_LIST);

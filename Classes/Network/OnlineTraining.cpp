@@ -95,8 +95,8 @@ void OnlineManager::userUpgradeSkillToOnlineCbk(byte_array_t& reader) {
     UserData* user = UserData::sharedInstance();
     user->getHero()->changeSkillId(reply.skill_id, static_cast<int>(reply.level));
     UserDataEx::shareInstance()->execWantedTask(kWantedSkill, 1);
-    user->addYXB(-static_cast<int>(reply.silver_spent));
-    user->addPower(-static_cast<int>(reply.power_spent));
+    user->spendYXB(reply.silver_spent);
+    user->spendPower(reply.power_spent);
     engine::Dictionary* skill = engine::Dictionary::create();
     skill->set("skill_id", engine::String::fromInt(static_cast<int32_t>(reply.skill_id)));
     skill->set("skill_level", engine::String::fromInt(static_cast<int32_t>(reply.level)));

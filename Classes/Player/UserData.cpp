@@ -129,6 +129,24 @@ void UserData::addGold(int n) {
     engine::postNotification(note::SETUSERATTR_NOTE);
 }
 
+void UserData::spendPower(uint32_t amount) {
+    m_power -= amount;
+    engine::postNotification(note::SETUSERATTR_NOTE);
+}
+
+void UserData::spendYXB(uint32_t amount) {
+    m_silver -= amount;
+    engine::postNotification(note::SETUSERATTR_NOTE);
+}
+
+void UserData::spendGold(uint32_t amount) {
+    if (amount == 0) {
+        return;
+    }
+    m_gold -= amount;
+    engine::postNotification(note::SETUSERATTR_NOTE);
+}
+
 void UserData::addPrestige(int n) {
     m_prestige += static_cast<uint32_t>(n);
     engine::postNotification(note::SETUSERATTR_NOTE);

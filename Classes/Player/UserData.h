@@ -74,6 +74,11 @@ public:
     void addGold(int n);
     void addPrestige(int n);
     void addNerve(int n);
+    // What a reply says was paid, as the server counts it: the whole unsigned amount comes off, and spending gold
+    // never counts towards the recharge total. Each posts "SETUSERATTR_NOTE"; spending no gold does nothing at all.
+    void spendPower(uint32_t amount);
+    void spendYXB(uint32_t amount);
+    void spendGold(uint32_t amount);
     /// Posts "ATTRBITECHANGE_NOTE".
     void addEnery(int n);
     /// Pays for a meridian point and, with `raiseLevel`, opens it; false and no change when the player is short.

@@ -123,6 +123,34 @@ TEST_F(UserDataTest, GoldGainedRaisesTheRechargeTotalAndTheVipLevelWhileSpending
     }
 }
 
+TEST_F(UserDataTest, AnAmountPaidTakesItsWholeUnsignedValueOffAndNeverCountsAsARecharge) {
+    tables.install(GameData::pVipConf, kVipRows);
+    struct Case {
+        uint32_t amount;
+        uint32_t left;
+    };
+    // Amounts from the top half of the word once read as negative, so that paying them gave gold and VIP levels.
+    const Case cases[] = {{0, 100}, {40, 60}, {0x80000000u, 0x80000064u}, {0xffffffffu, 101}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.amount);
+        user.setGold(100);
+        user.setyxb(100);
+        user.setPower(100);
+        user.rechargeTotal = 0;
+        user.setVipLevel(0);
+        const PostedNotes notes{note::SETUSERATTR_NOTE};
+        user.spendGold(each.amount);
+        user.spendYXB(each.amount);
+        user.spendPower(each.amount);
+        EXPECT_EQ(user.getGold(), each.left);
+        EXPECT_EQ(user.getyxb(), each.left);
+        EXPECT_EQ(user.getPower(), each.left);
+        EXPECT_EQ(user.rechargeTotal, 0u);
+        EXPECT_EQ(user.getVipLevel(), 0);
+        EXPECT_EQ(notes.names().size(), each.amount == 0 ? 2u : 3u);
+    }
+}
+
 TEST_F(UserDataTest, WithoutAVipTableGoldStillCountsButTheLevelStays) {
     user.setVipLevel(4);
     user.addGold(30);

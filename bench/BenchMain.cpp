@@ -1,0 +1,60 @@
+// Runs every benchmark once and prints each figure as `name measured target`: the ratio of two benchmarks' times.
+
+#include "Engine/Core/Log.h"
+#include "bench/Figures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<Figure>& figures() {
+    static std::vector<Figure> list;
+    return list;
+}
+
+/// Keeps each benchmark's real time per iteration and shows nothing.
+class Collector : public benchmark::BenchmarkReporter {
+public:
+    bool ReportContext(const Context&) override { return true; }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (!run.error_occurred) {
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+    }
+    std::map<std::string, double> times;
+};
+
+} // namespace
+
+bool addFigure(Figure figure) {
+    figures().push_back(std::move(figure));
+    return true;
+}
+
+int main(int argc, char** argv) {
+    engine::setLogSink([](engine::LogKind, std::string_view) {});
+    benchmark::Initialize(&argc, argv);
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    int status = 0;
+    for (const Figure& figure : figures()) {
+        const auto measured = collector.times.find(figure.measured);
+        const auto against = collector.times.find(figure.against);
+        if (measured == collector.times.end() || against == collector.times.end() || against->second <= 0) {
+            std::fprintf(stderr, "%s: not measured\n", figure.name.c_str());
+            status = 1;
+            continue;
+        }
+        std::printf("%s %.3g %g\n", figure.name.c_str(),
+                    (measured->second / figure.measuredItems) / (against->second / figure.againstItems), figure.target);
+    }
+    benchmark::Shutdown();
+    return status;
+}

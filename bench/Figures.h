@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+/// One figure of `./test bench`: the benchmark whose time is measured, the one it is measured against, and the
+/// highest ratio that still meets the target.
+struct Figure {
+    std::string name;
+    std::string measured;
+    std::string against;
+    double target;
+    /// What each benchmark's time is divided by first: the work items one iteration handles.
+    double measuredItems = 1;
+    double againstItems = 1;
+};
+
+/// Adds a figure to those printed after the run.
+bool addFigure(Figure figure);
+
+/// The built assets of this build.
+inline const char* benchAssets() {
+    return ASSET_DIR;
+}
