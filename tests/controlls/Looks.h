@@ -35,7 +35,7 @@ protected:
         m_shot.pixels() = pixels;
         const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
         std::filesystem::create_directories(folder);
-        EXPECT_TRUE(m_shot.savePng((folder / ("controlls-" + name + ".png")).string()));
+        EXPECT_TRUE(m_shot.savePng((folder / (m_area + "-" + name + ".png")).string()));
     }
     /// The colour of the last picture at a point of the design space, y up.
     engine::Rgba at(engine::Point point) const {
@@ -44,6 +44,9 @@ protected:
     static bool isGrey(engine::Rgba colour) {
         return std::abs(colour.r - colour.g) <= 2 && std::abs(colour.g - colour.b) <= 2;
     }
+
+    /// The first word of the pictures' names.
+    std::string m_area = "controlls";
 
 private:
     /// One context and renderer for every picture of the run: textures remember the context they went to.
