@@ -177,7 +177,12 @@ std::optional<SpriteSheet> SpriteSheet::parse(std::string_view text, std::string
         int format = kFormatPlain;
         if (metadata) {
             if (const XmlElement value = valueOf(metadata, "format")) {
-                format = static_cast<int>(number(value, "format"));
+                // Checked before it becomes an int: a number beyond an int's range has no format.
+                const double written = number(value, "format");
+                if (!(written >= kFormatPlain && written <= kFormatLast)) {
+                    throw BrokenSheet("unknown format " + value.text());
+                }
+                format = static_cast<int>(written);
             }
         }
         if (format < kFormatPlain || format > kFormatLast) {

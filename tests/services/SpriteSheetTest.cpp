@@ -100,6 +100,7 @@ TEST(SpriteSheet, AMissingOrBrokenSheetGivesOneLineNamingItAndNothing) {
         {"other.plist", "<plist><array/></plist>"},
         {"noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>"},
         {"format.plist", plist(frame, "<key>format</key><integer>9</integer>")},
+        {"hugeformat.plist", plist(frame, "<key>format</key><integer>211111000000</integer>")},
         {"three.plist", plist(std::string(frame).replace(frame.find("{{2,4},{60,50}}"), 15, "{{2,4},{60}}"), "")},
         {"word.plist", plist(std::string(frame).replace(frame.find("{64,64}"), 7, "{64,big}"), "")},
         {"rotated.plist", plist(std::string(frame).replace(frame.find("<false/>"), 8, "<string>no</string>"), "")},
