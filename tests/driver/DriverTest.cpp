@@ -8,8 +8,13 @@
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
 #include "tools/driver/Driver.h"
+#include "tools/driver/PrivateServer.h"
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -67,6 +72,18 @@ public:
 private:
     std::string m_tapped;
 };
+
+/// Whether something accepts connections on the loopback port.
+bool listening(int port) {
+    const int descriptor = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    close(descriptor);
+    return connected;
+}
 
 struct Journey {
     explicit Journey(const std::string& tapped) : show(tapped) {
@@ -130,6 +147,55 @@ TEST(Driver, TheClockWaitsForAReplyOnItsWay) {
     journey.driver.frame();
     EXPECT_EQ(asked, 5);
     EXPECT_NEAR(journey.clock.seconds() - before, 1.0 / 60, 1e-9);
+}
+
+TEST(Driver, StepsOnTheWorldOutsideGoToItAndItsRefusalEndsTheJourney) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    CapturedLog log;
+    EXPECT_FALSE(journey.play("server down\n"));
+    EXPECT_EQ(journey.driver.failure(), "line 1: this journey has no world outside the game");
+
+    std::vector<std::string> done;
+    journey.driver.setWorld([&](const drive::Step& step) -> std::string {
+        done.push_back(step.text);
+        return step.text == "up" ? "the port is taken" : "";
+    });
+    EXPECT_FALSE(journey.play("server down\nelsewhere \"other.drive\"\nserver up\ntap @BtnBegin\n"));
+    EXPECT_EQ(journey.driver.failure(), "line 3: the port is taken");
+    EXPECT_EQ(done, (std::vector<std::string>{"down", "other.drive", "up"}));
+    EXPECT_NE(journey.driver.tree().find("\"开始游戏\""), std::string::npos) << "the tap after the failure ran";
+}
+
+TEST(PrivateServer, StopsAndComesBackOnTheSamePortsWithItsSaves) {
+    TempFolder data;
+    drive::PrivateServer server;
+    std::string problem;
+    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", data.path(), folders::assets(), problem))
+        << problem;
+    const int loginPort = server.loginPort();
+    const int gamePort = server.gamePort();
+    EXPECT_GT(loginPort, 0);
+    EXPECT_TRUE(listening(loginPort));
+    EXPECT_TRUE(listening(gamePort));
+
+    server.stop();
+    EXPECT_FALSE(server.running());
+    EXPECT_FALSE(listening(loginPort));
+    EXPECT_FALSE(listening(gamePort));
+
+    ASSERT_TRUE(server.restart(problem)) << problem;
+    EXPECT_EQ(server.loginPort(), loginPort);
+    EXPECT_EQ(server.gamePort(), gamePort);
+    EXPECT_TRUE(listening(loginPort));
+    EXPECT_TRUE(listening(gamePort));
+}
+
+TEST(PrivateServer, ARestartNeedsAFirstStart) {
+    drive::PrivateServer server;
+    std::string problem;
+    EXPECT_FALSE(server.restart(problem));
+    EXPECT_EQ(problem, "the stand-in server was never started");
 }
 
 } // namespace

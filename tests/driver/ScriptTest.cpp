@@ -26,10 +26,13 @@ background
 foreground
 shot town.png
 tree
+server down
+server up
+elsewhere "kick.drive"
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 16u);
+    ASSERT_EQ(steps->size(), 19u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -45,6 +48,11 @@ tree
     EXPECT_EQ((*steps)[9].text, "侠\"客");
     EXPECT_EQ((*steps)[10].amount, 3);
     EXPECT_EQ((*steps)[14].text, "town.png");
+    EXPECT_EQ((*steps)[16].kind, Step::Kind::Server);
+    EXPECT_EQ((*steps)[16].text, "down");
+    EXPECT_EQ((*steps)[17].text, "up");
+    EXPECT_EQ((*steps)[18].kind, Step::Kind::Elsewhere);
+    EXPECT_EQ((*steps)[18].text, "kick.drive");
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
@@ -58,6 +66,11 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"type plain", "line 1: type takes a quoted text"},
         {"tree now", "line 1: tree takes nothing"},
         {"gone @BtnBegin", "line 1: gone takes"},
+        {"server", "line 1: server takes down or up"},
+        {"server \"down\"", "line 1: server takes down or up"},
+        {"server sideways", "line 1: server takes down or up"},
+        {"elsewhere kick.drive", "line 1: elsewhere takes a quoted journey"},
+        {"elsewhere \"\"", "line 1: elsewhere takes a quoted journey"},
     };
     for (const auto& [script, says] : cases) {
         std::string problem;

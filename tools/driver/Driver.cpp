@@ -193,6 +193,15 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Tree:
         std::printf("%s", tree().c_str());
         return true;
+    case Step::Kind::Server:
+    case Step::Kind::Elsewhere: {
+        const std::string problem = m_world ? m_world(step) : "this journey has no world outside the game";
+        if (!problem.empty()) {
+            return fail(step, problem);
+        }
+        frame();
+        return true;
+    }
     }
     return true;
 }

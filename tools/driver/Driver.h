@@ -28,6 +28,9 @@ class Driver {
 public:
     /// Whether a reply is still on its way to the game; the clock waits for it rather than running ahead.
     using ReplyWatch = std::function<bool()>;
+    /// Carries out a step on the world outside the game (its server, another client); an empty answer means done,
+    /// any other names what went wrong.
+    using World = std::function<std::string(const Step&)>;
 
     Driver(desktop::Host& host, engine::SteppedClock& clock);
     ~Driver();
@@ -35,6 +38,7 @@ public:
     Driver& operator=(const Driver&) = delete;
 
     void setReplyWatch(ReplyWatch watch) { m_replyWatch = std::move(watch); }
+    void setWorld(World world) { m_world = std::move(world); }
     /// How long a wait may take, in seconds of game time.
     void setPatience(double seconds) { m_patience = seconds; }
     /// Where `shot` and failure pictures go.
@@ -60,6 +64,7 @@ private:
     desktop::Host& m_host;
     engine::SteppedClock& m_clock;
     ReplyWatch m_replyWatch;
+    World m_world;
     double m_patience = 60;
     std::string m_shots = ".";
     std::string m_failure;

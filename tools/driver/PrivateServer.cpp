@@ -11,21 +11,54 @@
 namespace drive {
 
 PrivateServer::~PrivateServer() {
+    stop();
+}
+
+void PrivateServer::stop() {
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
         waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
     }
 }
 
 bool PrivateServer::start(const std::string& program, const std::string& dataDir, const std::string& assets,
                           std::string& problem) {
+    m_program = program;
+    m_dataDir = dataDir;
+    m_assets = assets;
+    m_loginPort = 0;
+    m_gamePort = 0;
+    return launch(problem);
+}
+
+bool PrivateServer::restart(std::string& problem) {
+    if (m_pid > 0) {
+        return true;
+    }
+    if (m_program.empty()) {
+        problem = "the stand-in server was never started";
+        return false;
+    }
+    return launch(problem);
+}
+
+bool PrivateServer::launch(std::string& problem) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
         problem = "cannot start the stand-in server";
         return false;
     }
-    std::vector<std::string> words{program,       "--data-dir", dataDir,        "--assets", assets,
-                                   "--game-port", "0",          "--login-port", "0"};
+    // Ports of 0 pick free ones; a restart asks for the ones the game already knows.
+    std::vector<std::string> words{m_program,
+                                   "--data-dir",
+                                   m_dataDir,
+                                   "--assets",
+                                   m_assets,
+                                   "--game-port",
+                                   std::to_string(m_gamePort),
+                                   "--login-port",
+                                   std::to_string(m_loginPort)};
     m_pid = fork();
     if (m_pid == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);
@@ -54,7 +87,8 @@ bool PrivateServer::start(const std::string& program, const std::string& dataDir
         std::fclose(output);
     }
     if (!named) {
-        problem = "the stand-in server " + program + " did not start";
+        stop();
+        problem = "the stand-in server " + m_program + " did not start";
         return false;
     }
     return true;

@@ -68,6 +68,8 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"foreground", Step::Kind::Foreground},
         {"shot", Step::Kind::Shot},
         {"tree", Step::Kind::Tree},
+        {"server", Step::Kind::Server},
+        {"elsewhere", Step::Kind::Elsewhere},
     };
     std::vector<Step> steps;
     int lineNumber = 0;
@@ -152,6 +154,18 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
                 return fail(verb + " takes a number");
             }
             step.amount = numbers[0];
+            break;
+        case Step::Kind::Server:
+            if (rest.size() != 1 || rest[0].second || (rest[0].first != "down" && rest[0].first != "up")) {
+                return fail("server takes down or up");
+            }
+            step.text = rest[0].first;
+            break;
+        case Step::Kind::Elsewhere:
+            if (rest.size() != 1 || !rest[0].second || rest[0].first.empty()) {
+                return fail("elsewhere takes a quoted journey");
+            }
+            step.text = rest[0].first;
             break;
         case Step::Kind::Background:
         case Step::Kind::Foreground:

@@ -26,6 +26,12 @@ struct Step {
         Foreground,
         Shot,
         Tree,
+        /// The journey's own server stops (`server down`) or comes back on the same ports with its saves (`server up`),
+        /// as an operator's would; `text` is "down" or "up".
+        Server,
+        /// Another client, on this one's account and server, plays the journey named by `text` to its end, as the
+        /// same player on a second phone would.
+        Elsewhere,
     };
     /// What a wait or a tap looks for.
     enum class Target { None, Text, ClassName, Member, Point };

@@ -13,6 +13,9 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/PrivateServer.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -85,6 +88,43 @@ bool replyOnItsWay() {
     return OnlineManager::sharedManager()->pendingCommand() != 0 && !CMDProcessor::sharedInstance()->hasFramesWaiting();
 }
 
+/// Plays `script` to its end in a second client on the same servers, with a copy of this client's saves, so on the
+/// same account; an empty answer when it played through.
+std::string playElsewhere(const std::string& script, const desktop::Options& options, const std::string& settings,
+                          const std::string& scratch) {
+    static int clients = 0;
+    const std::string dataDir = scratch + "/elsewhere-" + std::to_string(++clients);
+    std::error_code error;
+    std::filesystem::copy(options.dataDir, dataDir, std::filesystem::copy_options::recursive, error);
+    if (error) {
+        return "cannot copy the saves for the other client: " + error.message();
+    }
+    std::vector<std::string> words{
+        programBeside("corvane-drive"), "--settings", settings, "--data-dir", dataDir, "--assets", options.assets};
+    if (options.seed) {
+        words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
+    }
+    words.push_back(script);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> arguments;
+        for (std::string& word : words) {
+            arguments.push_back(word.data());
+        }
+        arguments.push_back(nullptr);
+        execv(arguments[0], arguments.data());
+        _exit(127);
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+        return "cannot start the other client";
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return "the other client did not play " + script + " through";
+    }
+    return {};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -155,6 +195,22 @@ int main(int argc, char** argv) {
     }
     drive::Driver driver(host, clock);
     driver.setReplyWatch(replyOnItsWay);
+    const std::filesystem::path journeyFolder =
+        options->script == "-" ? std::filesystem::current_path() : std::filesystem::path(options->script).parent_path();
+    driver.setWorld([&](const drive::Step& step) -> std::string {
+        if (step.kind == drive::Step::Kind::Elsewhere) {
+            return playElsewhere((journeyFolder / step.text).string(), *options, folders.settings, scratch.path());
+        }
+        if (!options->settings.empty()) {
+            return "the journey's servers are not its own";
+        }
+        if (step.text == "down") {
+            server.stop();
+            return {};
+        }
+        std::string why;
+        return server.restart(why) ? std::string() : why;
+    });
     if (!driver.run(*steps)) {
         return kFailed;
     }
