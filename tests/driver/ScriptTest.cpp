@@ -29,10 +29,11 @@ tree
 server down
 server up
 elsewhere "kick.drive"
+alongside "walker.drive"
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 19u);
+    ASSERT_EQ(steps->size(), 20u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -53,6 +54,7 @@ elsewhere "kick.drive"
     EXPECT_EQ((*steps)[17].text, "up");
     EXPECT_EQ((*steps)[18].kind, Step::Kind::Elsewhere);
     EXPECT_EQ((*steps)[18].text, "kick.drive");
+    EXPECT_EQ((*steps)[19].kind, Step::Kind::Alongside);
 }
 
 TEST(Script, ABadLineIsNamedByItsNumber) {
@@ -71,6 +73,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"server sideways", "line 1: server takes down or up"},
         {"elsewhere kick.drive", "line 1: elsewhere takes a quoted journey"},
         {"elsewhere \"\"", "line 1: elsewhere takes a quoted journey"},
+        {"alongside", "line 1: alongside takes a quoted journey"},
     };
     for (const auto& [script, says] : cases) {
         std::string problem;

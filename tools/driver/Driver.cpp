@@ -194,7 +194,8 @@ bool Driver::perform(const Step& step) {
         std::printf("%s", tree().c_str());
         return true;
     case Step::Kind::Server:
-    case Step::Kind::Elsewhere: {
+    case Step::Kind::Elsewhere:
+    case Step::Kind::Alongside: {
         const std::string problem = m_world ? m_world(step) : "this journey has no world outside the game";
         if (!problem.empty()) {
             return fail(step, problem);

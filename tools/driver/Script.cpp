@@ -70,6 +70,7 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"tree", Step::Kind::Tree},
         {"server", Step::Kind::Server},
         {"elsewhere", Step::Kind::Elsewhere},
+        {"alongside", Step::Kind::Alongside},
     };
     std::vector<Step> steps;
     int lineNumber = 0;
@@ -162,8 +163,9 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             step.text = rest[0].first;
             break;
         case Step::Kind::Elsewhere:
+        case Step::Kind::Alongside:
             if (rest.size() != 1 || !rest[0].second || rest[0].first.empty()) {
-                return fail("elsewhere takes a quoted journey");
+                return fail(verb + " takes a quoted journey");
             }
             step.text = rest[0].first;
             break;

@@ -32,6 +32,9 @@ struct Step {
         /// Another client, on this one's account and server, plays the journey named by `text` to its end, as the
         /// same player on a second phone would.
         Elsewhere,
+        /// Another player, on a fresh data folder and the same server, starts the journey named by `text` beside
+        /// this one and plays on; the journey ends it when it ends, and fails if it failed before.
+        Alongside,
     };
     /// What a wait or a tap looks for.
     enum class Target { None, Text, ClassName, Member, Point };

@@ -16,13 +16,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,42 +91,105 @@ bool replyOnItsWay() {
     return OnlineManager::sharedManager()->pendingCommand() != 0 && !CMDProcessor::sharedInstance()->hasFramesWaiting();
 }
 
-/// Plays `script` to its end in a second client on the same servers, with a copy of this client's saves, so on the
-/// same account; an empty answer when it played through.
-std::string playElsewhere(const std::string& script, const desktop::Options& options, const std::string& settings,
-                          const std::string& scratch) {
-    static int clients = 0;
-    const std::string dataDir = scratch + "/elsewhere-" + std::to_string(++clients);
-    std::error_code error;
-    std::filesystem::copy(options.dataDir, dataDir, std::filesystem::copy_options::recursive, error);
-    if (error) {
-        return "cannot copy the saves for the other client: " + error.message();
-    }
-    std::vector<std::string> words{
-        programBeside("corvane-drive"), "--settings", settings, "--data-dir", dataDir, "--assets", options.assets};
-    if (options.seed) {
-        words.insert(words.end(), {"--seed", std::to_string(*options.seed)});
-    }
-    words.push_back(script);
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> arguments;
-        for (std::string& word : words) {
-            arguments.push_back(word.data());
+/// The other clients a journey starts on its servers: each plays a journey of its own as another phone would.
+class OtherClients {
+public:
+    OtherClients(const desktop::Options& options, std::string settings, std::string scratch)
+        : m_options(options), m_settings(std::move(settings)), m_scratch(std::move(scratch)) {}
+    OtherClients(const OtherClients&) = delete;
+    OtherClients& operator=(const OtherClients&) = delete;
+    ~OtherClients() {
+        for (const Beside& other : m_beside) {
+            kill(other.pid, SIGKILL);
+            waitpid(other.pid, nullptr, 0);
         }
-        arguments.push_back(nullptr);
-        execv(arguments[0], arguments.data());
-        _exit(127);
     }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid) {
-        return "cannot start the other client";
+
+    /// Plays `script` to its end with a copy of this client's saves, so on the same account; an empty answer when it
+    /// played through.
+    std::string playElsewhere(const std::string& script) {
+        const std::string dataDir = m_scratch + "/elsewhere-" + std::to_string(++m_count);
+        std::error_code error;
+        std::filesystem::copy(m_options.dataDir, dataDir, std::filesystem::copy_options::recursive, error);
+        if (error) {
+            return "cannot copy the saves for the other client: " + error.message();
+        }
+        const pid_t pid = launch(script, dataDir, m_options.seed);
+        int status = 0;
+        if (pid < 0 || waitpid(pid, &status, 0) != pid) {
+            return "cannot start the other client";
+        }
+        return playedThrough(status) ? std::string() : "the other client did not play " + script + " through";
     }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the other client did not play " + script + " through";
+
+    /// Starts `script` for another player on fresh saves, with a seed of its own so that its choices differ.
+    std::string startAlongside(const std::string& script) {
+        const std::string dataDir = m_scratch + "/alongside-" + std::to_string(++m_count);
+        const std::optional<int64_t> seed =
+            m_options.seed ? std::optional<int64_t>(*m_options.seed + m_count) : std::nullopt;
+        const pid_t pid = launch(script, dataDir, seed);
+        if (pid < 0) {
+            return "cannot start the other client";
+        }
+        m_beside.push_back({pid, script});
+        return {};
     }
-    return {};
-}
+
+    /// Ends the players beside this one; a failure names the first of them that failed before.
+    std::string finish() {
+        std::string problem;
+        for (const Beside& other : std::exchange(m_beside, {})) {
+            int status = 0;
+            if (waitpid(other.pid, &status, WNOHANG) == 0) {
+                // Switched off like a phone: the window layer would take a polite end for a quit to ask about.
+                kill(other.pid, SIGKILL);
+                waitpid(other.pid, nullptr, 0);
+            } else if (!playedThrough(status) && problem.empty()) {
+                problem = "the other client did not play " + other.script + " through";
+            }
+        }
+        return problem;
+    }
+
+private:
+    struct Beside {
+        pid_t pid;
+        std::string script;
+    };
+
+    static bool playedThrough(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+    pid_t launch(const std::string& script, const std::string& dataDir, std::optional<int64_t> seed) const {
+        std::vector<std::string> words{programBeside("corvane-drive"),
+                                       "--settings",
+                                       m_settings,
+                                       "--data-dir",
+                                       dataDir,
+                                       "--assets",
+                                       m_options.assets};
+        if (seed) {
+            words.insert(words.end(), {"--seed", std::to_string(*seed)});
+        }
+        words.push_back(script);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char*> arguments;
+            for (std::string& word : words) {
+                arguments.push_back(word.data());
+            }
+            arguments.push_back(nullptr);
+            execv(arguments[0], arguments.data());
+            _exit(kBadUse);
+        }
+        return pid;
+    }
+
+    const desktop::Options& m_options;
+    std::string m_settings;
+    std::string m_scratch;
+    int m_count = 0;
+    std::vector<Beside> m_beside;
+};
 
 } // namespace
 
@@ -197,9 +263,13 @@ int main(int argc, char** argv) {
     driver.setReplyWatch(replyOnItsWay);
     const std::filesystem::path journeyFolder =
         options->script == "-" ? std::filesystem::current_path() : std::filesystem::path(options->script).parent_path();
+    OtherClients others(*options, folders.settings, scratch.path());
     driver.setWorld([&](const drive::Step& step) -> std::string {
         if (step.kind == drive::Step::Kind::Elsewhere) {
-            return playElsewhere((journeyFolder / step.text).string(), *options, folders.settings, scratch.path());
+            return others.playElsewhere((journeyFolder / step.text).string());
+        }
+        if (step.kind == drive::Step::Kind::Alongside) {
+            return others.startAlongside((journeyFolder / step.text).string());
         }
         if (!options->settings.empty()) {
             return "the journey's servers are not its own";
@@ -211,8 +281,9 @@ int main(int argc, char** argv) {
         std::string why;
         return server.restart(why) ? std::string() : why;
     });
-    if (!driver.run(*steps)) {
-        return kFailed;
+    const bool played = driver.run(*steps);
+    if (const std::string beside = others.finish(); !beside.empty()) {
+        return fail(beside, kFailed);
     }
-    return 0;
+    return played ? 0 : kFailed;
 }
