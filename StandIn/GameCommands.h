@@ -60,6 +60,19 @@ GameReply drop(GameRequest& request);
 void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const std::map<uint32_t, uint32_t>& kills);
 } // namespace tasks
 
+namespace battle {
+/// Charges the stage's energy and opens its battle.
+GameReply start(GameRequest& request);
+/// Credits the report of the open battle and answers its result, prizes and first-clear cards.
+GameReply over(GameRequest& request);
+/// Grants one of the first-clear cards the player kept and charges the throw-outs.
+GameReply cardPrize(GameRequest& request);
+/// The divination after a won battle: multiplies its rewards for the tier's price.
+GameReply ballot(GameRequest& request);
+GameReply arenaStart(GameRequest& request);
+GameReply arenaOver(GameRequest& request);
+} // namespace battle
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
@@ -73,5 +86,6 @@ inline constexpr uint32_t kNoSilver = 10008;
 inline constexpr uint32_t kBadData = 10009;
 inline constexpr uint32_t kNoGold = 10013;
 inline constexpr uint32_t kBagFull = 10016;
+inline constexpr uint32_t kNoEnergy = 10018;
 inline constexpr uint32_t kTooFew = 10025;
 } // namespace code

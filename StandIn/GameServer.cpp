@@ -43,6 +43,10 @@ constexpr std::array kRoutes = {
     Route{cmd::STOP_AUTO_BATTLE, &sweeps::stop},
     Route{cmd::GET_ROUNDS_BATTLE, &sweeps::rounds},
     Route{cmd::SPEED_AUTO_BATTLE, &sweeps::speed},
+    Route{cmd::BATTLE_START, &battle::start},
+    Route{cmd::BATTLE_OVER, &battle::over},
+    Route{cmd::GET_CARD_PRIZE, &battle::cardPrize},
+    Route{cmd::BALLOT, &battle::ballot},
     Route{cmd::GET_TASK_LIST, &tasks::list},
     Route{cmd::ACCEPT_TASK, &tasks::accept},
     Route{cmd::SET_TASK, &tasks::talked},
@@ -50,6 +54,8 @@ constexpr std::array kRoutes = {
     Route{cmd::DROP_TASK, &tasks::drop},
     Route{cmd::GET_ATTRIBUTES, &session::attributes},
     Route{cmd::LOGIN_EXTENSION, &session::loginExtension},
+    Route{cmd::START_ARENA_BATTLE, &battle::arenaStart},
+    Route{cmd::OVER_ARENA_BATTLE, &battle::arenaOver},
     Route{cmd::DEVELOPER_GRANT, &developer::grant, true, true},
 };
 static_assert(std::ranges::is_sorted(kRoutes, {}, &Route::cmd), "the table is searched by command");
