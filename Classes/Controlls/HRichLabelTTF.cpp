@@ -2,13 +2,28 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/Transform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
 constexpr int32_t kStrokeZ = -1;
 constexpr float kFullOpacity = 255;
+/// The outline copies go round the circle up to, not including, a full turn.
+constexpr float kLastStrokeAngle = 359;
+constexpr float kStrokeStepBase = 6;
+constexpr float kMinStrokeStep = 6;
+constexpr float kDegreesPerHalfTurn = 180;
+
+/// Draws a node as if it were a child of a texture's root placed at `at`.
+void drawAt(engine::Node& node, engine::DrawList& list, engine::Point at) {
+    node.setPosition(at);
+    node.visit(list, engine::Transform{}, true);
+}
 
 engine::Color faded(engine::Color colour, uint8_t opacity) {
     const auto channel = [opacity](uint8_t value) {
@@ -175,4 +190,51 @@ void HRichLabelTTF::fixPostion() {
 uint8_t HRichLabelTTF::opMult(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>(static_cast<float>(a) / kFullOpacity * static_cast<float>(b) / kFullOpacity *
                                 kFullOpacity);
+}
+
+void HRichLabelTTF::setShadowSprite(engine::Sprite* sprite) {
+    m_shadowSprite = sprite;
+}
+
+void HRichLabelTTF::setStrokeHolder(engine::Node* holder) {
+    m_strokeHolder = holder;
+}
+
+void HRichLabelTTF::updateShadowSprite() {
+    if (!m_shadowSprite) {
+        return;
+    }
+    m_shadowSprite->setAnchorPoint({0, 0});
+    m_shadowSprite->setColor(m_shadowColour);
+    m_shadowSprite->setOpacity(opMult(m_shadowOpacity, getOpacity()));
+    m_shadowSprite->setPosition(m_shadowOffset);
+}
+
+void HRichLabelTTF::renderShadowTexture(engine::DrawList& list, float width, float height) {
+    if (m_shadowSprite) {
+        drawAt(*m_shadowSprite, list, {width / 2 + m_shadowOffset.x, height / 2 + m_shadowOffset.y});
+    }
+}
+
+void HRichLabelTTF::renderStrokeTexture(engine::DrawList& list, float width, float height) {
+    if (!m_strokeHolder) {
+        return;
+    }
+    const float step = strokeStepDegrees(m_strokeSize);
+    for (float degrees = 0; degrees <= kLastStrokeAngle; degrees += step) {
+        const float radians = degrees * std::numbers::pi_v<float> / kDegreesPerHalfTurn;
+        drawAt(*m_strokeHolder, list,
+               {width / 2 + m_strokeSize * std::cos(radians), height / 2 + m_strokeSize * std::sin(radians)});
+    }
+}
+
+float HRichLabelTTF::strokeStepDegrees(float strokeSize) {
+    return std::max((kStrokeStepBase - strokeSize) * kStrokeStepBase, kMinStrokeStep);
+}
+
+void HRichLabelTTF::draw(engine::DrawList& list, const engine::Transform& toWorld) {
+    if (m_strokeHolder) {
+        m_strokeHolder->visit(list, toWorld, true);
+    }
+    LabelTTF::draw(list, toWorld);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Engine/Core/Color.h"
+#include "Engine/Core/Retained.h"
 #include "Engine/Scene/LabelTTF.h"
 
 #include <array>
@@ -8,6 +9,11 @@
 
 /// A text label with an outline, a kept shadow setting and a two-colour vertical gradient, whose top-left corner is
 /// kept on a whole device pixel so that small text stays sharp.
+namespace engine {
+class DrawList;
+class Sprite;
+} // namespace engine
+
 class HRichLabelTTF : public engine::LabelTTF {
 public:
     /// The outline copies' offset from the text, in points.
@@ -46,6 +52,19 @@ public:
 
     static uint8_t opMult(uint8_t a, uint8_t b);
 
+    // The pre-rendered shadow and outline. The label draws its outline as child copies and no shadow, so the sprite
+    // and the holder stay empty unless a caller gives them; with none these draw nothing.
+    void setShadowSprite(engine::Sprite* sprite);
+    void setStrokeHolder(engine::Node* holder);
+    /// Gives the shadow sprite the stored shadow colour, the combined opacity and the shadow offset.
+    void updateShadowSprite();
+    /// Draws the shadow sprite into a texture of the given size, offset from its centre.
+    void renderShadowTexture(engine::DrawList& list, float width, float height);
+    /// Draws the outline holder round the centre of a texture of the given size, once every few degrees.
+    void renderStrokeTexture(engine::DrawList& list, float width, float height);
+    /// The angle between two outline copies: coarser for thin outlines, never under 6 degrees.
+    static float strokeStepDegrees(float strokeSize);
+
     engine::Point getStoredPosition() const { return m_storedPosition; }
     engine::Point getShadowOffset() const { return m_shadowOffset; }
     engine::Color getShadowColor() const { return m_shadowColour; }
@@ -53,7 +72,12 @@ public:
     engine::Color getShownTop() const { return m_shownTop; }
     engine::Color getShownBottom() const { return m_shownBottom; }
 
+protected:
+    void draw(engine::DrawList& list, const engine::Transform& toWorld) override;
+
 private:
+    engine::Retained<engine::Node> m_strokeHolder;
+    engine::Retained<engine::Node> m_shadowSprite;
     engine::Point m_storedPosition;
     /// Where the label last put itself, to notice a move through the plain node setter.
     engine::Point m_placed;

@@ -5,8 +5,10 @@
 #include "Controlls/MaterialButton.h"
 #include "Controlls/PressedButton.h"
 #include "Controlls/TipsEffect.h"
+#include "Engine/Render/DrawList.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
 #include "tests/controlls/Touches.h"
 
 #include <type_traits>
@@ -79,6 +81,44 @@ TEST_F(TextAndTownControls, AnOutlinedLabelKeepsItsOutlineTextAndSmallLabelsStay
     label->setGradientColor(Color{200, 100, 50}, kPlain);
     EXPECT_EQ(label->getShownTop(), (Color{100, 50, 25})) << "the opacity darkens the gradient";
     EXPECT_EQ(HRichLabelTTF::opMult(128, 255), 128);
+}
+
+TEST_F(TextAndTownControls, APreRenderedOutlineGoesRoundTheTextAndTheShadowSitsAtItsOffset) {
+    HRichLabelTTF* label = HRichLabelTTF::create("江湖", "Arial", 20, kPlain);
+    DrawList list;
+    label->renderShadowTexture(list, 40, 20);
+    label->renderStrokeTexture(list, 40, 20);
+    label->updateShadowSprite();
+    EXPECT_TRUE(list.commands().empty()) << "without a sprite or holder nothing is drawn";
+
+    label->setStroke(Color{0, 0, 0}, 2, 255);
+    Sprite* dot = Sprite::create("public/public_frame_1.png");
+    label->setStrokeHolder(dot);
+    label->renderStrokeTexture(list, 40, 20);
+    // Steps of (6 - 2) x 6 = 24 degrees from 0 to 359: 15 copies, the first 2 points right of the centre.
+    ASSERT_EQ(list.commands().size(), 15u);
+    const auto centreOf = [&list](size_t command) {
+        const QuadVertex* corners = &list.vertices()[list.commands()[command].firstVertex];
+        return Point{(corners[0].position.x + corners[3].position.x) / 2,
+                     (corners[0].position.y + corners[3].position.y) / 2};
+    };
+    EXPECT_NEAR(centreOf(0).x, 22, 1e-3);
+    EXPECT_NEAR(centreOf(0).y, 10, 1e-3);
+    EXPECT_FLOAT_EQ(HRichLabelTTF::strokeStepDegrees(5.5f), 6) << "never finer than 6 degrees";
+
+    list.clear();
+    Sprite* shadow = Sprite::create("public/public_frame_1.png");
+    label->setShadowSprite(shadow);
+    label->setShadow(Color{10, 20, 30}, {3, -4}, 128);
+    label->setOpacity(255);
+    label->updateShadowSprite();
+    EXPECT_EQ(shadow->getOpacity(), 128);
+    EXPECT_EQ(shadow->getColor(), (Color{10, 20, 30}));
+    EXPECT_EQ(shadow->getAnchorPoint(), (Point{0, 0}));
+    label->renderShadowTexture(list, 40, 20);
+    ASSERT_EQ(list.commands().size(), 1u);
+    EXPECT_NEAR(list.vertices()[list.commands()[0].firstVertex].position.x, 23, 1e-3) << "anchored at its corner";
+    EXPECT_NEAR(list.vertices()[list.commands()[0].firstVertex].position.y, 6, 1e-3);
 }
 
 TEST_F(TextAndTownControls, QueuedTipsShowOneASecondAndTheQueueGoesASecondAfterTheLast) {
