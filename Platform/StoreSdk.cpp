@@ -4,6 +4,7 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextTemplate.h"
 #include "Engine/Services/HttpClient.h"
 #include "Engine/Services/HttpRequest.h"
 #include "Engine/Services/HttpResponse.h"
@@ -237,26 +238,8 @@ void StoreSdk::exitSDK(ResultCallback callback) {
     }
 }
 
-std::string StoreSdk::fill(std::string_view pattern, const Values& values) {
-    std::string filled;
-    size_t at = 0;
-    while (at < pattern.size()) {
-        const size_t open = pattern.find('{', at);
-        const size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
-        if (close == std::string_view::npos) {
-            filled += pattern.substr(at);
-            break;
-        }
-        filled += pattern.substr(at, open - at);
-        const auto value = values.find(pattern.substr(open + 1, close - open - 1));
-        filled += value != values.end() ? std::string_view(value->second) : pattern.substr(open, close - open + 1);
-        at = close + 1;
-    }
-    return filled;
-}
-
 std::string StoreSdk::signature(std::string_view pattern, const Values& values) {
-    const std::string text = fill(pattern, values);
+    const std::string text = engine::fillTemplate(pattern, values);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);

@@ -90,8 +90,6 @@ public:
 
     using Values = std::map<std::string, std::string, std::less<>>;
 
-    /// The template with each `{name}` replaced by its value; unknown names stay as they are.
-    static std::string fill(std::string_view pattern, const Values& values);
     /// The MD5 digest of the filled template, in lowercase hexadecimal.
     static std::string signature(std::string_view pattern, const Values& values);
     /// The session id's form: the account id, the issue time and the signature of both (as "accountId" and "time"),

@@ -1,9 +1,11 @@
 #include "StandIn/LoginCommands.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextTemplate.h"
 #include "Platform/Settings.h"
 #include "StandIn/Saves.h"
 #include "StandIn/Signature.h"
+#include "Util/Md5.h"
 
 #include <json/json.h>
 
@@ -130,9 +132,9 @@ bool LoginCommands::signedBy(std::string_view command, std::string_view digest, 
     if (pattern == m_signing.templates.end() || !isDigest(digest)) {
         return false;
     }
-    std::string expected = signature::md5Hex(signature::fill(pattern->second, values));
+    std::string expected = md5Hex(engine::fillTemplate(pattern->second, values));
     if (twice) {
-        expected = signature::md5Hex(expected);
+        expected = md5Hex(expected);
     }
     return signature::sameDigest(expected, digest);
 }

@@ -69,7 +69,6 @@ TEST_F(Store, TheLocalAccountIsSignedInWithASessionIdOnlyTheTemplateCanMakeAndIs
         const std::string sid = StoreSdk::makeSid("local00", 1800000000, "{accountId}");
         EXPECT_EQ(sid, "local00.1800000000." + StoreSdk::signature("local00", {}));
         EXPECT_EQ(StoreSdk::signature("abc", {}), "900150983cd24fb0d6963f7d28e17f72");
-        EXPECT_EQ(StoreSdk::fill("a:{x}:{y}:{z}", {{"x", "1"}, {"y", "2"}}), "a:1:2:{z}");
 
         // Neither the template's secret nor the session id is kept on the device.
         const auto saved = engine::readFile(data.path() + "/store-account.json");

@@ -12,24 +12,11 @@ constexpr uint32_t kOreExchange = 1003;
 // Gives silver, experience and pills for nothing: a task reward.
 constexpr uint32_t kRewardExchange = 1001;
 
-class BagCommandsTest : public StandIn {
+class BagCommandsTest : public PlayingStandIn {
 protected:
     void SetUp() override {
         StandIn::SetUp();
-        std::tie(accountId, roleId) = player("trader", "商");
-        client = std::make_unique<GameClient>(game->port());
-        ASSERT_TRUE(gameLogin(*client, accountId, roleId));
-    }
-
-    GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words) {
-        std::vector<uint8_t> body;
-        for (const uint32_t word : words) {
-            putWord(body, word);
-        }
-        client->send(cmd, roleId, body);
-        std::optional<GameClient::Frame> reply = client->receiveCommand(cmd);
-        EXPECT_TRUE(reply) << cmd;
-        return reply.value_or(GameClient::Frame{});
+        enter("trader", "商");
     }
 
     uint32_t countOf(uint32_t itemId) {
@@ -55,10 +42,6 @@ protected:
         }
         return 0;
     }
-
-    uint32_t accountId = 0;
-    uint32_t roleId = 0;
-    std::unique_ptr<GameClient> client;
 };
 
 TEST_F(BagCommandsTest, UsingAPillTakesItAndGrantsWhatItsRowSays) {

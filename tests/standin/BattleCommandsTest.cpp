@@ -56,24 +56,11 @@ std::vector<Item> itemsAt(const std::vector<uint8_t>& body, size_t& at) {
     return items;
 }
 
-class BattleCommandsTest : public StandIn {
+class BattleCommandsTest : public PlayingStandIn {
 protected:
     void SetUp() override {
         StandIn::SetUp();
-        std::tie(accountId, roleId) = player("fighter", "斗");
-        client = std::make_unique<GameClient>(game->port());
-        ASSERT_TRUE(gameLogin(*client, accountId, roleId));
-    }
-
-    GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words) {
-        std::vector<uint8_t> body;
-        for (const uint32_t word : words) {
-            putWord(body, word);
-        }
-        client->send(cmd, roleId, body);
-        std::optional<GameClient::Frame> reply = client->receiveCommand(cmd);
-        EXPECT_TRUE(reply) << cmd;
-        return reply.value_or(GameClient::Frame{});
+        enter("fighter", "斗");
     }
 
     Attributes attributes() {
@@ -116,10 +103,6 @@ protected:
         role->energy = energy;
         ASSERT_TRUE(saves->roles.save(*role));
     }
-
-    uint32_t accountId = 0;
-    uint32_t roleId = 0;
-    std::unique_ptr<GameClient> client;
 };
 
 TEST_F(BattleCommandsTest, AFirstClearDealsFiveCardsLaterWinsTwoAndLossesOrQuitsNothing) {

@@ -11,13 +11,6 @@ std::string logInSignature(const std::string& name, const std::string& passwordM
     return md5("login:" + name + ":" + passwordMd5 + ":" + StandIn::kTime + ":corvane-local");
 }
 
-TEST(SignatureTest, DigestsAreLowercaseHexMd5AndTemplatesFillByName) {
-    EXPECT_EQ(signature::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(signature::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
-    EXPECT_EQ(signature::fill("a:{x}:{y}:{zz}:b", {{"x", "1"}, {"y", "{x}"}}), "a:1:{x}:{zz}:b");
-    EXPECT_EQ(signature::fill("open{", {}), "open{");
-}
-
 TEST_F(LoginServerTest, RegisteringGivesTheAccountAndTheZonesAndAGivenNameIsTaken) {
     const Json::Value reply = login(
         {{"cmdid", "800"}, {"username", "wanderer"}, {"passwd", md5(kPassword)}, {"email", "a@b"}, {"time", kTime}});

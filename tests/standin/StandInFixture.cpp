@@ -4,6 +4,7 @@
 #include "Engine/Core/FileUtils.h"
 #include "Platform/Settings.h"
 #include "StandIn/Signature.h"
+#include "Util/Md5.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -84,7 +85,7 @@ std::string textAt(const std::vector<uint8_t>& bytes, size_t offset, size_t size
 }
 
 std::string md5(const std::string& text) {
-    return signature::md5Hex(text);
+    return md5Hex(text);
 }
 
 GameClient::GameClient(uint16_t port) {
@@ -280,4 +281,21 @@ std::optional<GameClient::Frame> StandIn::gameLogin(GameClient& client, uint32_t
     body.resize(body.size() + 20, 0);
     client.send(500, roleId, body);
     return client.receiveCommand(500);
+}
+
+void PlayingStandIn::enter(const std::string& name, const std::string& nick) {
+    std::tie(accountId, roleId) = player(name, nick);
+    client = std::make_unique<GameClient>(game->port());
+    ASSERT_TRUE(gameLogin(*client, accountId, roleId));
+}
+
+GameClient::Frame PlayingStandIn::request(uint16_t cmd, const std::vector<uint32_t>& words) {
+    std::vector<uint8_t> body;
+    for (const uint32_t word : words) {
+        putWord(body, word);
+    }
+    client->send(cmd, roleId, body);
+    std::optional<GameClient::Frame> reply = client->receiveCommand(cmd);
+    EXPECT_TRUE(reply) << cmd;
+    return reply.value_or(GameClient::Frame{});
 }

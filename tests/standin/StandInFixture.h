@@ -91,6 +91,19 @@ protected:
     std::unique_ptr<LoginServer> loginServer;
 };
 
+/// The stand-in with one player logged in to the game server, and requests made of plain words.
+class PlayingStandIn : public StandIn {
+protected:
+    /// Makes the player's account and role and logs the role in.
+    void enter(const std::string& name, const std::string& nick);
+    /// Sends the words as the command's body and waits for its reply (an empty frame when none came).
+    GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words);
+
+    uint32_t accountId = 0;
+    uint32_t roleId = 0;
+    std::unique_ptr<GameClient> client;
+};
+
 /// Little-endian words, for bodies written by hand.
 void putWord(std::vector<uint8_t>& bytes, uint32_t value);
 void putFloat(std::vector<uint8_t>& bytes, float value);

@@ -13,7 +13,7 @@ constexpr unsigned kStageTask = 2;
 constexpr uint32_t kBadData = 10009;
 constexpr uint32_t kTooFew = 10025;
 
-class SweepCommandsTest : public StandIn {
+class SweepCommandsTest : public PlayingStandIn {
 protected:
     /// The stage of the main line's stage task.
     uint32_t stage = 0;
@@ -23,33 +23,16 @@ protected:
         const TaskConfig_t* task = GameData::getTaskConf(kStageTask);
         ASSERT_NE(task, nullptr);
         stage = static_cast<uint32_t>(task->needID);
-        std::tie(accountId, roleId) = player("sweeper", "扫");
-        client = std::make_unique<GameClient>(game->port());
-        ASSERT_TRUE(gameLogin(*client, accountId, roleId));
+        enter("sweeper", "扫");
         Roles::Role role = saves->roles.load(roleId).value();
         role.energy = 12;
         role.gold = 30;
         saves->roles.save(role);
     }
 
-    GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words) {
-        std::vector<uint8_t> body;
-        for (const uint32_t word : words) {
-            putWord(body, word);
-        }
-        client->send(cmd, roleId, body);
-        std::optional<GameClient::Frame> reply = client->receiveCommand(cmd);
-        EXPECT_TRUE(reply) << cmd;
-        return reply.value_or(GameClient::Frame{});
-    }
-
     void win(uint32_t stageId) {
         saves->database.exec("INSERT INTO missions (role_id, mission_id, stars) VALUES (?, ?, 3)", {roleId, stageId});
     }
-
-    uint32_t accountId = 0;
-    uint32_t roleId = 0;
-    std::unique_ptr<GameClient> client;
 };
 
 TEST_F(SweepCommandsTest, OnlyAWonStageIsSweptAndOnlyWithTheEnergyForEveryRound) {

@@ -15,24 +15,11 @@ constexpr uint32_t kFirstTask = 1;
 constexpr uint32_t kBadData = 10009;
 constexpr uint32_t kNoGold = 10013;
 
-class TaskCommandsTest : public StandIn {
+class TaskCommandsTest : public PlayingStandIn {
 protected:
     void SetUp() override {
         StandIn::SetUp();
-        std::tie(accountId, roleId) = player("walker", "行");
-        client = std::make_unique<GameClient>(game->port());
-        ASSERT_TRUE(gameLogin(*client, accountId, roleId));
-    }
-
-    GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words) {
-        std::vector<uint8_t> body;
-        for (const uint32_t word : words) {
-            putWord(body, word);
-        }
-        client->send(cmd, roleId, body);
-        std::optional<GameClient::Frame> reply = client->receiveCommand(cmd);
-        EXPECT_TRUE(reply) << cmd;
-        return reply.value_or(GameClient::Frame{});
+        enter("walker", "行");
     }
 
     /// The task records of a list body: {id, accept state, progress, goal}.
@@ -45,10 +32,6 @@ protected:
         }
         return tasks;
     }
-
-    uint32_t accountId = 0;
-    uint32_t roleId = 0;
-    std::unique_ptr<GameClient> client;
 };
 
 TEST_F(TaskCommandsTest, ANewRoleIsOfferedTheFirstTaskAndAcceptsItOnce) {
