@@ -21,7 +21,7 @@
 namespace {
 
 /// What a role's open battle waits for; at most one battle is open per role.
-enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 4 };
+enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 4, Divined = 5 };
 
 /// Every battle costs what one round of a sweep costs.
 constexpr uint32_t kEnergyPerBattle = 5;
@@ -45,10 +45,12 @@ struct BallotTier {
     float multiplier;
     uint32_t silver;
     uint32_t gold;
+    /// The VIP function that unlocks the tier, 0 for none.
+    int vipFunction;
 };
-/// The plain divination, twice for silver, three and five times for gold: the prices the panel checks.
-constexpr std::array<BallotTier, 4> kBallotTiers = {BallotTier{1.0f, 0, 0}, BallotTier{2.0f, 1000, 0},
-                                                    BallotTier{3.0f, 0, 20}, BallotTier{5.0f, 0, 100}};
+/// The plain divination, twice for silver, three and five times for gold at VIP levels: what the panel checks.
+constexpr std::array<BallotTier, 4> kBallotTiers = {BallotTier{1.0f, 0, 0, 0}, BallotTier{2.0f, 1000, 0, 0},
+                                                    BallotTier{3.0f, 0, 20, 15}, BallotTier{5.0f, 0, 100, 16}};
 
 constexpr uint32_t kArenaWinSilver = 1000;
 constexpr uint32_t kArenaWinPower = 10;
@@ -246,7 +248,8 @@ GameReply over(GameRequest& request) {
     for (const item_unit_t& item : in.items) {
         saved = saved && grantItem(saves, *role, item);
     }
-    OpenBattle next{in.mission_id, Pending::Ballot, 0, {}};
+    // After a win the drops wait for a divination; a first clear waits for its card instead.
+    OpenBattle next{in.mission_id, Pending::Ballot, 0, {in.items.begin(), in.items.end()}};
     if (won) {
         const std::vector<item_unit_t> prizes = roll(mission->passPrize, mission->passChangePrize);
         out.rewards.assign(prizes.begin(), prizes.end());
@@ -262,7 +265,6 @@ GameReply over(GameRequest& request) {
             next = {in.mission_id, Pending::Card, 0, {out.first_clear_cards.begin(), out.first_clear_cards.end()}};
         } else {
             out.result = BattleOverResult::Won;
-            next.prizes.assign(out.rewards.begin(), out.rewards.end());
         }
         saved = saved && recordWin(saves, roleId, in.mission_id, out.grade);
     }
@@ -329,22 +331,40 @@ GameReply ballot(GameRequest& request) {
     const uint32_t roleId = request.connection.roleId;
     std::optional<OpenBattle> open = openBattle(saves.database, roleId);
     std::optional<Roles::Role> role = saves.roles.load(roleId);
-    if (!open || open->state != Pending::Ballot || !role || in.tier >= kBallotTiers.size()) {
+    const bool divined = open && open->state == Pending::Divined;
+    if (!open || (open->state != Pending::Ballot && !divined) || !role || in.tier >= kBallotTiers.size()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_ballot_out out;
+    out.multiplier = kBallotTiers.front().multiplier;
+    out.items.assign(open->prizes.begin(), open->prizes.end());
+    // A battle's drops are multiplied once; after that the panel can only take them.
+    if (in.tier == 0) {
+        if (!closeBattle(saves.database, roleId)) {
+            return refuse(code::kBadData);
+        }
+        return replyWith(out);
+    }
+    if (divined) {
         return refuse(code::kBadData);
     }
     const BallotTier& tier = kBallotTiers.at(in.tier);
+    if (tier.vipFunction != 0 &&
+        GameData::getVipFunction(static_cast<int>(request.connection.vipLevel), tier.vipFunction) == 0) {
+        return refuse(code::kNoVip);
+    }
     if (role->silver < tier.silver) {
         return refuse(code::kNoSilver);
     }
     if (role->gold < tier.gold) {
         return refuse(code::kNoGold);
     }
-    // The battle's rewards were granted once with the report; the divination adds the further copies.
+    // The drops were granted once with the report; the divination adds the further copies.
     const auto extra = static_cast<uint32_t>(tier.multiplier) - 1;
-    cli_user_ballot_out out;
     out.multiplier = tier.multiplier;
     out.silver_spent = tier.silver;
     out.gold_spent = tier.gold;
+    out.items.clear();
     Database::Transaction transaction(saves.database);
     role->silver -= tier.silver;
     role->gold -= tier.gold;
@@ -356,7 +376,8 @@ GameReply ballot(GameRequest& request) {
         }
         out.items.push_back({item.item_id, item.count * (extra + 1)});
     }
-    if (!saved || !saves.roles.save(*role) || !closeBattle(saves.database, roleId) || !transaction.commit()) {
+    const OpenBattle taken{open->missionId, Pending::Divined, 0, {out.items.begin(), out.items.end()}};
+    if (!saved || !saves.roles.save(*role) || !saveBattle(saves.database, roleId, taken) || !transaction.commit()) {
         return refuse(code::kBagFull);
     }
     return replyWith(out);

@@ -86,6 +86,7 @@ inline constexpr uint32_t kNoSilver = 10008;
 inline constexpr uint32_t kBadData = 10009;
 inline constexpr uint32_t kNoGold = 10013;
 inline constexpr uint32_t kBagFull = 10016;
+inline constexpr uint32_t kNoVip = 10017;
 inline constexpr uint32_t kNoEnergy = 10018;
 inline constexpr uint32_t kTooFew = 10025;
 } // namespace code

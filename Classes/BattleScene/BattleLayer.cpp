@@ -8,6 +8,7 @@
 #include "BattleScene/HpBarBase.h"
 #include "BattleScene/HpBarLayer.h"
 #include "BattleScene/PartnerHpBarLayer.h"
+#include "BattleScene/SubLayer/PnlPanelDivinationResult.h"
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
 #include "BattleScene/UiControlLayer.h"
@@ -546,6 +547,20 @@ void BattleLayer::onBattleLose(int kind) {
     }
     panel->setKind(kind);
     addChild(panel, kZResult, kTagResult);
+}
+
+void BattleLayer::onDivination() {
+    PnlPanelDivinationResult* panel =
+        m_map && !m_map->getItemMap().empty()
+            ? PnlPanelDivinationResult::load("PnlSkillMissionResource/PnlPanelDivinationResult.ccbi", this)
+            : nullptr;
+    if (!panel) {
+        GameManager::sharedInstance()->replaceScene(kSceneCommunity, true,
+                                                    PnlPanelDivinationResult::kSkillMissionPanel);
+        return;
+    }
+    addChild(panel, kZResult, kTagResult);
+    panel->createMapAward(m_map->getItemMap());
 }
 
 void BattleLayer::onShowAttackRect(engine::Node* /*sender*/) {

@@ -11,7 +11,16 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+/// Whether the node or one below it shows the text.
+inline bool showsText(const engine::Node* node, std::string_view text) {
+    if (node->getDisplayedText() == text) {
+        return true;
+    }
+    return std::ranges::any_of(node->getChildren(), [text](const auto& child) { return showsText(child.get(), text); });
+}
 
 /// One finger through the real dispatcher; each step plays a frame after it, so that what it changed takes effect.
 class Finger {

@@ -16,6 +16,7 @@ constexpr uint16_t kArenaOver = 646;
 constexpr uint32_t kStage = 11;
 constexpr uint32_t kBadData = 10009;
 constexpr uint32_t kNoGold = 10013;
+constexpr uint32_t kNoVip = 10017;
 constexpr uint32_t kNoEnergy = 10018;
 constexpr uint32_t kLost = 0;
 constexpr uint32_t kWon = 1;
@@ -184,23 +185,34 @@ TEST_F(BattleCommandsTest, TheCardPrizeChargesTheThrowOutsAndIsGrantedOnce) {
     EXPECT_EQ(countOf(card.id), held[card.id] + card.count);
 }
 
-TEST_F(BattleCommandsTest, TheBallotMultipliesTheLastWinsRewardsOnceForItsPrice) {
+TEST_F(BattleCommandsTest, TheBallotMultipliesAWinsDropsOnceForItsPriceAndThenOnlyTakesThem) {
+    constexpr uint32_t kDrop = 10002;
     ASSERT_EQ(request(kBattleStart, {kStage}).head.ret, 0u);
     parse(report(kStage, kWon, 0, 0, 0).body);
     ASSERT_EQ(request(kBattleStart, {kStage}).head.ret, 0u);
-    const BattleOver won = parse(report(kStage, kWon, 0, 0, 0).body);
-    ASSERT_FALSE(won.rewards.empty());
-    const Item reward = won.rewards.front();
-    const uint32_t held = countOf(reward.id);
+    const uint32_t held = countOf(kDrop);
+    parse(report(kStage, kWon, 0, 0, 0, kDrop).body);
+    ASSERT_EQ(countOf(kDrop), held + 1);
     const Attributes before = attributes();
 
+    // A new role has no VIP level for the gold tiers.
+    EXPECT_EQ(request(kBallot, {2}).head.ret, kNoVip);
     const GameClient::Frame twice = request(kBallot, {1});
     ASSERT_EQ(twice.head.ret, 0u);
     EXPECT_FLOAT_EQ(floatAt(twice.body, 0), 2.0f);
     EXPECT_EQ(wordAt(twice.body, 4), 1000u);
     EXPECT_EQ(wordAt(twice.body, 8), 0u);
+    size_t at = 12;
+    EXPECT_EQ(itemsAt(twice.body, at), (std::vector<Item>{{kDrop, 2}}));
     EXPECT_EQ(attributes().silver, before.silver - 1000);
-    EXPECT_GE(countOf(reward.id), held + reward.count);
+    EXPECT_EQ(countOf(kDrop), held + 2);
+
+    EXPECT_EQ(request(kBallot, {1}).head.ret, kBadData);
+    const GameClient::Frame taken = request(kBallot, {0});
+    ASSERT_EQ(taken.head.ret, 0u);
+    EXPECT_EQ(wordAt(taken.body, 4), 0u);
+    EXPECT_EQ(attributes().silver, before.silver - 1000);
+    EXPECT_EQ(countOf(kDrop), held + 2);
     EXPECT_EQ(request(kBallot, {0}).head.ret, kBadData);
 }
 
