@@ -8,6 +8,7 @@
 #include "Community/SettingsLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
+#include "Community/Task/PnlMainTaskLayer.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
 #include "Engine/Scene/Layer.h"
@@ -67,6 +68,13 @@ const std::vector<MenuScreen>& rows() {
          .showTab = nullptr},
         {.tag = kMenuWorldMap,
          .build = [](CommunityLayer& hub) -> Node* { return PnlMap::load(PnlMap::kFile, &hub); },
+         .placement = MenuPlacement::kOwn,
+         .tutorial = {},
+         .setUp = nullptr,
+         .showParameter = nullptr,
+         .showTab = nullptr},
+        {.tag = kMenuTask,
+         .build = [](CommunityLayer& hub) -> Node* { return PnlMainTaskLayer::load(PnlMainTaskLayer::kFile, &hub); },
          .placement = MenuPlacement::kOwn,
          .tutorial = {},
          .setUp = nullptr,
