@@ -149,7 +149,7 @@ TEST(ShippedUnits, EveryUnitHasSevenReactionsAndEveryPartnerItsSkillSwing) {
         EXPECT_EQ(unit.beHit.size(), 7u) << id;
         EXPECT_FALSE(unit.attacks.empty()) << id;
     }
-    for (int id : {1, 2}) {
+    for (int id : {1001, 1002}) {
         const PartnerConf_t* partner = GameData::getPartnerConf(id);
         ASSERT_NE(partner, nullptr) << id;
         const UnitResource_t* look =

@@ -24,6 +24,8 @@ constexpr int kFirstItemId = 10;
 constexpr int kFirstTownStageId = 10;
 constexpr int kStageIdLimit = 10001;
 constexpr int kBranchTask = 701;
+// Partner ids start above every profession, so that a unit id names a partner or a profession, never both.
+constexpr int kFirstPartner = 1001;
 constexpr unsigned kLastActiveSkill = 7;
 constexpr unsigned kSkillIdFactor = 1000;
 enum FinishType { kKill = 1, kStage = 2, kCollect = 3, kTalk = 4 };
@@ -191,6 +193,24 @@ TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
     EXPECT_THAT(finishTypes, testing::ElementsAre(kKill, kStage, kCollect, kTalk));
     const TutorialConfig_t* first = GameData::getTutorialConfByStep(1);
     ASSERT_NE(first, nullptr);
+}
+
+TEST_F(SampleWorld, PartnersAreNumberedWithoutGapsFromTheirFirstIdAndHaveTheirHeadsCardsAndRelations) {
+    const auto& partners = GameData::getPartnerMap();
+    ASSERT_FALSE(partners.empty());
+    int expected = kFirstPartner;
+    for (const auto& [id, partner] : partners) {
+        EXPECT_EQ(id, expected++);
+        EXPECT_TRUE(built(engine::format("headicon/headicon_%d.png", id))) << "partner " << id;
+        const item* card = GameData::getItem(partner.item_id);
+        ASSERT_NE(card, nullptr) << "partner " << id;
+        EXPECT_EQ(card->partnerID, id);
+        for (const auto& relation : partner.relations) {
+            for (const int other : relation.relate_partner) {
+                EXPECT_TRUE(other == 0 || partners.contains(other)) << "partner " << id << " names " << other;
+            }
+        }
+    }
 }
 
 TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {

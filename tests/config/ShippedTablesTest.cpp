@@ -128,10 +128,10 @@ TEST_F(ShippedTables, LevelsFollowTheirCumulativeExperience) {
 }
 
 TEST_F(ShippedTables, PartnerAttributesScaleTheProfessionsBaseByThePartnersFactor) {
-    // Partner 2 is of profession 1 with factor 1.2; the base at level 1 is life 500, outer attack 60, outer defence
+    // Partner 1002 is of profession 1 with factor 1.2; the base at level 1 is life 500, outer attack 60, outer defence
     // 30, inner attack 20, inner defence 20, crit 10, toughness 10.
     RoleAttrConf_t out;
-    ASSERT_EQ(GameData::getPartnerAttrConf(1, 2, &out), &out);
+    ASSERT_EQ(GameData::getPartnerAttrConf(1, 1002, &out), &out);
 
     EXPECT_EQ(out.life, 360 + 200);
     EXPECT_EQ(out.outAttack, 86 + 30);
@@ -143,7 +143,7 @@ TEST_F(ShippedTables, PartnerAttributesScaleTheProfessionsBaseByThePartnersFacto
     EXPECT_FLOAT_EQ(out.maxLife, 6000.0f);
     EXPECT_FLOAT_EQ(out.maxOutAttack, 1728.0f);
     EXPECT_FLOAT_EQ(out.maxToughness, 360.0f);
-    EXPECT_EQ(GameData::getPartnerAttrConf(61, 2, &out), nullptr);
+    EXPECT_EQ(GameData::getPartnerAttrConf(61, 1002, &out), nullptr);
     EXPECT_EQ(GameData::getPartnerAttrConf(1, 9, &out), nullptr);
 }
 
