@@ -224,7 +224,7 @@ TEST_F(BoxLooks, GoodsCount) {
 }
 
 TEST_F(BoxLooks, GetPartner) {
-    showBox("get-partner", GetPartnerMessageBox::create(2));
+    showBox("get-partner", GetPartnerMessageBox::create(1002));
 }
 
 TEST_F(BoxLooks, RankAward) {
@@ -267,7 +267,7 @@ TEST_F(BoxLooks, Tips) {
     partner->setPosition(790, 330);
     scene->addChild(partner);
 
-    Retained<PartnerData> owner = PartnerData::create(2);
+    Retained<PartnerData> owner = PartnerData::create(1002);
     owner->equippedSkill.skill_id = 50001;
     owner->equippedSkill.exp = 2500;
     SkillTips* skill = SkillTips::create();

@@ -258,7 +258,7 @@ protected:
 } // namespace
 
 TEST_F(TownBoxes, ANewPartnerLeadsToThePartnerHubOnItsTab) {
-    Retained<GetPartnerMessageBox> box = open(GetPartnerMessageBox::create(1));
+    Retained<GetPartnerMessageBox> box = open(GetPartnerMessageBox::create(1001));
     EXPECT_FALSE(box->getOkButton()->isVisible());
     std::vector<std::string> texts;
     for (const auto& child : box->getWindow()->getChildren()) {

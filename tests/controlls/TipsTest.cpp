@@ -345,7 +345,7 @@ TEST_F(Tips, TwoCardsStandSideBySideTenPointsApartWithTheirTopsAligned) {
 TEST_F(Tips, TakingAPartnerAlongShowsTheNewPartnerAndClosesTheTip) {
     PartnerTips* card = PartnerTips::create();
     card->setContent({8, 60001, 1});
-    EXPECT_EQ(card->getPartnerId(), 1);
+    EXPECT_EQ(card->getPartnerId(), 1001);
     EXPECT_THAT(textsOf(card), Contains("唐婉"));
     EXPECT_THAT(textsOf(card), Contains("品质：绿色"));
     EXPECT_THAT(textsOf(card), Contains("武道"));
@@ -361,7 +361,7 @@ TEST_F(Tips, TakingAPartnerAlongShowsTheNewPartnerAndClosesTheTip) {
 }
 
 TEST_F(Tips, ASkillTipShowsTheLevelOnItsIconAndHandsBothButtonsToTheOwner) {
-    Retained<PartnerData> partner = PartnerData::create(2);
+    Retained<PartnerData> partner = PartnerData::create(1002);
     partner->equippedSkill.skill_id = 50001;
     partner->equippedSkill.exp = 2500;
     SkillTips* card = SkillTips::create();
