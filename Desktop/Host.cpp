@@ -152,6 +152,9 @@ void Host::drawFrame() {
         m_renderer->setViewport(running.getWinSize(), running.getFrameSize());
         m_renderer->render(running.frameDrawList());
         SDL_GL_SwapWindow(m_sdl->window);
+        if (m_display == Display::Offscreen) {
+            m_renderer->finish();
+        }
     }
     // Ask the window for text only while an edit box has the focus, so that keys stay keys otherwise.
     const bool wantsText = engine::TextInput::sharedInstance()->receiver() != nullptr;

@@ -318,6 +318,12 @@ bool joins(const DrawList::Command& batch, const DrawList::Command& next) {
 
 } // namespace
 
+void Renderer::finish() {
+    if (m_gpu->ready) {
+        glFinish();
+    }
+}
+
 void Renderer::render(const DrawList& list, Rgba clear) {
     Gpu& gpu = *m_gpu;
     m_stats = {};

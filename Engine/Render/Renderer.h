@@ -33,6 +33,9 @@ public:
     Size viewportPixels() const;
 
     void render(const DrawList& list, Rgba clear = {0, 0, 0, 255});
+    /// Waits until GL has drawn the frame. A window's swap lets the driver retire its frames; a framebuffer that is
+    /// never swapped needs this, or a software driver keeps every frame's vertices queued (gigabytes in a town).
+    void finish();
     /// Draws the list into the texture's pixels, the list's points being the texture's pixels, and reads them back.
     bool renderToTexture(const DrawList& list, Texture& target, Rgba clear = {0, 0, 0, 0});
     /// The framebuffer's pixels in a rectangle of pixels from the lower left; RGBA rows, the top row first.
