@@ -19,6 +19,11 @@ constexpr float kBlinkSeconds = 1;
 constexpr uint32_t kBlinks = 3;
 constexpr engine::Color kMoving{255, 0, 0};
 constexpr engine::Color kResting{255, 255, 255};
+// The picture under the filling is the bar's own, darkened into its empty track, so that the bar reads as a share.
+constexpr engine::Color kTrackShade{70, 58, 46};
+// A dark outline keeps the white and the red figures legible over a light filling.
+constexpr engine::Color kLabelOutline{40, 24, 10};
+constexpr float kLabelOutlineWidth = 2;
 
 } // namespace
 
@@ -27,6 +32,7 @@ bool ExpBar::init(const char* barImage) {
     if (engine::Sprite* own = engine::Sprite::create(image)) {
         setDisplayFrame(own->displayFrame());
     }
+    setColor(kTrackShade);
     m_bar = engine::ProgressTimer::create(engine::Sprite::create(image));
     m_bar->setType(engine::ProgressTimer::Type::Bar);
     m_bar->setMidpoint({0, 0});
@@ -35,6 +41,7 @@ bool ExpBar::init(const char* barImage) {
     m_bar->setPosition(size.width / 2, size.height / 2);
     addChild(m_bar);
     m_label = engine::LabelTTF::create("", "Arial", kLabelSize);
+    m_label->enableStroke(kLabelOutline, kLabelOutlineWidth);
     m_label->setPosition(size.width / 2, size.height / 2);
     addChild(m_label);
     scheduleUpdate();

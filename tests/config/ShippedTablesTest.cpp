@@ -214,7 +214,8 @@ TEST_F(ShippedTables, SkillsKnowTheirLevelsProfessionsAndPrerequisites) {
     EXPECT_EQ(GameData::getPartnerSkillLvByExp(50001, 299), 2u);
     EXPECT_EQ(GameData::getPartnerSkillLvByExp(50001, 5500), 10u);
     EXPECT_EQ(GameData::getPartnerSkillExpByLv(50001, 3), 300u);
-    EXPECT_THAT(GameData::getPartnerSkillConf(50001)->resources, ElementsAre("action/effect_dart.plist"));
+    EXPECT_THAT(GameData::getPartnerSkillConf(50001)->resources,
+                ElementsAre("action/throw_1_fly.plist", "action/throw_1_hit.plist"));
 }
 
 TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {

@@ -83,7 +83,7 @@ TEST_F(StoryLooks, TownControlsAndLabels) {
           {280, 500});
     place(MaterialButton::create("public/public_frame_2.png", "public/public_frame_5.png", "item_20001.png", 5, 5, -10),
           {420, 500});
-    ExpBar* bar = place(ExpBar::create("PnlCommunityResource/progress_bar.png"), {700, 500});
+    ExpBar* bar = place(ExpBar::create("public/public_exp_bar.png"), {560, 500});
     bar->setValue(ExpValue{150}, ExpTotal{200}, ExpStart::FromZero);
     place(ColorLabelTTF::create("消耗$100$银两，获得$5$点内力", Color{255, 255, 255},
                                 {Color{255, 250, 0}, Color{0, 255, 0}}, "Arial", 24),
@@ -93,4 +93,8 @@ TEST_F(StoryLooks, TownControlsAndLabels) {
     seconds(1.2);
     shoot("town-controls");
     EXPECT_EQ(bar->getLabel()->getString(), "150/200");
+    // Three quarters of the 300-pixel bar from its left end are filled; the last quarter shows the darker track.
+    const Rgba filled = at({560 + 40, 507});
+    const Rgba empty = at({560 + 280, 507});
+    EXPECT_GT(brightness(filled), brightness(empty) + 200);
 }
