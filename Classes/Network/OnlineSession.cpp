@@ -139,6 +139,8 @@ void OnlineManager::userLoginToOnlineCbk([[maybe_unused]] const cli_proto_head_t
 
     HeroData* hero = user->getHero();
     hero->setRoleId(reply.hero_id);
+    // A hero is drawn with the animation set of his profession.
+    hero->resourceId = reply.hero_id;
     hero->setExp(reply.exp);
     hero->base.name = engine::utf8::cutToBytes(reply.role_name.view(), kHeroNameBytes);
     hero->setInForceExp(reply.force_exp);

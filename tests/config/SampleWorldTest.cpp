@@ -145,6 +145,30 @@ TEST_F(SampleWorld, StagesNameTheirBackdropsMonstersAndTheirUnits) {
     }
 }
 
+// A stage is won when "killCnt" units of the kind "winType" have died; the hero's kind 0 never counts, so such a stage
+// would be won at its first kill.
+TEST_F(SampleWorld, EveryStageIsWonByKillsThatItsWavesCanBring) {
+    constexpr int kHeroKind = 0;
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        if (mission.id == 0) {
+            continue;
+        }
+        const std::string where = "stage " + std::to_string(mission.id);
+        EXPECT_NE(mission.winType, kHeroKind) << where;
+        EXPECT_GE(mission.killCnt, 1) << where;
+        int brought = 0;
+        for (const MissionStage_t& stage : mission.stages) {
+            for (const std::vector<MonsterUnit>& clip : stage.clips) {
+                for (const MonsterUnit& unit : clip) {
+                    const MonsterUnitConf* monster = GameData::getMonsterConf(unit.id);
+                    brought += monster && monster->kind == mission.winType ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GE(brought, mission.killCnt) << where;
+    }
+}
+
 TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
     unsigned last = 0;
     for (unsigned id = 1; GameData::getTaskConf(id); ++id) {

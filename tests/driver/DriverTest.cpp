@@ -167,6 +167,22 @@ TEST(Driver, StepsOnTheWorldOutsideGoToItAndItsRefusalEndsTheJourney) {
     EXPECT_NE(journey.driver.tree().find("\"开始游戏\""), std::string::npos) << "the tap after the failure ran";
 }
 
+TEST(Driver, ARepeatPlaysItsRoundsAndStopsBeforeTheRoundAfterItsTargetShows) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    int rounds = 0;
+    journey.driver.setWorld([&](const drive::Step&) -> std::string {
+        ++rounds;
+        return {};
+    });
+    EXPECT_TRUE(journey.play("repeat 3\nserver down\nend\n")) << journey.driver.failure();
+    EXPECT_EQ(rounds, 3);
+    rounds = 0;
+    EXPECT_TRUE(journey.play("repeat 5 until \"已开始\"\nserver down\ntap @BtnBegin\nend\nwait \"已开始\"\n"))
+        << journey.driver.failure();
+    EXPECT_EQ(rounds, 1);
+}
+
 TEST(PrivateServer, StopsAndComesBackOnTheSamePortsWithItsSaves) {
     TempFolder data;
     drive::PrivateServer server;

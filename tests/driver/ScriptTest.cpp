@@ -57,6 +57,47 @@ alongside "walker.drive"
     EXPECT_EQ((*steps)[19].kind, Step::Kind::Alongside);
 }
 
+TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
+    std::string problem;
+    const auto steps = parseScript(R"(down 1 180 106
+repeat 40 until PnlPanelVictoryNew
+  repeat 2
+    down 2 885 105
+    up 2 885 105
+  end
+  frames 5
+end
+repeat 3 until "胜利"
+end
+up 1 180 106
+wait @BtnClose
+gone @BtnClose
+)",
+                                   problem);
+    ASSERT_TRUE(steps) << problem;
+    ASSERT_EQ(steps->size(), 6u);
+    const Step& outer = (*steps)[1];
+    EXPECT_EQ(outer.kind, Step::Kind::Repeat);
+    EXPECT_EQ(outer.amount, 40);
+    EXPECT_EQ(outer.target, Step::Target::ClassName);
+    EXPECT_EQ(outer.text, "PnlPanelVictoryNew");
+    ASSERT_EQ(outer.body.size(), 2u);
+    EXPECT_EQ(outer.body[0].kind, Step::Kind::Repeat);
+    EXPECT_EQ(outer.body[0].target, Step::Target::None);
+    ASSERT_EQ(outer.body[0].body.size(), 2u);
+    EXPECT_EQ(outer.body[0].body[1].kind, Step::Kind::Up);
+    EXPECT_EQ(outer.body[0].body[1].line, 5);
+    EXPECT_EQ(outer.body[1].kind, Step::Kind::Frames);
+    EXPECT_EQ((*steps)[2].target, Step::Target::Text);
+    EXPECT_EQ((*steps)[2].text, "胜利");
+    EXPECT_TRUE((*steps)[2].body.empty());
+    EXPECT_EQ((*steps)[3].line, 11);
+    for (const Step& step : {(*steps)[4], (*steps)[5]}) {
+        EXPECT_EQ(step.target, Step::Target::Member);
+        EXPECT_EQ(step.text, "BtnClose");
+    }
+}
+
 TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "line 1: tap takes"},
@@ -67,13 +108,20 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"seconds -1", "line 1: seconds takes a number"},
         {"type plain", "line 1: type takes a quoted text"},
         {"tree now", "line 1: tree takes nothing"},
-        {"gone @BtnBegin", "line 1: gone takes"},
+        {"gone @", "line 1: gone takes"},
+        {"gone BattleLayer", "line 1: gone takes"},
         {"server", "line 1: server takes down or up"},
         {"server \"down\"", "line 1: server takes down or up"},
         {"server sideways", "line 1: server takes down or up"},
         {"elsewhere kick.drive", "line 1: elsewhere takes a quoted journey"},
         {"elsewhere \"\"", "line 1: elsewhere takes a quoted journey"},
         {"alongside", "line 1: alongside takes a quoted journey"},
+        {"repeat\nend", "line 1: repeat takes a count"},
+        {"repeat 0\nend", "line 1: repeat takes a count"},
+        {"repeat 3 while \"x\"\nend", "line 1: repeat takes a count"},
+        {"repeat 3 until\nend", "line 1: repeat takes a count"},
+        {"tap 1 2\nend", "line 2: end without a repeat"},
+        {"repeat 2\nrepeat 2\nend", "line 1: repeat without an end"},
     };
     for (const auto& [script, says] : cases) {
         std::string problem;

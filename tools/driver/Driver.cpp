@@ -193,6 +193,21 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Tree:
         std::printf("%s", tree().c_str());
         return true;
+    case Step::Kind::Repeat:
+        for (long round = 0; round < std::lround(step.amount); ++round) {
+            if (step.target != Step::Target::None && find(step.target, step.text)) {
+                break;
+            }
+            for (const Step& inner : step.body) {
+                if (!perform(inner)) {
+                    return false;
+                }
+                if (const auto problems = m_log->take(); !problems.empty()) {
+                    return fail(inner, "the log says: " + problems.front());
+                }
+            }
+        }
+        return true;
     case Step::Kind::Server:
     case Step::Kind::Elsewhere:
     case Step::Kind::Alongside: {

@@ -71,8 +71,12 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"server", Step::Kind::Server},
         {"elsewhere", Step::Kind::Elsewhere},
         {"alongside", Step::Kind::Alongside},
+        {"repeat", Step::Kind::Repeat},
     };
     std::vector<Step> steps;
+    // The repeats still open, innermost last; their steps go into their bodies.
+    std::vector<Step> open;
+    const auto into = [&]() -> std::vector<Step>& { return open.empty() ? steps : open.back().body; };
     int lineNumber = 0;
     size_t start = 0;
     while (start <= text.size()) {
@@ -93,6 +97,15 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             continue;
         }
         const auto& [verb, quoted] = found->front();
+        if (verb == "end" && !quoted) {
+            if (open.empty() || found->size() != 1) {
+                return fail(open.empty() ? "end without a repeat" : "end takes nothing");
+            }
+            Step repeat = std::move(open.back());
+            open.pop_back();
+            into().push_back(std::move(repeat));
+            continue;
+        }
         const auto kind = kinds.find(verb);
         if (quoted || kind == kinds.end()) {
             return fail("no such command: " + verb);
@@ -119,15 +132,15 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
                 step.target = Step::Target::Point;
                 step.x = numbers[0];
                 step.y = numbers[1];
-            } else if (rest.size() == 1 && rest[0].first.starts_with('@') && step.kind == Step::Kind::Tap) {
+            } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
                 step.target = Step::Target::Member;
                 step.text = rest[0].first.substr(1);
             } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !allNumbers) {
                 step.target = Step::Target::ClassName;
                 step.text = rest[0].first;
             } else {
-                return fail(verb + " takes a quoted text" +
-                            (step.kind == Step::Kind::Tap    ? ", @member, or x y"
+                return fail(verb + " takes a quoted text, @member" +
+                            (step.kind == Step::Kind::Tap    ? ", or x y"
                              : step.kind == Step::Kind::Wait ? " or a class name"
                                                              : ""));
             }
@@ -169,6 +182,20 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             }
             step.text = rest[0].first;
             break;
+        case Step::Kind::Repeat: {
+            const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
+            if (!count || *count < 1 ||
+                (rest.size() != 1 && (rest.size() != 3 || rest[1].first != "until" || rest[1].second))) {
+                return fail("repeat takes a count and may add until with a quoted text or a class name");
+            }
+            step.amount = *count;
+            if (rest.size() == 3) {
+                step.target = rest[2].second ? Step::Target::Text : Step::Target::ClassName;
+                step.text = rest[2].first;
+            }
+            open.push_back(std::move(step));
+            continue;
+        }
         case Step::Kind::Background:
         case Step::Kind::Foreground:
         case Step::Kind::Tree:
@@ -177,7 +204,11 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             }
             break;
         }
-        steps.push_back(std::move(step));
+        into().push_back(std::move(step));
+    }
+    if (!open.empty()) {
+        problem = "line " + std::to_string(open.back().line) + ": repeat without an end";
+        return std::nullopt;
     }
     return steps;
 }

@@ -10,9 +10,9 @@ namespace drive {
 /// One line of a journey: what a player does or expects to see.
 struct Step {
     enum class Kind {
-        /// Until a visible node shows the text, or a node of the class is on screen.
+        /// Until a visible node shows the text, carries the member name, or a node of the class is on screen.
         Wait,
-        /// Until no visible node shows the text.
+        /// Until no visible node shows the text or carries the member name.
         Gone,
         /// A touch down and up on a text, a member or a point.
         Tap,
@@ -35,6 +35,9 @@ struct Step {
         /// Another player, on a fresh data folder and the same server, starts the journey named by `text` beside
         /// this one and plays on; the journey ends it when it ends, and fails if it failed before.
         Alongside,
+        /// The steps of `body`, `amount` times over, as a player repeats a gesture; with a target (`until`), it stops
+        /// before a round once a visible node shows the text or has the class.
+        Repeat,
     };
     /// What a wait or a tap looks for.
     enum class Target { None, Text, ClassName, Member, Point };
@@ -47,6 +50,8 @@ struct Step {
     int finger = 0;
     double amount = 0;
     int line = 0;
+    /// The steps that a repeat plays, up to its `end`.
+    std::vector<Step> body;
 };
 
 /// Reads a journey; on a line it cannot read, `problem` names the line and why.
