@@ -10,9 +10,10 @@
 
 namespace {
 
-constexpr int kFrame = 256;
-// The hip stands at 0.64 of the frame's height and the legs reach 72 below it: there lies the ground.
-constexpr double kGround = kFrame * 0.64 + 72;
+// The frame of every fighting unit's sheets, wide enough for the lunge of a cut.
+constexpr int kFrame = 480;
+// The hip stands 36 below the frame's middle and the legs reach 72 below it: there lies the ground.
+constexpr double kGround = kFrame / 2.0 + 36 + 72;
 // Outlines and their soft edge reach two pixels further.
 constexpr double kToe = 2;
 constexpr int kSteps = 9;
@@ -27,7 +28,7 @@ TEST(Figures, EveryPoseStaysInItsFrameAndAboveTheGround) {
     const char* poses[] = {"stand", "run", "jump", "attack", "hit", "fall", "lie", "getup", "roll"};
     const char* dresses[] = {R"(weapon="sword")", R"(weapon="spear" headwear="helmet")",
                              R"(weapon="fan" headwear="hat")"};
-    std::string sheet = "<sheet>\n";
+    std::string sheet = engine::format("<sheet size=\"%d\">\n", kFrame);
     for (const char* pose : poses) {
         for (size_t dress = 0; dress < std::size(dresses); ++dress) {
             sheet += engine::format(

@@ -1,0 +1,73 @@
+#include "Engine/Core/FileUtils.h"
+#include "Engine/Scene/SpriteFrame.h"
+#include "Engine/Scene/SpriteFrameCache.h"
+#include "ResourcesManager/UnitResource.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+// A blow is drawn as reaching where it hits: the weapon is part of the figure.
+constexpr float kReachTolerance = 8;
+// The attack's hitting frames are the second of its three animations.
+constexpr size_t kHittingFrames = 1;
+
+// How far forward of the frame's middle a frame draws anything, from its trimmed rectangle (the sheets trim every
+// frame to what it draws).
+float forwardExtent(const SpriteFrame& frame) {
+    return frame.getOffset().x + frame.getRect().size.width / 2;
+}
+
+// Each combo and air attack of every shipped unit reaches, in its hitting frames, the far side of its attack
+// rectangle, which is measured from the middle of the frame moved by the unit's offset; and the weapon stays inside
+// its frame, since a drawing that touches the frame's edge was cut off. A skill's area is the skill's wave, shown by
+// its effects, and is not the weapon's.
+TEST(WeaponReach, EveryAttackDrawsItsWeaponAsFarAsItsRectangle) {
+    FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    UnitResource::purgeInstance();
+    const CapturedLog log;
+    UnitResource* units = UnitResource::sharedInstance();
+    ASSERT_TRUE(units->loadUnitResouceFromFile());
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    size_t checked = 0;
+    for (const auto& [id, unit] : units->units()) {
+        for (const std::string& sheet : unit.sources) {
+            cache->addSpriteFramesWithFile(sheet);
+        }
+        for (const auto* list : {&unit.attacks, &unit.airAttacks}) {
+            for (size_t n = 0; n < list->size(); ++n) {
+                const AttackInfo_t& attack = (*list)[n];
+                ASSERT_GT(attack.animations.size(), kHittingFrames) << id;
+                const AnimationInfo_t& hitting = attack.animations[kHittingFrames];
+                float reach = 0;
+                float half = 0;
+                for (unsigned i = 0; i < hitting.frameCount; ++i) {
+                    const std::string name = format("%s%04u.png", unit.resFile.c_str(), hitting.frameStart + i);
+                    const SpriteFrame* frame = cache->spriteFrameByName(name);
+                    ASSERT_NE(frame, nullptr) << name;
+                    reach = std::max(reach, forwardExtent(*frame));
+                    half = frame->getOriginalSize().width / 2;
+                    EXPECT_LT(forwardExtent(*frame), half - 1) << name << " is cut off at its frame's edge";
+                }
+                const float needed = unit.offPos.x + attack.attackRect.maxX();
+                EXPECT_GE(reach, needed - kReachTolerance)
+                    << "unit " << id << (list == &unit.attacks ? " attack " : " air attack ") << n << " reaches "
+                    << reach << " of " << needed;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 40u);
+    EXPECT_TRUE(log.problems().empty());
+    cache->removeSpriteFrames();
+    UnitResource::purgeInstance();
+}
+
+} // namespace
