@@ -29,6 +29,8 @@ constexpr int kFirstPartner = 1001;
 constexpr unsigned kLastActiveSkill = 7;
 constexpr unsigned kSkillIdFactor = 1000;
 enum FinishType { kKill = 1, kStage = 2, kCollect = 3, kTalk = 4 };
+// Only a Stage of type 1 makes its NPC start the talk.
+constexpr int kTalkStage = 1;
 
 /// The built game files, and the frame names of the sheets that hold icons.
 class SampleWorld : public testing::Test {
@@ -199,6 +201,7 @@ TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
         case kStage:
             EXPECT_NE(GameData::getBattleMission(task->needID), nullptr) << where;
             EXPECT_TRUE(task->npcID == 0 || task->npcID == task->needID) << where;
+            EXPECT_NE(task->stageType, kTalkStage) << where;
             for (const RoleTalk_t& line : task->talks) {
                 EXPECT_TRUE(line.talkRoleID == 0 || GameData::getMonsterConf(line.talkRoleID)) << where;
             }
@@ -209,6 +212,7 @@ TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
         case kTalk:
             EXPECT_NE(GameData::getNpcConf(task->needID), nullptr) << where;
             EXPECT_EQ(task->npcID, task->needID) << where;
+            EXPECT_EQ(task->stageType, kTalkStage) << where;
             break;
         default:
             ADD_FAILURE() << where << " has finish type " << task->finishType;
