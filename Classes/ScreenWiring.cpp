@@ -4,6 +4,7 @@
 #include "BattleScene/SportLayer.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Stage/PnlRaidsLayer.h"
 #include "Community/Task/NpcDialog.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/LoadingLayer.h"
@@ -37,6 +38,9 @@ void wireScreens() {
             login->removeLoginLayer();
         }
     });
+
+    flow->setSweepPanelBuilder(
+        [](engine::Object* owner) -> engine::Node* { return PnlRaidsLayer::load(PnlRaidsLayer::kFile, owner); });
 
     CmtMap::setNpcDialogBuilder(
         [](int npcId, const std::vector<engine::Retained<TaskState>>& markers) -> engine::Node* {

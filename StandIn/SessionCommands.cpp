@@ -109,6 +109,8 @@ GameReply login(GameRequest& request) {
     out.inner_defence = role->trained[4];
     out.force = role->trained[5];
     out.equipped_skills = role->skillSlots;
+    // A sweep went on while the player was away: the client asks for its rounds once it is in the town.
+    out.auto_battle = request.saves.database.first("SELECT 1 FROM sweeps WHERE role_id = ?", {roleId}) ? 1 : 0;
     for (const Roles::Entry& entry : request.saves.roles.equipment(roleId)) {
         if (entry.worn != 0) {
             out.equipment.push_back(pieceOf(entry));

@@ -4,6 +4,7 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Log.h"
 #include "Platform/Settings.h"
+#include "StandIn/ClockFile.h"
 #include "StandIn/GameServer.h"
 #include "StandIn/LoginCommands.h"
 #include "StandIn/LoginServer.h"
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +29,15 @@ constexpr uint16_t kDefaultLoginPort = 18080;
 
 constexpr const char* kUsage =
     "usage: corvane-server [--settings FILE] [--data-dir DIR] [--assets DIR] [--game-port N] [--login-port N]\n"
-    "                      [--developer]\n"
+    "                      [--developer] [--clock FILE]\n"
     "  --settings FILE   the signature templates and keys (default: the sample settings)\n"
     "  --data-dir DIR    where the saves live (default: $XDG_DATA_HOME/corvane/server)\n"
     "  --assets DIR      the built assets whose tables the servers read (default: this build's)\n"
     "  --game-port N     the game server's loopback port; 0 picks a free one (default 18090)\n"
     "  --login-port N    the login server's loopback port; 0 picks a free one (default 18080)\n"
     "  --developer       honour the developer's item grants\n"
+    "  --clock FILE      read the time from FILE, eight bytes of Unix seconds that the starter moves\n"
+    "                    (default: the system's clock)\n"
     "Once both listen, one line \"login PORT game PORT\" goes to standard output.\n";
 
 struct Options {
@@ -43,6 +47,7 @@ struct Options {
     uint16_t gamePort = kDefaultGamePort;
     uint16_t loginPort = kDefaultLoginPort;
     bool developer = false;
+    std::string clock;
 };
 
 std::string defaultDataDir() {
@@ -93,6 +98,8 @@ int main(int argc, char** argv) {
             options.dataDir = value;
         } else if (option == "--assets") {
             options.assets = value;
+        } else if (option == "--clock") {
+            options.clock = value;
         } else if (option == "--game-port" || option == "--login-port") {
             const std::optional<uint16_t> port = portOf(value);
             if (!port) {
@@ -104,6 +111,14 @@ int main(int argc, char** argv) {
         }
     }
 
+    std::unique_ptr<ClockFile> clock;
+    if (!options.clock.empty()) {
+        std::string problem;
+        clock = ClockFile::open(options.clock, problem);
+        if (!clock) {
+            return fail(problem);
+        }
+    }
     platform::Settings& settings = *platform::Settings::sharedSettings();
     if (!std::filesystem::is_regular_file(options.settings) || !settings.load(options.settings)) {
         return fail("cannot read the settings file " + options.settings);
@@ -126,6 +141,9 @@ int main(int argc, char** argv) {
     Saves saves;
     if (!saves.open(options.dataDir)) {
         return fail("cannot open the saves in " + options.dataDir);
+    }
+    if (clock) {
+        saves.now = [file = clock.get()] { return file->now(); };
     }
     GameServer game(saves);
     game.allowDeveloperGrants(options.developer);

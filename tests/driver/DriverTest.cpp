@@ -187,7 +187,7 @@ TEST(PrivateServer, StopsAndComesBackOnTheSamePortsWithItsSaves) {
     TempFolder data;
     drive::PrivateServer server;
     std::string problem;
-    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", data.path(), folders::assets(), problem))
+    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", data.path(), folders::assets(), 0, problem))
         << problem;
     const int loginPort = server.loginPort();
     const int gamePort = server.gamePort();

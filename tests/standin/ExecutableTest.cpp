@@ -118,6 +118,7 @@ TEST(ServerExecutableTest, ABadOptionOrMissingFileGivesOneLineAndStatus2) {
         {"not a port", {"--game-port", "70000"}},
         {"missing settings", {"--settings", folder.path() + "/none.json", "--data-dir", folder.path()}},
         {"no tables", {"--assets", folder.path(), "--data-dir", folder.path()}},
+        {"missing clock", {"--clock", folder.path() + "/none", "--data-dir", folder.path()}},
     };
     for (const auto& run : cases) {
         ServerProcess server(run.arguments);

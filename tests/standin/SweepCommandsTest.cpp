@@ -1,4 +1,6 @@
 #include "Config/GameData.h"
+#include "Network/Protocol/ByteArray.h"
+#include "Network/Protocol/Messages/LoginMessages.h"
 #include "tests/standin/StandInFixture.h"
 
 namespace {
@@ -91,6 +93,25 @@ TEST_F(SweepCommandsTest, TheSpeedUpCostsTwentyGoldAndHalfAnHourFinishesTheRound
     // The sweep is over; there is nothing left to speed up.
     EXPECT_EQ(request(kSpeed, {}).head.ret, kBadData);
     EXPECT_EQ(wordAt(request(kRounds, {}).body, 0), 0u);
+}
+
+TEST_F(SweepCommandsTest, ALoginWhileASweepRunsTellsTheClientToAskForItsRounds) {
+    win(stage);
+    // Each login takes over from the one before, as a returning player's does.
+    const auto flagOfLogin = [this] {
+        client = std::make_unique<GameClient>(game->port());
+        const std::optional<GameClient::Frame> reply = gameLogin(*client, accountId, roleId);
+        cli_user_login_out login;
+        if (!reply) {
+            return -1;
+        }
+        byte_array_t reader(reinterpret_cast<const char*>(reply->body.data()),
+                            static_cast<uint32_t>(reply->body.size()));
+        return login.read_from_buf(reader) ? static_cast<int>(login.auto_battle) : -1;
+    };
+    EXPECT_EQ(flagOfLogin(), 0);
+    request(kStart, {stage, 2});
+    EXPECT_EQ(flagOfLogin(), 1);
 }
 
 } // namespace

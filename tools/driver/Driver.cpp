@@ -90,6 +90,9 @@ void Driver::frame() {
     }
     const double interval = engine::Director::sharedDirector()->getAnimationInterval();
     m_clock.advance(interval);
+    if (m_clockFollower) {
+        m_clockFollower(m_clock.unixTime());
+    }
     m_host.step();
 }
 

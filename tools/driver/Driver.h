@@ -2,6 +2,7 @@
 
 #include "tools/driver/Script.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -31,6 +32,8 @@ public:
     /// Carries out a step on the world outside the game (its server, another client); an empty answer means done,
     /// any other names what went wrong.
     using World = std::function<std::string(const Step&)>;
+    /// Hears the calendar time each time the clock moves, so that a world outside the game can keep it too.
+    using ClockFollower = std::function<void(int64_t unixTime)>;
 
     Driver(desktop::Host& host, engine::SteppedClock& clock);
     ~Driver();
@@ -39,6 +42,7 @@ public:
 
     void setReplyWatch(ReplyWatch watch) { m_replyWatch = std::move(watch); }
     void setWorld(World world) { m_world = std::move(world); }
+    void setClockFollower(ClockFollower follower) { m_clockFollower = std::move(follower); }
     /// How long a wait may take, in seconds of game time.
     void setPatience(double seconds) { m_patience = seconds; }
     /// Where `shot` and failure pictures go.
@@ -65,6 +69,7 @@ private:
     engine::SteppedClock& m_clock;
     ReplyWatch m_replyWatch;
     World m_world;
+    ClockFollower m_clockFollower;
     double m_patience = 60;
     std::string m_shots = ".";
     std::string m_failure;

@@ -1,10 +1,14 @@
 #include "tools/driver/PrivateServer.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <regex>
 #include <vector>
 
@@ -12,6 +16,36 @@ namespace drive {
 
 PrivateServer::~PrivateServer() {
     stop();
+    if (m_clock) {
+        munmap(m_clock, sizeof *m_clock);
+    }
+}
+
+bool PrivateServer::makeClock(int64_t unixTime, std::string& problem) {
+    // Only the journey may move its server's time: the file is the journey's own and no one else's to write.
+    std::error_code ignored;
+    std::filesystem::create_directories(m_dataDir, ignored);
+    const int file = open(m_clockPath.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    void* mapping = MAP_FAILED;
+    if (file >= 0 && ftruncate(file, sizeof *m_clock) == 0) {
+        mapping = mmap(nullptr, sizeof *m_clock, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0);
+    }
+    if (file >= 0) {
+        close(file);
+    }
+    if (mapping == MAP_FAILED) {
+        problem = "cannot make the server's clock " + m_clockPath;
+        return false;
+    }
+    m_clock = static_cast<int64_t*>(mapping);
+    setTime(unixTime);
+    return true;
+}
+
+void PrivateServer::setTime(int64_t unixTime) {
+    if (m_clock) {
+        std::atomic_ref<int64_t>(*m_clock).store(unixTime, std::memory_order_release);
+    }
 }
 
 void PrivateServer::stop() {
@@ -23,12 +57,16 @@ void PrivateServer::stop() {
 }
 
 bool PrivateServer::start(const std::string& program, const std::string& dataDir, const std::string& assets,
-                          std::string& problem) {
+                          int64_t unixTime, std::string& problem) {
     m_program = program;
     m_dataDir = dataDir;
     m_assets = assets;
     m_loginPort = 0;
     m_gamePort = 0;
+    m_clockPath = dataDir + "/clock";
+    if (!m_clock && !makeClock(unixTime, problem)) {
+        return false;
+    }
     return launch(problem);
 }
 
@@ -58,7 +96,9 @@ bool PrivateServer::launch(std::string& problem) {
                                    "--game-port",
                                    std::to_string(m_gamePort),
                                    "--login-port",
-                                   std::to_string(m_loginPort)};
+                                   std::to_string(m_loginPort),
+                                   "--clock",
+                                   m_clockPath};
     m_pid = fork();
     if (m_pid == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);

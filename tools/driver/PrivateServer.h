@@ -2,13 +2,14 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace drive {
 
-/// A stand-in server of the journey's own, on free loopback ports, with its saves in a folder of its own. It ends with
-/// the object.
+/// A stand-in server of the journey's own, on free loopback ports, with its saves in a folder of its own, on the
+/// journey's clock. It ends with the object.
 class PrivateServer {
 public:
     PrivateServer() = default;
@@ -16,8 +17,12 @@ public:
     PrivateServer& operator=(const PrivateServer&) = delete;
     ~PrivateServer();
 
-    /// Starts `program` and waits for it to name its ports; false, with `problem` set, when it does not.
-    bool start(const std::string& program, const std::string& dataDir, const std::string& assets, std::string& problem);
+    /// Starts `program` at the time given and waits for it to name its ports; false, with `problem` set, when it does
+    /// not.
+    bool start(const std::string& program, const std::string& dataDir, const std::string& assets, int64_t unixTime,
+               std::string& problem);
+    /// Moves the server's clock, which reads nothing else: the rounds of a sweep pass as the journey's time does.
+    void setTime(int64_t unixTime);
     /// Ends the server, as a crash or an operator would; its saves stay.
     void stop();
     /// Starts the stopped server again on the ports it had, with the saves it left.
@@ -31,6 +36,7 @@ public:
 
 private:
     bool launch(std::string& problem);
+    bool makeClock(int64_t unixTime, std::string& problem);
 
     pid_t m_pid = -1;
     std::string m_program;
@@ -38,6 +44,9 @@ private:
     std::string m_assets;
     int m_loginPort = 0;
     int m_gamePort = 0;
+    std::string m_clockPath;
+    /// The clock file's word, mapped for writing; the server maps it for reading.
+    int64_t* m_clock = nullptr;
 };
 
 } // namespace drive

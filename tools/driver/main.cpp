@@ -230,9 +230,12 @@ int main(int argc, char** argv) {
         options->assets = CORVANE_ASSET_DIR;
     }
     desktop::GameFolders folders = desktop::foldersFor(*options);
+    // The journey's time starts at the calendar's and then moves only as the journey steps it, its server's too.
+    engine::SteppedClock clock(std::time(nullptr));
     drive::PrivateServer server;
     if (options->settings.empty()) {
-        if (!server.start(programBeside("corvane-server"), scratch.path() + "/server", folders.assets, problem)) {
+        if (!server.start(programBeside("corvane-server"), scratch.path() + "/server", folders.assets, clock.unixTime(),
+                          problem)) {
             return fail(problem);
         }
         const auto sample = engine::readFile(CORVANE_SAMPLE_SETTINGS);
@@ -249,7 +252,6 @@ int main(int argc, char** argv) {
     }
 
     engine::pinRandomSeed(options->seed);
-    engine::SteppedClock clock(std::time(nullptr));
     desktop::Host host(desktop::Host::Display::Offscreen, options->size);
     if (!host.open()) {
         return fail("no offscreen display");
@@ -261,6 +263,9 @@ int main(int argc, char** argv) {
     }
     drive::Driver driver(host, clock);
     driver.setReplyWatch(replyOnItsWay);
+    if (options->settings.empty()) {
+        driver.setClockFollower([&server](int64_t unixTime) { server.setTime(unixTime); });
+    }
     const std::filesystem::path journeyFolder =
         options->script == "-" ? std::filesystem::current_path() : std::filesystem::path(options->script).parent_path();
     OtherClients others(*options, folders.settings, scratch.path());

@@ -1,0 +1,141 @@
+#pragma once
+
+#include "Controlls/EnergyPurchase.h"
+#include "Controlls/GrayLayer.h"
+#include "Controlls/Panel.h"
+#include "Engine/Controls/Button.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
+#include "SweepPanel.h"
+#include "Tutorial/ControlTips.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class KvListView;
+struct one_round_battle_prize_t;
+
+/// The sweep panel over the stage panel: the player picks how many rounds of a won stage the server fights for
+/// him, watches the count-down and each finished round's gains, stops or speeds the sweep up, and buys energy.
+class PnlRaidsLayer : public Panel<PnlRaidsLayer, GrayLayer>, public SweepPanel {
+public:
+    static constexpr const char* kFile = "PnlRaidsResource/PnlRaidsLayer.ccbi";
+    static constexpr int kPanelPriority = -30;
+    static constexpr int kRoundSeconds = 600;
+    static constexpr int kEnergyPerRound = 5;
+    static constexpr int kFullEnergy = 200;
+    /// The speed-up's price; below it the panel does not ask.
+    static constexpr uint32_t kSpeedGold = 20;
+    /// The VIP hint under the backdrop, shown to players whose VIP level lacks the free speed-up.
+    static constexpr int32_t kVipHintTag = 301;
+    static constexpr int kFreeSpeedFunction = 21;
+    /// The branch task whose guide walks the player through a sweep.
+    static constexpr int kSweepGuideTask = 701;
+
+    PnlRaidsLayer();
+    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
+    void onEnter() override;
+
+    virtual int getRaidCount() const { return m_proposed; }
+    void setRaidCount(int count) override;
+    void setMissionID(int stageId) override;
+    void getRoundsBattle(engine::Object* sweepReply) override;
+
+    void onClose(engine::Node* sender);
+    void onCloseConfirm(engine::Node* sender);
+    void onRaids(engine::Node* sender);
+    void onCancel(engine::Node* sender);
+    void onBack(engine::Node* sender);
+    void onSpeed(engine::Node* sender);
+    void onSpeedConfirm(engine::Node* sender);
+    void onAddEnergy(engine::Node* sender);
+    void onShowDialog(engine::Object* countText);
+    void onAddConfirm(engine::Node* sender);
+    void onAddFightTimes(engine::Node* sender);
+    void onReduceFightTimes(engine::Node* sender);
+
+    void refreshValue();
+    void startRaids(engine::Object* note);
+    void endRaids();
+    void speedBattle(engine::Object* note);
+    void setIsRaidsing(bool running);
+    void setFightTime(int rounds);
+    void showTime();
+    void updateTime(float dt);
+    /// The price line beside the add-energy button, for the n-th purchase of the day.
+    void refreshEnery(int purchase);
+
+    /// The count-down of the whole sweep: the current round's seconds and 600 for each later round; nothing for a
+    /// day or more. A sweep with no round left shows zero.
+    static std::optional<std::string> countdownText(int roundSecondsLeft, int roundsLeft);
+    /// Whether one round more fits the energy: the rounds already chosen must cost less than it.
+    static bool canAddRound(int chosen, uint32_t energy) {
+        return static_cast<int64_t>(chosen) * kEnergyPerRound < static_cast<int64_t>(energy);
+    }
+
+    int roundsChosen() const { return m_chosen; }
+    int stageId() const { return m_stage; }
+    bool isSweeping() const;
+    int nextPurchase() const { return m_energy.purchase(); }
+    const std::vector<engine::Retained<engine::Node>>& rows() const { return m_rows; }
+    ControlTips* hint() const { return m_hint.get(); }
+
+private:
+    /// What a rounds or speed-up reply carries for the panel.
+    struct Progress {
+        int roundSecondsLeft = 0;
+        int roundsLeft = 0;
+        int roundsFinished = 0;
+    };
+    void takeRounds(const std::vector<one_round_battle_prize_t>& rounds, Progress progress, bool setRunning);
+    void removeHint();
+    /// Whether the sweep guide of the branch task is on.
+    bool guiding() const;
+    void moveHintTo(engine::Button* button);
+
+    engine::Retained<engine::LabelTTF> m_missionName;
+    engine::Retained<engine::LabelTTF> m_level;
+    engine::Retained<engine::LabelTTF> m_exp;
+    engine::Retained<engine::LabelTTF> m_energyText;
+    engine::Retained<engine::LabelTTF> m_gold;
+    engine::Retained<engine::LabelTTF> m_bagSpace;
+    engine::Retained<engine::LabelTTF> m_times;
+    engine::Retained<engine::LabelTTF> m_costEnergy;
+    engine::Retained<engine::LabelTTF> m_lastTime;
+    engine::Retained<engine::LabelTTF> m_fightTime;
+    engine::Retained<engine::LabelTTF> m_fighting;
+    engine::Retained<engine::LabelTTF> m_fightTips;
+    engine::Retained<engine::Sprite> m_expBarPlace;
+    engine::Retained<engine::Sprite> m_energyBarPlace;
+    engine::Retained<engine::Sprite> m_addPlace;
+    engine::Retained<engine::Sprite> m_reducePlace;
+    engine::Retained<engine::Sprite> m_backdrop;
+    engine::Retained<engine::Node> m_scrollPlace;
+    engine::Retained<engine::Node> m_idle;
+    engine::Retained<engine::Node> m_running;
+    engine::Retained<engine::Button> m_close;
+    engine::Retained<engine::Button> m_addEnergy;
+    engine::Retained<engine::Button> m_raids;
+    engine::Retained<engine::Button> m_cancel;
+    engine::Retained<engine::Button> m_speed;
+    engine::Retained<engine::Button> m_back;
+
+    engine::Weak<engine::ProgressTimer> m_expBar;
+    engine::Weak<engine::ProgressTimer> m_energyBar;
+    engine::Weak<KvListView> m_list;
+
+    int m_chosen = 1;
+    int m_stage = 0;
+    int m_secondsLeft = 0;
+    int m_roundsLeft = 0;
+    int m_proposed = 0;
+    engine::Retained<ControlTips> m_hint;
+    std::vector<engine::Retained<engine::Node>> m_rows;
+    EnergyPurchase m_energy;
+};
+
+using PnlRaidsLayerLoader = PanelLoader<PnlRaidsLayer>;

@@ -1,0 +1,342 @@
+#include "Community/Stage/PnlRaidsLayer.h"
+#include "Controlls/GoldGuideMessageBox.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Values.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Scheduler.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/Messages/MissionMessages.h"
+#include "Notifications.h"
+#include "Player/UserData.h"
+#include "tests/road/RoadFixture.h"
+
+namespace {
+
+constexpr uint16_t kDailyEvent = 534;
+constexpr uint16_t kBuyEnergy = 541;
+constexpr uint16_t kStart = 543;
+constexpr uint16_t kStop = 544;
+constexpr uint16_t kRounds = 545;
+constexpr uint16_t kSpeed = 546;
+constexpr uint16_t kAttributes = 600;
+constexpr int kStage = 11;
+
+/// A finished round paying silver and experience in battle and an item for the clearance.
+one_round_battle_prize_t finishedRound(uint32_t number) {
+    one_round_battle_prize_t record;
+    record.round = number;
+    record.battle_gains = {{1, 30}, {0, 120}};
+    record.clear_rewards = {{0, 50}};
+    return record;
+}
+
+class SweepPanel : public RoadTest {
+protected:
+    SweepPanel() {
+        UserData* user = UserData::sharedInstance();
+        user->setEnery(12);
+        user->setGold(100);
+        user->setVipLevel(0);
+    }
+    ~SweepPanel() override { closeBoxes(); }
+
+    PnlRaidsLayer* open() {
+        PnlRaidsLayer* panel = PnlRaidsLayer::load(PnlRaidsLayer::kFile, m_town);
+        EXPECT_NE(panel, nullptr);
+        if (panel) {
+            panel->setMissionID(kStage);
+            m_town->addChild(panel);
+        }
+        Stage::frames(1);
+        return panel;
+    }
+
+    /// The first visible label under the node that shows the text.
+    static engine::Node* labelShowing(engine::Node* node, const std::string& text) {
+        if (!node || !node->isVisible()) {
+            return nullptr;
+        }
+        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node); label && label->getString() == text) {
+            return node;
+        }
+        for (const auto& child : node->getChildren()) {
+            if (engine::Node* found = labelShowing(child.get(), text)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    /// The node bound under the member name, anywhere under `node`.
+    static engine::Node* named(engine::Node* node, const std::string& name) {
+        if (node->getName() == name) {
+            return node;
+        }
+        for (const auto& child : node->getChildren()) {
+            if (engine::Node* found = named(child.get(), name)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    static std::string textOf(engine::Node* panel, const char* member) {
+        const auto* label = dynamic_cast<const engine::LabelTTF*>(named(panel, member));
+        return label ? std::string(label->getString()) : "<none>";
+    }
+    template <class Box>
+    static Box* boxOnTop() {
+        Box* found = nullptr;
+        for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
+            found = found ? found : dynamic_cast<Box*>(child.get());
+        }
+        return found;
+    }
+    static void closeBoxes() {
+        while (engine::Node* box = boxOnTop<BaseMessageBox>()) {
+            box->removeFromParentAndCleanup(true);
+        }
+    }
+    static bool toasted(const std::string& text) { return shows(KvTopLayer::getInstance(), text); }
+
+    static void started(uint32_t secondsLeft, uint32_t rounds) {
+        cli_user_start_auto_battle_out reply;
+        reply.round_seconds_left = secondsLeft;
+        reply.rounds_left = rounds;
+        engine::postNotification(note::AUTOBATTLESTART_NOTE, NotificeObject::create(&reply));
+    }
+    /// Hands the panel a rounds reply, as the game manager does.
+    static void rounds(PnlRaidsLayer* panel, uint32_t secondsLeft, uint32_t left, uint32_t finished,
+                       const std::vector<one_round_battle_prize_t>& records) {
+        cli_user_get_rounds_battle_out reply;
+        reply.stage_id = kStage;
+        reply.round_seconds_left = secondsLeft;
+        reply.rounds_left = left;
+        reply.rounds_finished = finished;
+        reply.rounds.assign(records.begin(), records.end());
+        panel->getRoundsBattle(NotificeObject::create(&reply));
+    }
+};
+
+TEST(SweepCountdown, CountsTheCurrentRoundAndSixHundredSecondsForEachLaterOne) {
+    const struct {
+        int secondsLeft;
+        int roundsLeft;
+        std::optional<std::string> shown;
+    } cases[] = {
+        {600, 4, "冷却时间:00:40:00"},
+        {1, 1, "冷却时间:00:00:01"},
+        {599, 144, "冷却时间:23:59:59"},
+        // A day or more leaves the label as it was.
+        {600, 144, std::nullopt},
+        // The last reply has no round left: zero, never a negative time.
+        {0, 0, "冷却时间:00:00:00"},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(PnlRaidsLayer::countdownText(each.secondsLeft, each.roundsLeft), each.shown)
+            << each.secondsLeft << " s, " << each.roundsLeft << " rounds";
+    }
+}
+
+TEST_F(SweepPanel, ThePlusButtonComparesTheRoundsAlreadyChosenWithTheEnergy) {
+    const struct {
+        uint32_t energy;
+        int most;
+    } cases[] = {{12, 3}, {10, 2}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.energy);
+        UserData::sharedInstance()->setEnery(each.energy);
+        PnlRaidsLayer* panel = open();
+        for (int i = 0; i < 4; ++i) {
+            tap(named(panel, "SprAdd"));
+        }
+        EXPECT_EQ(panel->roundsChosen(), each.most);
+        EXPECT_EQ(textOf(panel, "LblTimes"), std::to_string(each.most));
+        EXPECT_EQ(textOf(panel, "LblCostEnergy"), std::to_string(each.most * 5));
+        EXPECT_TRUE(toasted("您的体力不足！"));
+        panel->removeFromParentAndCleanup(true);
+        KvTopLayer::getInstance()->removeAllChildren();
+    }
+}
+
+TEST_F(SweepPanel, RoundsGoDownToZeroAndZeroRoundsAreNotStarted) {
+    PnlRaidsLayer* panel = open();
+    m_line.sent.clear();
+    for (int i = 0; i < 2; ++i) {
+        panel->onReduceFightTimes(nullptr);
+    }
+    EXPECT_EQ(panel->roundsChosen(), 0);
+    tap(labelShowing(panel, "开始扫荡"));
+    EXPECT_TRUE(toasted("扫荡次数不能为0"));
+    EXPECT_TRUE(m_line.sent.empty());
+}
+
+TEST_F(SweepPanel, LoadingAsksForTodaysPurchasesAndOpensNoBox) {
+    PnlRaidsLayer* panel = open();
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDailyEvent}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{3004}));
+    EXPECT_TRUE(named(panel, "NodeRaids")->isVisible());
+    EXPECT_FALSE(named(panel, "NodeRaidsing")->isVisible());
+    EXPECT_EQ(textOf(panel, "LblMissionName"), "城外山道");
+    EXPECT_EQ(textOf(panel, "LblEnergy"), "12/200");
+    // Without the free speed-up below VIP 4 the hint shows.
+    EXPECT_TRUE(named(panel, "sprBg")->getChildByTag(PnlRaidsLayer::kVipHintTag)->isVisible());
+
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(0));
+    EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
+    EXPECT_TRUE(labelShowing(panel, "消耗") && labelShowing(panel, "20") && labelShowing(panel, "点体力."));
+}
+
+TEST_F(SweepPanel, AStartedSweepCountsDownAndEachReplyAddsItsRoundsAndTakesTheirEnergy) {
+    PnlRaidsLayer* panel = open();
+    panel->onAddFightTimes(nullptr);
+    panel->onAddFightTimes(nullptr);
+    panel->onAddFightTimes(nullptr);
+    UserData::sharedInstance()->setEnery(40);
+    panel->onAddFightTimes(nullptr);
+    m_line.sent.clear();
+    tap(labelShowing(panel, "开始扫荡"));
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kStart, kAttributes}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kStage, 4}));
+
+    started(600, 4);
+    EXPECT_TRUE(panel->isSweeping());
+    EXPECT_FALSE(named(panel, "NodeRaids")->isVisible());
+    EXPECT_EQ(textOf(panel, "LblLastTime"), "冷却时间:00:40:00");
+    EXPECT_EQ(textOf(panel, "LblFightTIme"), "0");
+
+    // The round's last second asks for the rounds once, and the tick waits for the reply.
+    m_line.sent.clear();
+    for (int second = 0; second < 601; ++second) {
+        engine::Scheduler::sharedInstance()->update(1.0f);
+    }
+    EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kRounds}));
+
+    rounds(panel, 600, 2, 2, {finishedRound(1), finishedRound(2)});
+    EXPECT_EQ(UserData::sharedInstance()->getEnery(), 30u);
+    EXPECT_EQ(panel->rows().size(), 2u);
+    EXPECT_EQ(textOf(panel, "LblFightTIme"), "2");
+    EXPECT_EQ(textOf(panel, "LblFightTips"), "第3轮战斗:");
+    EXPECT_EQ(textOf(panel, "LblLastTime"), "冷却时间:00:20:00");
+    EXPECT_TRUE(labelShowing(panel, "第2轮战斗") && labelShowing(panel, "经验X30") && labelShowing(panel, "银两X120"));
+
+    // The last reply appends its rows under the others, shows no negative time and ends the sweep.
+    rounds(panel, 0, 0, 4, {finishedRound(3), finishedRound(4)});
+    EXPECT_EQ(panel->rows().size(), 4u);
+    EXPECT_EQ(textOf(panel, "LblLastTime"), "冷却时间:00:00:00");
+    EXPECT_FALSE(panel->isSweeping());
+    EXPECT_EQ(panel->roundsChosen(), 1);
+}
+
+TEST_F(SweepPanel, RoundsPaidForWithMoreEnergyThanIsLeftLeaveNoneInsteadOfWrapping) {
+    PnlRaidsLayer* panel = open();
+    UserData::sharedInstance()->setEnery(3);
+    rounds(panel, 600, 1, 2, {finishedRound(1), finishedRound(2)});
+    EXPECT_EQ(UserData::sharedInstance()->getEnery(), 0u);
+    EXPECT_TRUE(panel->isSweeping());
+}
+
+TEST_F(SweepPanel, TheSpeedUpAsksForTwentyGoldAndItsReplyTakesTheGoldAndTheRoundsEnergy) {
+    PnlRaidsLayer* panel = open();
+    started(600, 3);
+    UserData::sharedInstance()->setGold(19);
+    tap(labelShowing(panel, "加速"));
+    EXPECT_TRUE(toasted("您的黄金不足，无法使用加速扫荡功能。VIP4将开启免费快速扫荡"));
+    EXPECT_EQ(boxOnTop<KvMessageBox>(), nullptr);
+
+    UserData::sharedInstance()->setGold(100);
+    UserData::sharedInstance()->setEnery(40);
+    tap(labelShowing(panel, "加速"));
+    ASSERT_NE(boxOnTop<KvMessageBox>(), nullptr);
+    EXPECT_TRUE(shows(boxOnTop<KvMessageBox>(), "确定消耗20黄金加速半小时吗?"));
+    m_line.sent.clear();
+    tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
+    EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kSpeed}));
+
+    cli_user_speed_auto_battle_out reply;
+    reply.gold_spent = 20;
+    reply.rounds_finished = 3;
+    reply.rounds = {finishedRound(1), finishedRound(2), finishedRound(3)};
+    engine::postNotification(note::SPEEDBATTLE_NOTE, NotificeObject::create(&reply));
+    EXPECT_EQ(UserData::sharedInstance()->getGold(), 80u);
+    EXPECT_EQ(UserData::sharedInstance()->getEnery(), 25u);
+    EXPECT_EQ(panel->rows().size(), 3u);
+    EXPECT_FALSE(panel->isSweeping());
+}
+
+TEST_F(SweepPanel, StoppingSendsTheStopAndItsReplyBringsBackTheIdleControls) {
+    PnlRaidsLayer* panel = open();
+    started(600, 2);
+    m_line.sent.clear();
+    tap(labelShowing(panel, "取消"));
+    EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
+    engine::postNotification(note::AUTOBATTLEEND_NOTE);
+    EXPECT_FALSE(panel->isSweeping());
+    EXPECT_TRUE(named(panel, "NodeRaids")->isVisible());
+}
+
+TEST_F(SweepPanel, ClosingWhileIdleStopsWithoutAskingAndWhileSweepingAsksFirst) {
+    PnlRaidsLayer* panel = open();
+    engine::Retained<PnlRaidsLayer> held(panel);
+    started(600, 2);
+    m_line.sent.clear();
+    tap(named(panel, "BtnClose"));
+    ASSERT_NE(boxOnTop<KvMessageBox>(), nullptr);
+    EXPECT_TRUE(shows(boxOnTop<KvMessageBox>(), "关闭窗口将停止扫荡，确认关闭么？"));
+    EXPECT_TRUE(m_line.sent.empty());
+    tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
+    EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
+    EXPECT_EQ(held->getParent(), nullptr);
+
+    PnlRaidsLayer* idle = open();
+    engine::Retained<PnlRaidsLayer> heldIdle(idle);
+    m_line.sent.clear();
+    tap(named(idle, "BtnClose"));
+    EXPECT_EQ(boxOnTop<KvMessageBox>(), nullptr);
+    EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
+    EXPECT_EQ(heldIdle->getParent(), nullptr);
+}
+
+TEST_F(SweepPanel, TheEnergyOfferFollowsTodaysPurchasesAndTheLocalNumberMovesOnAfterABuy) {
+    PnlRaidsLayer* panel = open();
+    m_line.sent.clear();
+    tap(named(panel, "BtnAddEnergy"));
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDailyEvent}));
+
+    // Three bought today: the fourth costs 80.
+    UserData::sharedInstance()->setGold(79);
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(3));
+    EXPECT_NE(boxOnTop<GoldGuideMessageBox>(), nullptr);
+    closeBoxes();
+    // After the recharge offer the question stays open.
+    UserData::sharedInstance()->setGold(80);
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(3));
+    KvMessageBox* box = boxOnTop<KvMessageBox>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(shows(box, "是否消耗80黄金购买25点体力?"));
+    EXPECT_TRUE(labelShowing(panel, "80"));
+
+    m_line.sent.clear();
+    tap(labelShowing(box, "确定"));
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBuyEnergy}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{80}));
+    EXPECT_EQ(panel->nextPurchase(), 5);
+    EXPECT_TRUE(labelShowing(panel, "100"));
+
+    // The question was answered: a later count opens nothing.
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(4));
+    EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
+}
+
+TEST_F(SweepPanel, AProposedCountIsChosenAndPointedAt) {
+    PnlRaidsLayer* panel = open();
+    panel->setRaidCount(3);
+    EXPECT_EQ(panel->getRaidCount(), 3);
+    EXPECT_EQ(panel->roundsChosen(), 3);
+    ASSERT_NE(panel->hint(), nullptr);
+    EXPECT_NE(panel->hint()->getParent(), nullptr);
+    tap(labelShowing(panel, "开始扫荡"));
+    EXPECT_EQ(panel->hint()->getParent(), nullptr);
+}
+
+} // namespace
