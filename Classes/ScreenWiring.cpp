@@ -42,6 +42,14 @@ void wireScreens() {
     flow->setSweepPanelBuilder(
         [](engine::Object* owner) -> engine::Node* { return PnlRaidsLayer::load(PnlRaidsLayer::kFile, owner); });
 
+    // A duel in the street is an arena fight against the other player's copy.
+    CmtMap::setDuelStarter([](const UnitBaseConf& opponent, int skill1, int skill2, int opponentId) {
+        GameManager* game = GameManager::sharedInstance();
+        game->replaceScene(kSceneSport, false, 0);
+        if (auto* arena = dynamic_cast<SportLayer*>(game->battleHub())) {
+            arena->loadLayer(opponent, skill1, skill2, static_cast<uint32_t>(opponentId), opponent.name.c_str());
+        }
+    });
     CmtMap::setNpcDialogBuilder(
         [](int npcId, const std::vector<engine::Retained<TaskState>>& markers) -> engine::Node* {
             return NpcDialog::createWithTasks(npcId, markers);

@@ -164,6 +164,23 @@ bool isTower(uint32_t missionId) {
     return missionId >= kFirstTowerStage && missionId <= kLastTowerStage;
 }
 
+/// The skill missions' floors are the stages 3 to 9; the mission table marks the elite bosses.
+constexpr uint32_t kFirstSkillMission = 3;
+constexpr uint32_t kLastSkillMission = 9;
+constexpr int kEliteMissionType = 2;
+
+/// The battle kind of the report's reply, told by the mission alone: the start request carries nothing more.
+BattleOverKind kindOf(const MissionConf_t& mission) {
+    const auto id = static_cast<uint32_t>(mission.id);
+    if (isTower(id)) {
+        return BattleOverKind::Tower;
+    }
+    if (id >= kFirstSkillMission && id <= kLastSkillMission) {
+        return BattleOverKind::SkillMission;
+    }
+    return mission.missionType == kEliteMissionType ? BattleOverKind::EliteBoss : BattleOverKind::Stage;
+}
+
 uint32_t gradeOf(uint32_t hpPercent) {
     if (hpPercent >= kFullHpPercent) {
         return kFullHpGrade;
@@ -234,11 +251,12 @@ GameReply over(GameRequest& request) {
         return refuse(code::kBadData);
     }
     const bool won = in.result == BattleReportResult::Won;
-    const bool tower = isTower(in.mission_id);
-    const bool firstClear = won && !tower && !hasWon(saves, roleId, in.mission_id);
+    const BattleOverKind kind = kindOf(*mission);
+    // Only a stage's first clear deals cards; elite bosses, skill missions and the tower always answer a plain win.
+    const bool firstClear = won && kind == BattleOverKind::Stage && !hasWon(saves, roleId, in.mission_id);
 
     cli_user_battle_over_out out;
-    out.kind = tower ? BattleOverKind::Tower : BattleOverKind::Stage;
+    out.kind = kind;
     out.grade = won ? gradeOf(in.hp_percent) : 0;
 
     Database::Transaction transaction(saves.database);

@@ -130,6 +130,10 @@ void BattleLayer::createbattle() {
     } else {
         onStartBattle();
     }
+    // The world stands still while the current task's lines for this stage's start are read.
+    if (m_map) {
+        m_map->playTaskClip(true);
+    }
 }
 
 void BattleLayer::createUI() {

@@ -3,6 +3,7 @@
 #include "BattleScene/BattleMapUnits.h"
 #include "BattleScene/BattleUILayer.h"
 #include "BattleScene/BattleUnitConf.h"
+#include "BattleScene/CalculateDamage.h"
 #include "BattleScene/HeroSprite.h"
 #include "BattleScene/HpBarLayer.h"
 #include "Config/GameData.h"
@@ -55,6 +56,11 @@ void BattleLayerBase::createUI() {
     m_controls = BattleUILayer::create();
     m_controls->setDelegate(this);
     addChild(m_controls, kZControls);
+}
+
+void BattleLayerBase::setBattleType(kBattleType type) {
+    m_battleType = type;
+    CalculateDamage::setBattleType(type);
 }
 
 void BattleLayerBase::createRoleSprite() {

@@ -36,7 +36,8 @@ public:
     ~BattleLayerBase() override;
 
     virtual kBattleType getBattleType() const { return m_battleType; }
-    virtual void setBattleType(kBattleType type) { m_battleType = type; }
+    /// Also switches the damage rules: the arena's mix both fighters' buffs.
+    virtual void setBattleType(kBattleType type);
     virtual void createUI();
     virtual void createRoleSprite();
     virtual void createMapBkg();

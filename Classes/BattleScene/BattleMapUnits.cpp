@@ -51,6 +51,9 @@ BattleMapUnits* BattleMapUnits::currentMap() {
 }
 
 BattleMapUnits::~BattleMapUnits() {
+    if (engine::Node* clip = m_clip.get()) {
+        clip->removeFromParent();
+    }
     if (MapCoord::getMainLayer() == this) {
         MapCoord::setMainLayer(nullptr);
     }

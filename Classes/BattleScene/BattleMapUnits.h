@@ -5,6 +5,7 @@
 #include "BattleScene/BattleWorld.h"
 #include "BattleScene/ObstacleCollision.h"
 #include "BattleScene/StageRules.h"
+#include "Controlls/MovieOver.h"
 #include "Engine/Core/Retained.h"
 #include "Engine/Scene/Layer.h"
 #include "Network/Protocol/Records.h"
@@ -42,7 +43,7 @@ class ComboControl;
 /// under the server's quotas, counts what happened for the battle-over request and decides victory and defeat.
 ///
 /// Distances are design points with y upward; motion is per frame at 60 frames a second.
-class BattleMapUnits : public engine::Layer, public BattleWorld {
+class BattleMapUnits : public engine::Layer, public BattleWorld, public MovieOver {
 public:
     /// Children of the backdrop by z.
     static constexpr int32_t kZObstacle = 4;
@@ -130,7 +131,10 @@ public:
     void battleWin();
     void showWinPanel();
     /// The story box opened (false) or ended (true).
-    void onMovieOver(bool finished);
+    void onMovieOver(bool finished) override;
+    /// Opens the current task's story box for this stage's start (`atStart`) or its end, on the top overlay; false when
+    /// the task has no such lines.
+    bool playTaskClip(bool atStart);
     void setAttacRectShow(bool show);
     /// A developer's line with the count of each kind of monster.
     void setMonsterCountTips();
@@ -203,6 +207,8 @@ private:
     BattleCamera m_camera;
     std::vector<engine::Retained<MapObstacle>> m_obstacles;
     bool m_stopped = false;
+    /// The open story box, which must not outlive its listener.
+    engine::Weak<engine::Node> m_clip;
 
     int m_worldState = kWorldFighting;
     bool m_ending = false;

@@ -12,6 +12,8 @@
 #include "Config/GameData.h"
 #include "Config/MonsterConf.h"
 #include "Controlls/DxUtils.h"
+#include "Controlls/KvTopLayer.h"
+#include "Controlls/MovieClip.h"
 #include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
@@ -26,6 +28,7 @@
 #include "Notifications.h"
 #include "Player/PartnerData.h"
 #include "Player/UserData.h"
+#include "Player/UserDataEx.h"
 
 #include <algorithm>
 #include <cmath>
@@ -516,7 +519,24 @@ void BattleMapUnits::battleWin() {
     }
     m_worldState = kWorldWon;
     setSlowMotion(false);
-    showWinPanel();
+    // The task's lines after the fight come before the victory panel, which the box's end opens.
+    if (!playTaskClip(false)) {
+        showWinPanel();
+    }
+}
+
+bool BattleMapUnits::playTaskClip(bool atStart) {
+    const int task = UserDataEx::shareInstance()->getTaskClipByMissionID(m_mission->id, atStart);
+    if (task == UserDataEx::kNone) {
+        return false;
+    }
+    MovieClip* clip = MovieClip::create(task, atStart ? kClipBeforeSplit : kClipAfterSplit, this);
+    if (!clip) {
+        return false;
+    }
+    KvTopLayer::getInstance()->addChild(clip);
+    m_clip = clip;
+    return true;
 }
 
 void BattleMapUnits::showWinPanel() {

@@ -97,6 +97,8 @@ bool BattleUnitSprite::initWithResource(const BattleUnitConf& stats, const UnitR
         engine::logAssertion("Unit Resource error!");
         return false;
     }
+    // The body, the hit boxes and the shadow are measured from the sprite's centre, so it is placed by its centre.
+    engine::Sprite::init();
     setDisplayFrame(frame);
     m_stats = stats;
     m_resource = resource;

@@ -3,6 +3,7 @@
 #include "BattleScene/BattleMapUnits.h"
 #include "BattleScene/BattleOperateDelegate.h"
 #include "BattleScene/BattleUILayer.h"
+#include "BattleScene/CalculateDamage.h"
 #include "BattleScene/HeroSprite.h"
 #include "BattleScene/HpBarLayer.h"
 #include "BattleScene/SportLayer.h"
@@ -11,6 +12,8 @@
 #include "BattleScene/UiControlLayer.h"
 #include "Config/GameData.h"
 #include "Controlls/KvRollButton.h"
+#include "Controlls/KvTopLayer.h"
+#include "Controlls/MovieClip.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Sprite.h"
@@ -307,6 +310,15 @@ TEST_F(Arena, TheFightStartsAfterTheCountDownWithBothFightersAndOneResultWhenThe
     EXPECT_FALSE(arena->getControls()->isVisible());
 }
 
+TEST_F(Arena, TheArenaFightsByTheArenasDamageRulesAndTheNextStageByItsOwn) {
+    openArena();
+    EXPECT_EQ(CalculateDamage::getBattleType(), kBattleArena);
+    scene->removeAllChildren();
+    arena = nullptr;
+    openBattle();
+    EXPECT_EQ(CalculateDamage::getBattleType(), kBattleStage);
+}
+
 TEST_F(Arena, TheClockRunningOutLosesOnce) {
     openArena();
     arena->getHero()->setHp(1000000);
@@ -381,6 +393,55 @@ TEST_F(Battle, AFirstClearDrawsFromTheFirstFiveCardsAndWithoutCardsGoesBackToTow
 } // namespace
 
 namespace {
+
+/// The story box on the top overlay, or null.
+MovieClip* openClip() {
+    for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
+        if (auto* clip = dynamic_cast<MovieClip*>(child.get())) {
+            return clip;
+        }
+    }
+    return nullptr;
+}
+
+/// Touches the box until it closes; false when it stays open.
+bool readClip() {
+    for (int touch = 0; touch < 20; ++touch) {
+        engine::Weak<MovieClip> clip = openClip();
+        if (!clip) {
+            return true;
+        }
+        clip->ccTouchBegan(nullptr);
+    }
+    return false;
+}
+
+TEST_F(Battle, AStageTasksLinesPlayAtTheStartWithTheWorldStillAndAfterTheWinBeforeThePanel) {
+    // The shipped task 2 is won on the first stage; two of its three lines come before the fight.
+    constexpr uint32_t kStageTask = 2;
+    UserDataEx* tasks = UserDataEx::shareInstance();
+    tasks->tasks[kStageTask] = {kStageTask, 0, 1, 0, 1};
+    openBattle();
+    ASSERT_TRUE(openClip());
+    EXPECT_TRUE(layer->getMap()->getisStop());
+    ASSERT_TRUE(readClip());
+    EXPECT_FALSE(layer->getMap()->getisStop());
+
+    layer->getMap()->battleWin();
+    frames(1);
+    EXPECT_TRUE(openClip());
+    EXPECT_FALSE(layer->isResultSent());
+    ASSERT_TRUE(readClip());
+    EXPECT_TRUE(layer->isResultSent());
+    tasks->tasks.erase(kStageTask);
+}
+
+TEST_F(Battle, WithoutATaskForTheStageNoStoryBoxOpens) {
+    UserDataEx::shareInstance()->tasks.clear();
+    openBattle();
+    EXPECT_FALSE(openClip());
+    EXPECT_FALSE(layer->getMap()->getisStop());
+}
 
 TEST_F(Battle, TheDeveloperPanelTogglesTheOutlinesAndForcesAWin) {
     openBattle();

@@ -168,6 +168,20 @@ TEST_F(Damage, projectilesOfOtherKindsHurtOnlyInTheArena) {
     EXPECT_GE(CalculateDamage::getThrowAttackHurt(kDoubling, 0, 0, attacker, target, 1, 1, steal, crit), 402);
 }
 
+TEST_F(Damage, inTheArenaEveryFighterHitsWithHisAttackAndBothBuffs) {
+    attacker.kind = kUnitEnemyHero;
+    attacker.outAttack = 500;
+    target.outDefence = 100;
+    // Outside the arena an enemy hero's blow is nothing, raised to the least hit.
+    EXPECT_FLOAT_EQ(normal(), 1);
+    CalculateDamage::setBattleType(kBattleArena);
+    // 500 - 100 = 400 plus 1 to 4 for the outer part, 0 plus 1 to 2 for the inner one.
+    EXPECT_GE(normal(), 402);
+    EXPECT_LE(normal(), 406);
+    // The attacker's own buff doubles his attack, which only the arena reads for a non-hero.
+    EXPECT_GE(CalculateDamage::getNormalAttackHurt(kDoubling, 0, attacker, target, 1, 1, steal, crit), 902);
+}
+
 TEST_F(Damage, theSameSeedGivesTheSameHits) {
     attacker.outAttack = 90000;
     attacker.crit = 300;

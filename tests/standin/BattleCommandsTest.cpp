@@ -137,6 +137,20 @@ TEST_F(BattleCommandsTest, AFirstClearDealsFiveCardsLaterWinsTwoAndLossesOrQuits
     EXPECT_EQ(after.energy, before.energy - 4 * 5);
 }
 
+TEST_F(BattleCommandsTest, AnEliteBossIsToldByItsMissionAndItsFirstWinDealsNoCards) {
+    // Stage 19 is the first town's elite boss.
+    constexpr uint32_t kElite = 19;
+    ASSERT_EQ(request(kBattleStart, {kElite}).head.ret, 0u);
+    const BattleOver won = parse(report(kElite, kWon, 0, 0, 0).body);
+    EXPECT_EQ(won.kind, 2u);
+    EXPECT_EQ(won.result, 2u);
+    EXPECT_TRUE(won.cards.empty());
+    ASSERT_EQ(request(kBattleStart, {kElite}).head.ret, 0u);
+    const BattleOver lost = parse(report(kElite, kLost, 0, 0, 0).body);
+    EXPECT_EQ(lost.kind, 2u);
+    EXPECT_EQ(lost.result, 0u);
+}
+
 TEST_F(BattleCommandsTest, TheStartChargesEnergyAndRefusesWhenShortOrUnknown) {
     setRole(100, 5);
     EXPECT_EQ(request(kBattleStart, {kStage}).head.ret, 0u);
