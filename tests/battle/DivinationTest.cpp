@@ -169,7 +169,8 @@ TEST_F(Divination, AGoldTierAboveThePlayersVipIsGreyedWithTheLevelThatOpensIt) {
     EXPECT_FALSE(panel->fiveTimesButton()->isEnabled());
     EXPECT_FALSE(
         showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kThreeTimesCaptionTag), "VIP2开启"));
-    EXPECT_TRUE(showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kFiveTimesCaptionTag), "VIP4开启"));
+    EXPECT_TRUE(
+        showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kFiveTimesCaptionTag), "VIP4开启"));
     tap(panel->fiveTimesButton());
     EXPECT_TRUE(line.tiers.empty());
 
@@ -177,7 +178,8 @@ TEST_F(Divination, AGoldTierAboveThePlayersVipIsGreyedWithTheLevelThatOpensIt) {
     setPurse(5000, 500, 1);
     open();
     EXPECT_FALSE(panel->threeTimesButton()->isEnabled());
-    EXPECT_TRUE(showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kThreeTimesCaptionTag), "VIP2开启"));
+    EXPECT_TRUE(
+        showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kThreeTimesCaptionTag), "VIP2开启"));
 }
 
 TEST_F(Divination, TheReplyShowsTheMultipliedDropsAndItsSignAndOnlyOneDivinationIsOffered) {
