@@ -17,18 +17,22 @@ std::vector<Figure>& figures() {
     return list;
 }
 
-/// Keeps each benchmark's real time per iteration and shows nothing.
+/// Keeps each benchmark's CPU time per iteration and its counters, and shows nothing.
 class Collector : public benchmark::BenchmarkReporter {
 public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
             if (!run.error_occurred) {
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                for (const auto& [name, counter] : run.counters) {
+                    counters[run.benchmark_name() + "/" + name] = counter.value;
+                }
             }
         }
     }
     std::map<std::string, double> times;
+    std::map<std::string, double> counters;
 };
 
 } // namespace
@@ -45,6 +49,16 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&collector);
     int status = 0;
     for (const Figure& figure : figures()) {
+        if (!figure.counter.empty()) {
+            const auto value = collector.counters.find(figure.measured + "/" + figure.counter);
+            if (value == collector.counters.end()) {
+                std::fprintf(stderr, "%s: not measured\n", figure.name.c_str());
+                status = 1;
+            } else {
+                std::printf("%s %.3g %g\n", figure.name.c_str(), value->second, figure.target);
+            }
+            continue;
+        }
         const auto measured = collector.times.find(figure.measured);
         const auto against = collector.times.find(figure.against);
         if (measured == collector.times.end() || against == collector.times.end() || against->second <= 0) {

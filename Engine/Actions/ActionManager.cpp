@@ -52,13 +52,17 @@ void ActionManager::removeAction(Action* action) {
     if (!action) {
         return;
     }
-    for (const auto& element : m_elements) {
-        for (Retained<Action>& slot : element->actions) {
-            if (slot.get() == action) {
-                const Busy busy(*this);
-                stopSlot(slot);
-                return;
-            }
+    // A running action's target is the node it runs on, so only that node's actions need looking at: with many
+    // units each starting actions all the time, looking through every node's made the frame grow with their square.
+    Element* element = find(action->getTarget());
+    if (!element) {
+        return;
+    }
+    for (Retained<Action>& slot : element->actions) {
+        if (slot.get() == action) {
+            const Busy busy(*this);
+            stopSlot(slot);
+            return;
         }
     }
 }
@@ -130,6 +134,12 @@ void ActionManager::resumeTarget(const Node* target) {
 }
 
 void ActionManager::update(float dt) {
+    step(dt);
+    // Tidied once a frame rather than at each stop, which cost a pass over every node each time.
+    compact();
+}
+
+void ActionManager::step(float dt) {
     const Busy busy(*this);
     // What is added while stepping begins with the next frame.
     const size_t elementCount = m_elements.size();

@@ -42,14 +42,10 @@ private:
         bool paused = false;
     };
 
-    /// While one lives, stopped slots and empty nodes stay where they are; the last one to end tidies up.
+    /// While one lives, stopped slots and empty nodes stay where they are; the next frame's end tidies up.
     struct Busy {
         explicit Busy(ActionManager& owner) : m_owner(owner) { ++owner.m_updating; }
-        ~Busy() {
-            if (--m_owner.m_updating == 0) {
-                m_owner.compact();
-            }
-        }
+        ~Busy() { --m_owner.m_updating; }
         Busy(const Busy&) = delete;
         Busy& operator=(const Busy&) = delete;
 
@@ -58,6 +54,7 @@ private:
     };
 
     Element* find(const Node* target) const;
+    void step(float dt);
     void stopSlot(Retained<Action>& slot);
     void compact();
 

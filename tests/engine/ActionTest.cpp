@@ -1,3 +1,4 @@
+#include "Engine/Actions/ActionManager.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instant.h"
@@ -230,6 +231,16 @@ TEST(Actions, ARetainedActionRunsAgainFromTheStartAndACloneRunsApart) {
     node->runAction(move);
     Stage::frames(2);
     EXPECT_EQ(node->getPosition(), Point(25, 0));
+    // Run on another node while under way: it leaves the first one where it got to.
+    node->runAction(move);
+    Stage::frames(1);
+    Node* third = stage.node();
+    const Point thirdStart = third->getPosition();
+    third->runAction(move);
+    Stage::frames(2);
+    EXPECT_EQ(node->getPosition(), Point(30, 0));
+    EXPECT_EQ(third->getPosition(), thirdStart + Point(10, 0));
+    EXPECT_EQ(ActionManager::sharedManager()->numberOfRunningActionsInTarget(node), 0u);
 
     const Retained<Action> sequence = Sequence::create(MoveBy::create(0.5f, {0, 10}), RotateBy::create(0.5f, 30));
     Node* other = stage.node();

@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     if (LoginController* flow = LoginController::existingInstance()) {
         flow->removeLoginLayer();
+    }
+    // The game leaves the login scene for the town, which takes its screens away; here the scene stays, so each
+    // input takes off what it showed, or the screens would pile up and every later input would visit them all.
+    const std::vector<engine::Retained<engine::Node>> shown = director->getRunningScene()->getChildren();
+    for (const engine::Retained<engine::Node>& node : shown) {
+        if (node.get() != KvTopLayer::getInstance()) {
+            node->removeFromParentAndCleanup(true);
+        }
     }
     KvTopLayer::getInstance()->removeAllChildren();
     engine::drainAutoreleasePool();

@@ -113,6 +113,12 @@ TEST(SpriteSheet, AMissingOrBrokenSheetGivesOneLineNamingItAndNothing) {
         EXPECT_FALSE(SpriteSheet::load(name)) << name;
         EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(name))) << name;
     }
+    // A format beyond an int's range is refused as written, not as whatever it would have wrapped to.
+    {
+        const CapturedLog log;
+        EXPECT_FALSE(SpriteSheet::load("hugeformat.plist"));
+        EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("unknown format 211111000000")));
+    }
     const CapturedLog log;
     EXPECT_FALSE(SpriteSheet::load("missing.plist"));
     EXPECT_THAT(log.problems(), ElementsAre(HasSubstr("missing.plist")));

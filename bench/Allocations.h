@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// The heap as the benchmarks see it: allocations counted on the calling thread while counting is on, and the bytes
+/// held at a moment.
+namespace allocations {
+
+/// Counts from now the allocations made on this thread.
+void startCounting();
+/// Stops counting and gives the number of allocations since the start.
+uint64_t stopCounting();
+/// Bytes of the heap in use, large blocks of their own included.
+size_t liveBytes();
+
+} // namespace allocations

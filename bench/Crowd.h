@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Engine/Core/Retained.h"
+
+#include <vector>
+
+class BattleLayer;
+class BattleMapUnits;
+struct AttackInfo_t;
+
+namespace engine {
+class Scene;
+}
+
+/// A stage battle on the shipped tables, as the battle layer builds it, with the hero, three partners and a crowd of
+/// monsters and projectiles held at its size: what falls or flies away is replaced, so that every frame fights the
+/// same crowd. The hero keeps attacking and cannot fall, so hits, deaths, drops and pick-ups go on all the time.
+class Crowd {
+public:
+    static constexpr int kPartners = 3;
+    static constexpr int kProjectiles = 50;
+
+    /// Opens the offscreen window and loads the tables and the battle's art; once per process.
+    static bool prepare();
+
+    explicit Crowd(int monsters, int projectiles = kProjectiles);
+    ~Crowd();
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+
+    explicit operator bool() const { return m_map != nullptr; }
+
+    /// Brings the crowd back to its size and has the hero go on attacking; not part of a frame's cost.
+    void keepUp();
+    /// What a frame updates: timers and actions, the battle's own frame among them.
+    void update();
+    /// A whole frame: the update, the scene's draw list, and its drawing to GL up to the last pixel.
+    void frame();
+    /// Draws a finished draw list again, up to the last pixel.
+    static void replay();
+    /// Keeps the draw list of the last frame for `replay`.
+    static void keepDrawList();
+
+    BattleMapUnits* map() const { return m_map; }
+
+private:
+    void addMonster();
+    void addProjectile();
+
+    int m_monsters;
+    int m_projectiles;
+    int m_added = 0;
+    engine::Retained<engine::Scene> m_scene;
+    engine::Retained<BattleLayer> m_layer;
+    BattleMapUnits* m_map = nullptr;
+    const AttackInfo_t* m_throw = nullptr;
+};

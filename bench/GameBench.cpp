@@ -1,0 +1,178 @@
+// corvane-game-bench: the figures of the whole game, each printed as `name measured target`: allocations in a town
+// where nothing happens, the heap after many rounds between town and battle, and the launch against a bare window.
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "GameManager.h"
+#include "bench/Allocations.h"
+#include "bench/GameSession.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kToTheTown = R"(wait "开始游戏"
+tap "开始游戏"
+wait "进入游戏"
+tap "进入游戏"
+wait "角色名"
+tap @BtnCreate
+wait "LV.1"
+tap @BtnBegin
+wait CommunityLayer
+seconds 12
+tap @BtnStart
+wait "捕头王五"
+seconds 3
+)";
+constexpr const char* kStartScreen = "wait \"开始游戏\"\n";
+
+constexpr int kIdleFrames = 300;
+constexpr unsigned short kFirstStage = 11;
+constexpr int kBattleFrames = 90;
+constexpr int kTownFrames = 60;
+constexpr int kEarlyRounds = 5;
+constexpr int kRounds = 100;
+constexpr int kLaunches = 5;
+
+constexpr double kIdleTarget = 0;
+constexpr double kMemoryTarget = 1.02;
+constexpr double kLaunchTarget = 3;
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Allocations a frame in the town, the median over many frames.
+double idleAllocations(GameSession& game) {
+    std::vector<double> counts;
+    for (int frame = 0; frame < kIdleFrames; ++frame) {
+        allocations::startCounting();
+        game.frame();
+        counts.push_back(static_cast<double>(allocations::stopCounting()));
+    }
+    return median(counts);
+}
+
+void frames(GameSession& game, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        game.frame();
+    }
+}
+
+/// Into the first stage's battle and back to the town, as the stage panel and the battle's end take the player.
+bool round(GameSession& game) {
+    GameManager* flow = GameManager::sharedInstance();
+    flow->enterBattleLayer(kFirstStage);
+    frames(game, kBattleFrames);
+    if (flow->sceneType() != kSceneBattle) {
+        return false;
+    }
+    flow->exitBattleLayer();
+    frames(game, kTownFrames);
+    engine::drainAutoreleasePool();
+    return flow->sceneType() == kSceneCommunity;
+}
+
+/// The live heap after all rounds over that after the first few; zero when a round did not come back to the town.
+double memoryGrowth(GameSession& game) {
+    size_t early = 0;
+    for (int played = 1; played <= kRounds; ++played) {
+        if (!round(game)) {
+            std::fprintf(stderr, "memory_growth: round %d did not come back to the town\n", played);
+            return 0;
+        }
+        if (played == kEarlyRounds) {
+            early = allocations::liveBytes();
+        }
+    }
+    const size_t late = allocations::liveBytes();
+    std::fprintf(stderr, "memory_growth: %zu bytes after %d rounds, %zu after %d\n", early, kEarlyRounds, late,
+                 kRounds);
+    return static_cast<double>(late) / static_cast<double>(early);
+}
+
+/// The CPU seconds a program took to its first drawn picture, which it prints; 0 when it failed.
+double launchSeconds(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return 0;
+    }
+    double seconds = 0;
+    if (std::fscanf(pipe, "%lf", &seconds) != 1) {
+        seconds = 0;
+    }
+    return pclose(pipe) == 0 ? seconds : 0;
+}
+
+double launchOverWindow(const std::string& settings) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe", error).parent_path();
+    std::vector<double> game;
+    std::vector<double> window;
+    for (int launch = 0; launch < kLaunches; ++launch) {
+        game.push_back(launchSeconds((folder / "corvane-game-bench").string() + " --start-screen '" + settings + "'"));
+        window.push_back(launchSeconds((folder / "corvane-bare-window").string()));
+    }
+    if (std::find(game.begin(), game.end(), 0) != game.end() ||
+        std::find(window.begin(), window.end(), 0) != window.end()) {
+        std::fprintf(stderr, "launch_vs_window: a launch failed\n");
+        return 0;
+    }
+    std::fprintf(stderr, "launch_vs_window: %.3f s of CPU to the start screen, %.3f s to a bare window's quad\n",
+                 median(game), median(window));
+    return median(game) / median(window);
+}
+
+int fail(const std::string& why) {
+    std::fprintf(stderr, "corvane-game-bench: %s\n", why.c_str());
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    engine::setLogSink([](engine::LogKind, std::string_view) {});
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    if (words.size() == 2 && words[0] == "--start-screen") {
+        // A launch measured by the run above: the game on its servers, to its first drawn start screen.
+        GameSession game(words[1]);
+        if (!game.play(kStartScreen)) {
+            return fail(game.problem());
+        }
+        std::printf("%f\n", cpuSeconds());
+        return 0;
+    }
+    if (!words.empty()) {
+        return fail("usage: corvane-game-bench");
+    }
+
+    GameSession game;
+    if (!game.play(kToTheTown)) {
+        return fail(game.problem());
+    }
+    const double idle = idleAllocations(game);
+    const double launch = launchOverWindow(game.settings());
+    const double growth = memoryGrowth(game);
+    std::printf("idle_allocations %.3g %g\n", idle, kIdleTarget);
+    std::printf("launch_vs_window %.3g %g\n", launch, kLaunchTarget);
+    std::printf("memory_growth %.3g %g\n", growth, kMemoryTarget);
+    return launch > 0 && growth > 0 ? 0 : 1;
+}
