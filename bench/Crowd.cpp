@@ -41,7 +41,7 @@ constexpr engine::Size kScreen{960, 640};
 // The stage's own monsters, taken in turn: a bandit and a wolf.
 constexpr std::array<unsigned, 2> kMonsterIds{101, 103};
 // The two partners of the table; the third seat repeats the first.
-constexpr std::array<int, Crowd::kPartners> kPartnerIds{1, 2, 1};
+constexpr std::array<int, Crowd::kPartners> kPartnerIds{1001, 1002, 1001};
 constexpr uint16_t kStraightThrow = 1;
 // The crowd stands over three screens' width about the hero, who stands in the middle of the first.
 constexpr float kCrowdWidth = 3 * 960;
@@ -135,7 +135,8 @@ Crowd::Crowd(int monsters, int projectiles) : m_monsters(monsters), m_projectile
     engine::Director::sharedDirector()->drawScene();
     m_map = BattleMapUnits::currentMap();
     m_throw = throwingAttack();
-    if (!m_map || !m_map->getHero() || !m_throw) {
+    // A crowd without its partners is not the battle it claims to be.
+    if (!m_map || !m_map->getHero() || m_map->getPartners().size() != kPartners || !m_throw) {
         m_map = nullptr;
         return;
     }

@@ -36,8 +36,9 @@ constexpr const char* kStartScreen = "wait \"开始游戏\"\n";
 
 constexpr int kIdleFrames = 300;
 constexpr unsigned short kFirstStage = 11;
-constexpr int kBattleFrames = 90;
-constexpr int kTownFrames = 60;
+// Long enough for each scene to be built, entered and drawn a while.
+constexpr int kBattleFrames = 30;
+constexpr int kTownFrames = 30;
 constexpr int kEarlyRounds = 5;
 constexpr int kRounds = 100;
 constexpr int kLaunches = 5;
@@ -168,11 +169,13 @@ int main(int argc, char** argv) {
     if (!game.play(kToTheTown)) {
         return fail(game.problem());
     }
-    const double idle = idleAllocations(game);
+    // Each line as soon as it is known: the rounds take a while.
+    std::printf("idle_allocations %.3g %g\n", idleAllocations(game), kIdleTarget);
+    std::fflush(stdout);
     const double launch = launchOverWindow(game.settings());
-    const double growth = memoryGrowth(game);
-    std::printf("idle_allocations %.3g %g\n", idle, kIdleTarget);
     std::printf("launch_vs_window %.3g %g\n", launch, kLaunchTarget);
+    std::fflush(stdout);
+    const double growth = memoryGrowth(game);
     std::printf("memory_growth %.3g %g\n", growth, kMemoryTarget);
     return launch > 0 && growth > 0 ? 0 : 1;
 }
