@@ -1,9 +1,10 @@
 // corvane-bare-window: a window with a GL ES 2 context that draws one quad and nothing else, the least a launch can
 // be. It prints the CPU seconds it took to the drawn quad.
 
+#include "bench/CpuTime.h"
+
 #include <GLES2/gl2.h>
 #include <SDL.h>
-#include <sys/resource.h>
 
 #include <array>
 #include <cstdio>
@@ -23,15 +24,6 @@ GLuint compile(GLenum kind, const char* source) {
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     return shader;
-}
-
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 } // namespace
@@ -66,7 +58,7 @@ int main(int, char**) {
     std::array<GLubyte, 4> pixel{};
     glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
     SDL_GL_SwapWindow(window);
-    std::printf("%f\n", cpuSeconds());
+    std::printf("%f\n", processCpuSeconds());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

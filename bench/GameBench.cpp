@@ -5,9 +5,8 @@
 #include "Engine/Core/Object.h"
 #include "GameManager.h"
 #include "bench/Allocations.h"
+#include "bench/CpuTime.h"
 #include "bench/GameSession.h"
-
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -35,6 +34,7 @@ seconds 3
 constexpr const char* kStartScreen = "wait \"开始游戏\"\n";
 
 constexpr int kIdleFrames = 300;
+
 constexpr unsigned short kFirstStage = 11;
 // Long enough for each scene to be built, entered and drawn a while.
 constexpr int kBattleFrames = 30;
@@ -52,23 +52,17 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-double cpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& time) {
-        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) * 1e-6;
-    };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-/// Allocations a frame in the town, the median over many frames.
+/// The game's allocations a frame in the town, the median over many frames; the GL driver's are told apart.
 double idleAllocations(GameSession& game) {
     std::vector<double> counts;
+    std::vector<double> driver;
     for (int frame = 0; frame < kIdleFrames; ++frame) {
         allocations::startCounting();
         game.frame();
         counts.push_back(static_cast<double>(allocations::stopCounting()));
+        driver.push_back(static_cast<double>(allocations::driverAllocations()));
     }
+    std::fprintf(stderr, "idle_allocations: the GL driver's own a frame besides, median %.0f\n", median(driver));
     return median(counts);
 }
 
@@ -158,7 +152,7 @@ int main(int argc, char** argv) {
         if (!game.play(kStartScreen)) {
             return fail(game.problem());
         }
-        std::printf("%f\n", cpuSeconds());
+        std::printf("%f\n", processCpuSeconds());
         return 0;
     }
     if (!words.empty()) {
