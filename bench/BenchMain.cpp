@@ -23,7 +23,9 @@ public:
     bool ReportContext(const Context&) override { return true; }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (!run.error_occurred) {
+            if (run.error_occurred) {
+                std::fprintf(stderr, "%s: %s\n", run.benchmark_name().c_str(), run.error_message.c_str());
+            } else {
                 times[run.benchmark_name()] = run.GetAdjustedCPUTime();
                 for (const auto& [name, counter] : run.counters) {
                     counters[run.benchmark_name() + "/" + name] = counter.value;

@@ -15,6 +15,7 @@
 #include "Desktop/Host.h"
 #include "Engine/Actions/ActionManager.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Renderer.h"
@@ -103,6 +104,7 @@ bool Crowd::prepare() {
 
 Crowd::Crowd(int monsters, int projectiles) : m_monsters(monsters), m_projectiles(projectiles) {
     if (!prepare()) {
+        m_problem = "no offscreen window or tables";
         return;
     }
     engine::pinRandomSeed(kSeed);
@@ -124,6 +126,7 @@ Crowd::Crowd(int monsters, int projectiles) : m_monsters(monsters), m_projectile
     engine::Director::sharedDirector()->drawScene();
     m_layer = BattleLayer::create(kFirstStage);
     if (!m_layer) {
+        m_problem = "no battle layer";
         return;
     }
     std::vector<item_unit_t> quotas;
@@ -136,7 +139,14 @@ Crowd::Crowd(int monsters, int projectiles) : m_monsters(monsters), m_projectile
     m_map = BattleMapUnits::currentMap();
     m_throw = throwingAttack();
     // A crowd without its partners is not the battle it claims to be.
-    if (!m_map || !m_map->getHero() || m_map->getPartners().size() != kPartners || !m_throw) {
+    if (!m_map || !m_map->getHero()) {
+        m_problem = "no hero on the battle's map";
+    } else if (m_map->getPartners().size() != kPartners) {
+        m_problem = engine::format("%zu partners on the map", m_map->getPartners().size());
+    } else if (!m_throw) {
+        m_problem = "no attack that throws";
+    }
+    if (!m_problem.empty()) {
         m_map = nullptr;
         return;
     }

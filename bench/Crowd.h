@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Retained.h"
 
+#include <string>
 #include <vector>
 
 class BattleLayer;
@@ -29,6 +30,8 @@ public:
     Crowd& operator=(const Crowd&) = delete;
 
     explicit operator bool() const { return m_map != nullptr; }
+    /// Why there is no crowd; empty when there is one.
+    const std::string& problem() const { return m_problem; }
 
     /// Brings the crowd back to its size and has the hero go on attacking; not part of a frame's cost.
     void keepUp();
@@ -54,4 +57,5 @@ private:
     engine::Retained<BattleLayer> m_layer;
     BattleMapUnits* m_map = nullptr;
     const AttackInfo_t* m_throw = nullptr;
+    std::string m_problem;
 };

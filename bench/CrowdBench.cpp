@@ -37,7 +37,7 @@ double threadSeconds() {
 void crowdFrame(benchmark::State& state) {
     Crowd crowd(kCrowd);
     if (!crowd) {
-        state.SkipWithError("no battle");
+        state.SkipWithError(crowd.problem().c_str());
         return;
     }
     play(crowd, kWarmFrames);
@@ -52,7 +52,7 @@ void crowdFrame(benchmark::State& state) {
 void crowdDrawListReplay(benchmark::State& state) {
     Crowd crowd(kCrowd);
     if (!crowd) {
-        state.SkipWithError("no battle");
+        state.SkipWithError(crowd.problem().c_str());
         return;
     }
     play(crowd, kWarmFrames);
@@ -65,7 +65,7 @@ void crowdDrawListReplay(benchmark::State& state) {
 void crowdUpdate(benchmark::State& state) {
     Crowd crowd(static_cast<int>(state.range(0)));
     if (!crowd) {
-        state.SkipWithError("no battle");
+        state.SkipWithError(crowd.problem().c_str());
         return;
     }
     play(crowd, kWarmFrames, false);
@@ -82,7 +82,7 @@ void freshBattleFrames(benchmark::State& state) {
     for (auto _ : state) {
         Crowd crowd(kCrowd);
         if (!crowd) {
-            state.SkipWithError("no battle");
+            state.SkipWithError(crowd.problem().c_str());
             return;
         }
         std::vector<double> seconds;

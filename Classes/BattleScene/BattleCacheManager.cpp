@@ -6,6 +6,7 @@
 #include "Config/PartnerSkillConf.h"
 #include "Engine/Core/Log.h"
 #include "Player/HeroData.h"
+#include "Player/PartnerData.h"
 #include "Player/UserData.h"
 #include "ResourcesManager/ResourcesManager.h"
 #include "ResourcesManager/UnitResource.h"
@@ -62,6 +63,12 @@ void BattleCacheManager::loadResourcesBeforBattle(int missionId) {
         const auto& skills = user->battleSkills;
         loadUnitResource(hero->resourceId, static_cast<int>(skills[0]), static_cast<int>(skills[1]),
                          static_cast<int>(skills[2]));
+    }
+    // The partners fight too: without their sheets they cannot be made and stay out of the battle.
+    for (const auto& [seat, partner] : user->battlePartners()) {
+        if (partner) {
+            addUnitSheets(partner->resourceId, false);
+        }
     }
 }
 

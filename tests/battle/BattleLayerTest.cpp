@@ -20,6 +20,7 @@
 #include "GameManager.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
+#include "Player/PartnerData.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "ResourcesManager/ResourcesManager.h"
@@ -116,6 +117,21 @@ TEST_F(Battle, TheJoystickSteersTheHeroWhileASecondFingerAttacks) {
     stick.up();
     EXPECT_FALSE(layer->getControls()->isMoveLeft());
     EXPECT_FALSE(layer->getControls()->isMoveRight());
+}
+
+TEST_F(Battle, TheSeatedPartnersSheetsAreLoadedWithTheBattleSoTheyFightInIt) {
+    UserData* user = UserData::sharedInstance();
+    for (const int seat : {1, 2}) {
+        engine::Retained<PartnerData> partner = PartnerData::create(1000 + seat);
+        ASSERT_TRUE(partner);
+        partner->setSeat(seat);
+        user->battlePartners()[seat] = partner;
+    }
+    openBattle();
+    BattleMapUnits* map = BattleMapUnits::currentMap();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(map->getPartners().size(), 2u);
+    user->battlePartners().clear();
 }
 
 TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEndsNothing) {
