@@ -65,7 +65,8 @@ GameSession::GameSession(const std::string& settings) : m_parts(std::make_unique
     desktop::GameFolders& folders = m_parts->folders;
     if (settings.empty()) {
         folders.settings = folder + "/settings.json";
-        if (!m_parts->server.start(programBeside("corvane-server"), folder + "/server", folders.assets, m_problem)) {
+        if (!m_parts->server.start(programBeside("corvane-server"), folder + "/server", folders.assets,
+                                   m_parts->clock.unixTime(), m_problem)) {
             return;
         }
         const auto sample = engine::readFile(CORVANE_SAMPLE_SETTINGS);
