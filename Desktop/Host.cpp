@@ -148,7 +148,7 @@ void Host::step() {
 void Host::drawFrame() {
     engine::Director& running = director();
     running.drawScene();
-    if (running.isAnimating()) {
+    if (running.isAnimating() && !running.isEnding()) {
         m_renderer->setViewport(running.getWinSize(), running.getFrameSize());
         m_renderer->render(running.frameDrawList());
         SDL_GL_SwapWindow(m_sdl->window);

@@ -101,6 +101,8 @@ void Director::drawScene() {
         }
         m_next = nullptr;
         m_hasNext = false;
+        // The last frame's list names textures that the leaving scene may just have freed.
+        m_drawList.clear();
         drainAutoreleasePool();
         return;
     }

@@ -1,10 +1,12 @@
 #include "Desktop/Host.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Application.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Sprite.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
 #include "tools/driver/Driver.h"
@@ -120,6 +122,25 @@ TEST(Driver, TapsWhatItSeesAndWaitsForWhatFollows) {
     EXPECT_GT(journey.clock.seconds(), 0);
     EXPECT_NE(journey.driver.tree().find("Sign @BtnBegin \"已开始\" [380 280 200 80]"), std::string::npos)
         << journey.driver.tree();
+}
+
+TEST(Driver, SeesAPictureAndWhereItLies) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    ASSERT_TRUE(journey.play("wait \"开始游戏\"\n"));
+    Sprite* mark = Sprite::createWithTexture(Texture::create(4, 4, std::vector<uint8_t>(64, 255), "public/mark.png"));
+    mark->setPosition(100, 100);
+    Director::sharedDirector()->getRunningScene()->addChild(mark);
+    EXPECT_TRUE(
+        journey.play("wait picture \"public/mark.png\"\nwait picture \"public/mark.png\" 101 99\n"
+                     "gone picture \"public/mark.png\" 300 300\ngone picture \"public/other.png\"\n"))
+        << journey.driver.failure();
+    EXPECT_NE(journey.driver.tree().find("Sprite <public/mark.png> [98 98 4 4]"), std::string::npos)
+        << journey.driver.tree();
+    CapturedLog log;
+    EXPECT_FALSE(journey.play("wait picture \"public/mark.png\" 300 300\n"));
+    mark->setVisible(false);
+    EXPECT_FALSE(journey.play("wait picture \"public/mark.png\"\n"));
 }
 
 TEST(Driver, AFailedLineIsNamedWithTheTreeAndAPicture) {

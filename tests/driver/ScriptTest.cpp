@@ -30,10 +30,13 @@ server down
 server up
 elsewhere "kick.drive"
 alongside "walker.drive"
+wait picture "public/mark.png"
+gone picture "public/mark.png" 540 350
+restart
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 20u);
+    ASSERT_EQ(steps->size(), 23u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -55,6 +58,14 @@ alongside "walker.drive"
     EXPECT_EQ((*steps)[18].kind, Step::Kind::Elsewhere);
     EXPECT_EQ((*steps)[18].text, "kick.drive");
     EXPECT_EQ((*steps)[19].kind, Step::Kind::Alongside);
+    EXPECT_EQ((*steps)[20].target, Step::Target::Picture);
+    EXPECT_EQ((*steps)[20].text, "public/mark.png");
+    EXPECT_FALSE((*steps)[20].atPoint);
+    EXPECT_EQ((*steps)[21].kind, Step::Kind::Gone);
+    EXPECT_TRUE((*steps)[21].atPoint);
+    EXPECT_EQ((*steps)[21].x, 540);
+    EXPECT_EQ((*steps)[21].y, 350);
+    EXPECT_EQ((*steps)[22].kind, Step::Kind::Restart);
 }
 
 TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
@@ -122,6 +133,10 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"repeat 3 until\nend", "line 1: repeat takes a count"},
         {"tap 1 2\nend", "line 2: end without a repeat"},
         {"repeat 2\nrepeat 2\nend", "line 1: repeat without an end"},
+        {"tap picture \"a.png\"", "line 1: tap takes"},
+        {"wait picture a.png", "line 1: wait takes"},
+        {"gone picture \"a.png\" 3", "line 1: gone takes"},
+        {"restart now", "line 1: restart takes nothing"},
     };
     for (const auto& [script, says] : cases) {
         std::string problem;

@@ -99,11 +99,16 @@ TEST(Director, OneUpdateADrawnFrameOfTheFrameIntervalWithoutCatchingUp) {
 TEST(Director, EndingLeavesTheSceneAndStopsItsTimers) {
     std::vector<std::string> journal;
     Director* director = Director::sharedDirector();
-    director->runWithScene(markedScene("only", &journal));
+    Scene* scene = markedScene("only", &journal);
+    scene->addChild(LayerColor::create({10, 20, 30, 255}));
+    director->runWithScene(scene);
     Stage::frames(1);
+    EXPECT_FALSE(director->frameDrawList().commands().empty());
     director->end();
     Stage::frames(1);
     EXPECT_TRUE(director->isEnding());
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_THAT(journal, ElementsAre("enter only", "only", "exit only", "~only"));
+    // Nothing of the scene that left may be drawn again: its textures are gone.
+    EXPECT_TRUE(director->frameDrawList().commands().empty());
 }

@@ -3,8 +3,10 @@
 #include "Desktop/Host.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Sprite.h"
 
 #include <cxxabi.h>
 
@@ -50,6 +52,15 @@ bool shows(const engine::Node& node, const std::string& text) {
     return node.getDisplayedText() == text;
 }
 
+/// The image a sprite shows, as the game named it; empty for text and for nodes that are no pictures.
+std::string pictureOf(const engine::Node& node) {
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    if (!sprite || !node.getDisplayedText().empty() || !sprite->getTexture()) {
+        return {};
+    }
+    return sprite->getTexture()->getName();
+}
+
 void walk(engine::Node* node, int depth, const std::function<bool(engine::Node*, int)>& visit) {
     if (!node || !node->isVisible() || !visit(node, depth)) {
         return;
@@ -82,6 +93,14 @@ Driver::Driver(desktop::Host& host, engine::SteppedClock& clock)
 Driver::~Driver() = default;
 
 void Driver::frame() {
+    if (m_endedOnRequest) {
+        return;
+    }
+    if (m_endRequest && m_endRequest()) {
+        m_endedOnRequest = true;
+        endGame();
+        return;
+    }
     if (m_replyWatch) {
         const auto giveUp = std::chrono::steady_clock::now() + kReplyPatience;
         while (m_replyWatch() && std::chrono::steady_clock::now() < giveUp) {
@@ -96,6 +115,11 @@ void Driver::frame() {
     m_host.step();
 }
 
+void Driver::endGame() {
+    engine::Director::sharedDirector()->end();
+    m_host.step();
+}
+
 std::string Driver::tree() const {
     std::string text;
     walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int depth) {
@@ -107,21 +131,29 @@ std::string Driver::tree() const {
         if (!node->getDisplayedText().empty()) {
             text += " \"" + std::string(node->getDisplayedText()) + "\"";
         }
+        if (const std::string picture = pictureOf(*node); !picture.empty()) {
+            text += " <" + picture + ">";
+        }
         text += engine::format(" [%.0f %.0f %.0f %.0f]\n", box.minX(), box.minY(), box.size.width, box.size.height);
         return true;
     });
     return text;
 }
 
-engine::Node* Driver::find(Step::Target target, const std::string& text) const {
+engine::Node* Driver::find(const Step& step) const {
+    const std::string& text = step.text;
+    const Step::Target target = step.target;
     engine::Node* found = nullptr;
     walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int) {
         if (found) {
             return false;
         }
-        const bool matches = target == Step::Target::Text        ? shows(*node, text)
-                             : target == Step::Target::ClassName ? classNameOf(*node) == text
-                                                                 : node->getName() == text;
+        const bool matches =
+            target == Step::Target::Text        ? shows(*node, text)
+            : target == Step::Target::ClassName ? classNameOf(*node) == text
+            : target == Step::Target::Picture
+                ? pictureOf(*node) == text && (!step.atPoint || worldBox(*node).contains(engine::Point(step.x, step.y)))
+                : node->getName() == text;
         if (matches) {
             found = node;
         }
@@ -136,11 +168,19 @@ bool Driver::run(const std::vector<Step>& steps) {
         frame();
     }
     for (const Step& step : steps) {
-        if (!perform(step)) {
+        const bool done = perform(step);
+        if (m_endedOnRequest) {
+            std::fprintf(stderr, "line %d: the game was asked to end, and ended\n", step.line);
+            return true;
+        }
+        if (!done) {
             return false;
         }
         if (const auto problems = m_log->take(); !problems.empty()) {
             return fail(step, "the log says: " + problems.front());
+        }
+        if (m_host.isEnding() && &step != &steps.back()) {
+            return fail(step, "the game has ended");
         }
     }
     return true;
@@ -148,7 +188,7 @@ bool Driver::run(const std::vector<Step>& steps) {
 
 bool Driver::perform(const Step& step) {
     const auto frames = [&](double count) {
-        for (long i = 0; i < std::lround(count); ++i) {
+        for (long i = 0; i < std::lround(count) && !m_endedOnRequest; ++i) {
             frame();
         }
     };
@@ -198,7 +238,7 @@ bool Driver::perform(const Step& step) {
         return true;
     case Step::Kind::Repeat:
         for (long round = 0; round < std::lround(step.amount); ++round) {
-            if (step.target != Step::Target::None && find(step.target, step.text)) {
+            if (step.target != Step::Target::None && find(step)) {
                 break;
             }
             for (const Step& inner : step.body) {
@@ -211,6 +251,8 @@ bool Driver::perform(const Step& step) {
             }
         }
         return true;
+    case Step::Kind::Restart:
+        return fail(step, "only the driver's program can start the game again");
     case Step::Kind::Server:
     case Step::Kind::Elsewhere:
     case Step::Kind::Alongside: {
@@ -228,8 +270,8 @@ bool Driver::perform(const Step& step) {
 bool Driver::waitFor(const Step& step, bool present) {
     const double interval = engine::Director::sharedDirector()->getAnimationInterval();
     const auto limit = static_cast<long>(std::ceil(m_patience / interval));
-    for (long i = 0; i <= limit; ++i) {
-        if ((find(step.target, step.text) != nullptr) == present) {
+    for (long i = 0; i <= limit && !m_endedOnRequest; ++i) {
+        if ((find(step) != nullptr) == present) {
             return true;
         }
         frame();
@@ -241,7 +283,7 @@ bool Driver::waitFor(const Step& step, bool present) {
 bool Driver::tap(const Step& step) {
     engine::Point point(step.x, step.y);
     if (step.target != Step::Target::Point) {
-        const engine::Node* node = find(step.target, step.text);
+        const engine::Node* node = find(step);
         if (!node) {
             return fail(step, "nothing visible shows \"" + step.text + "\"");
         }

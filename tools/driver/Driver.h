@@ -40,7 +40,11 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
+    /// Whether someone outside has asked the game to end, as a phone's system may; the journey then ends there.
+    using EndRequest = std::function<bool()>;
+
     void setReplyWatch(ReplyWatch watch) { m_replyWatch = std::move(watch); }
+    void setEndRequest(EndRequest request) { m_endRequest = std::move(request); }
     void setWorld(World world) { m_world = std::move(world); }
     void setClockFollower(ClockFollower follower) { m_clockFollower = std::move(follower); }
     /// How long a wait may take, in seconds of game time.
@@ -48,16 +52,21 @@ public:
     /// Where `shot` and failure pictures go.
     void setShotFolder(std::string folder) { m_shots = std::move(folder); }
 
-    /// Runs the steps; false after the first that fails, which `failure` then describes.
+    /// Runs the steps; false after the first that fails, which `failure` then describes. A game that ends before
+    /// the last step fails the journey, unless it was asked to end.
     bool run(const std::vector<Step>& steps);
     const std::string& failure() const { return m_failure; }
+    /// Ends the game as a player closing it would: the scene leaves, and nothing more is drawn.
+    void endGame();
+    /// Whether the game was asked to end and did.
+    bool endedOnRequest() const { return m_endedOnRequest; }
 
     /// One frame of the game, after any reply on its way has arrived.
     void frame();
     /// The visible nodes, one a line: class, name, text and rectangle in design points.
     std::string tree() const;
-    /// The first visible node that shows the text, has the class, or carries the member name.
-    engine::Node* find(Step::Target target, const std::string& text) const;
+    /// The first visible node that shows the step's text or picture, has its class, or carries its member name.
+    engine::Node* find(const Step& step) const;
 
 private:
     bool perform(const Step& step);
@@ -68,6 +77,8 @@ private:
     desktop::Host& m_host;
     engine::SteppedClock& m_clock;
     ReplyWatch m_replyWatch;
+    EndRequest m_endRequest;
+    bool m_endedOnRequest = false;
     World m_world;
     ClockFollower m_clockFollower;
     double m_patience = 60;

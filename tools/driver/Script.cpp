@@ -72,6 +72,7 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"elsewhere", Step::Kind::Elsewhere},
         {"alongside", Step::Kind::Alongside},
         {"repeat", Step::Kind::Repeat},
+        {"restart", Step::Kind::Restart},
     };
     std::vector<Step> steps;
     // The repeats still open, innermost last; their steps go into their bodies.
@@ -135,14 +136,24 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
                 step.target = Step::Target::Member;
                 step.text = rest[0].first.substr(1);
+            } else if (step.kind != Step::Kind::Tap && (rest.size() == 2 || rest.size() == 4) &&
+                       rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second &&
+                       numbers.size() == rest.size() - 2) {
+                step.target = Step::Target::Picture;
+                step.text = rest[1].first;
+                step.atPoint = rest.size() == 4;
+                if (step.atPoint) {
+                    step.x = numbers[0];
+                    step.y = numbers[1];
+                }
             } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !allNumbers) {
                 step.target = Step::Target::ClassName;
                 step.text = rest[0].first;
             } else {
                 return fail(verb + " takes a quoted text, @member" +
                             (step.kind == Step::Kind::Tap    ? ", or x y"
-                             : step.kind == Step::Kind::Wait ? " or a class name"
-                                                             : ""));
+                             : step.kind == Step::Kind::Wait ? ", a class name, or picture \"NAME\" [x y]"
+                                                             : " or picture \"NAME\" [x y]"));
             }
             break;
         case Step::Kind::Down:
@@ -199,6 +210,7 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         case Step::Kind::Background:
         case Step::Kind::Foreground:
         case Step::Kind::Tree:
+        case Step::Kind::Restart:
             if (!rest.empty()) {
                 return fail(verb + " takes nothing");
             }

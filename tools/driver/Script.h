@@ -38,15 +38,20 @@ struct Step {
         /// The steps of `body`, `amount` times over, as a player repeats a gesture; with a target (`until`), it stops
         /// before a round once a visible node shows the text or has the class.
         Repeat,
+        /// The game ends as a player closes it, and a new one starts on the same saves and servers for the rest of
+        /// the journey.
+        Restart,
     };
-    /// What a wait or a tap looks for.
-    enum class Target { None, Text, ClassName, Member, Point };
+    /// What a wait or a tap looks for. A picture is a sprite's image, optionally one that covers the point x y.
+    enum class Target { None, Text, ClassName, Member, Point, Picture };
 
     Kind kind = Kind::Tree;
     Target target = Target::None;
     std::string text;
     double x = 0;
     double y = 0;
+    /// Whether a picture must cover the point x y.
+    bool atPoint = false;
     int finger = 0;
     double amount = 0;
     int line = 0;

@@ -5,6 +5,7 @@
 #include "Desktop/Options.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/FileUtils.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Services/HttpClient.h"
 #include "GameApplication.h"
@@ -16,15 +17,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -32,6 +38,9 @@ namespace {
 
 constexpr int kFailed = 1;
 constexpr int kBadUse = 2;
+// A client asked to end gets this long, in real time, before it is switched off.
+constexpr auto kPoliteEnd = std::chrono::seconds(20);
+constexpr auto kEndPoll = std::chrono::milliseconds(20);
 
 constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
   SCRIPT            the journey to play, or - for standard input
@@ -135,17 +144,25 @@ public:
         return {};
     }
 
-    /// Ends the players beside this one; a failure names the first of them that failed before.
+    /// Ends the players beside this one as a phone's system would, politely; a failure names the first of them that
+    /// failed before or did not end cleanly.
     std::string finish() {
         std::string problem;
         for (const Beside& other : std::exchange(m_beside, {})) {
             int status = 0;
-            if (waitpid(other.pid, &status, WNOHANG) == 0) {
-                // Switched off like a phone: the window layer would take a polite end for a quit to ask about.
-                kill(other.pid, SIGKILL);
-                waitpid(other.pid, nullptr, 0);
-            } else if (!playedThrough(status) && problem.empty()) {
-                problem = "the other client did not play " + other.script + " through";
+            pid_t ended = waitpid(other.pid, &status, WNOHANG);
+            if (ended == 0) {
+                kill(other.pid, SIGTERM);
+                ended = waitUntil(other.pid, status, std::chrono::steady_clock::now() + kPoliteEnd);
+                if (ended == 0) {
+                    kill(other.pid, SIGKILL);
+                    waitpid(other.pid, nullptr, 0);
+                    keepFirst(problem, "the other client playing " + other.script + " did not end when asked");
+                    continue;
+                }
+            }
+            if (!playedThrough(status)) {
+                keepFirst(problem, "the other client did not play " + other.script + " through");
             }
         }
         return problem;
@@ -158,6 +175,23 @@ private:
     };
 
     static bool playedThrough(int status) { return WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+
+    static void keepFirst(std::string& problem, const std::string& found) {
+        if (problem.empty()) {
+            problem = found;
+        }
+    }
+
+    /// The child's id once it has ended, 0 while it runs on past the deadline.
+    static pid_t waitUntil(pid_t pid, int& status, std::chrono::steady_clock::time_point deadline) {
+        while (true) {
+            const pid_t ended = waitpid(pid, &status, WNOHANG);
+            if (ended != 0 || std::chrono::steady_clock::now() >= deadline) {
+                return ended;
+            }
+            std::this_thread::sleep_for(kEndPoll);
+        }
+    }
 
     pid_t launch(const std::string& script, const std::string& dataDir, std::optional<int64_t> seed) const {
         std::vector<std::string> words{programBeside("corvane-drive"),
@@ -190,6 +224,193 @@ private:
     int m_count = 0;
     std::vector<Beside> m_beside;
 };
+
+/// Set by a polite end from outside (SIGTERM), as a phone's system ends an app.
+volatile std::sig_atomic_t g_askedToEnd = 0;
+
+/// The client playing now, to which the driver hands a polite end on.
+volatile pid_t g_client = 0;
+
+void onAskedToEnd(int /*signal*/) {
+    g_askedToEnd = 1;
+}
+
+void passEndOn(int /*signal*/) {
+    g_askedToEnd = 1;
+    if (g_client > 0) {
+        kill(g_client, SIGTERM);
+    }
+}
+
+void onSignal(int signal, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigaction(signal, &action, nullptr);
+}
+
+/// The journey's lines between restarts: each part is played by a client of its own.
+std::vector<std::vector<drive::Step>> partsOf(const std::vector<drive::Step>& steps) {
+    std::vector<std::vector<drive::Step>> parts(1);
+    for (const drive::Step& step : steps) {
+        if (step.kind == drive::Step::Kind::Restart) {
+            parts.emplace_back();
+        } else {
+            parts.back().push_back(step);
+        }
+    }
+    return parts;
+}
+
+/// A line on the pipe between a client and the driver that holds its world: no line breaks inside.
+std::string oneLine(std::string text) {
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text + "\n";
+}
+
+bool writeAll(int descriptor, const std::string& text) {
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = write(descriptor, text.data() + done, text.size() - done);
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+std::optional<std::string> readLine(int descriptor) {
+    std::string line;
+    char c = 0;
+    while (true) {
+        const ssize_t got = read(descriptor, &c, 1);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return line.empty() ? std::nullopt : std::optional<std::string>(line);
+        }
+        if (c == '\n') {
+            return line;
+        }
+        line += c;
+    }
+}
+
+/// The line with which a client says where the journey's time stands when it ends.
+constexpr char kTimeLetter = 't';
+
+/// What a client may ask of the world it plays in, by the step's kind.
+constexpr std::pair<drive::Step::Kind, char> kWorldKinds[] = {
+    {drive::Step::Kind::Server, 's'},
+    {drive::Step::Kind::Elsewhere, 'e'},
+    {drive::Step::Kind::Alongside, 'a'},
+};
+
+/// One client: the game on this process, playing one part of the journey. Steps on the world go to the driver over
+/// the pipes; when `restartAfter` is set the game ends at the end of the part as a player closes it.
+int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options,
+               drive::PrivateServer* server, int64_t startTime, int requests, int answers) {
+    // Ours, installed before the window layer starts: that layer leaves a handler it finds in place.
+    onSignal(SIGTERM, onAskedToEnd);
+
+    engine::pinRandomSeed(options.seed);
+    engine::SteppedClock clock(startTime);
+    desktop::Host host(desktop::Host::Display::Offscreen, options.size);
+    if (!host.open()) {
+        return fail("no offscreen display");
+    }
+    desktop::loadKeyMap(host);
+    GameApplication application;
+    if (!host.launch(application)) {
+        return fail("the game refused to start", kFailed);
+    }
+    drive::Driver driver(host, clock);
+    driver.setReplyWatch(replyOnItsWay);
+    driver.setEndRequest([] { return g_askedToEnd != 0; });
+    if (server) {
+        // The server's clock is shared memory: the game's steps move it from this process too.
+        driver.setClockFollower([server](int64_t unixTime) { server->setTime(unixTime); });
+    }
+    driver.setWorld([&](const drive::Step& step) -> std::string {
+        for (const auto& [kind, letter] : kWorldKinds) {
+            if (kind == step.kind) {
+                if (!writeAll(requests, oneLine(std::string(1, letter) + step.text))) {
+                    return "the driver does not listen";
+                }
+                return readLine(answers).value_or("the driver did not answer");
+            }
+        }
+        return "no such step on the world";
+    });
+    const bool played = driver.run(steps);
+    if (played && restartAfter && !driver.endedOnRequest()) {
+        driver.endGame();
+    }
+    // The next part goes on from the journey's time, not the calendar's.
+    writeAll(requests, oneLine(kTimeLetter + std::to_string(clock.unixTime())));
+    return played ? 0 : kFailed;
+}
+
+/// Plays one part of the journey in a new client process, carrying out its steps on the world; true when the part
+/// played through and the client ended cleanly.
+bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options,
+              drive::PrivateServer* server, int64_t& journeyTime,
+              const std::function<std::string(const drive::Step&)>& world) {
+    int requests[2] = {-1, -1};
+    int answers[2] = {-1, -1};
+    if (pipe(requests) != 0 || pipe(answers) != 0) {
+        fail("cannot make the pipes for the game", kFailed);
+        return false;
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        fail("cannot start the game", kFailed);
+        return false;
+    }
+    if (pid == 0) {
+        close(requests[0]);
+        close(answers[1]);
+        const int status = playClient(steps, restartAfter, options, server, journeyTime, requests[1], answers[0]);
+        std::fflush(stdout);
+        // The driver's own objects belong to the parent; this process leaves as the game's end leaves it.
+        std::exit(status);
+    }
+    g_client = pid;
+    close(requests[1]);
+    close(answers[0]);
+    while (const auto request = readLine(requests[0])) {
+        if (!request->empty() && request->front() == kTimeLetter) {
+            journeyTime = std::strtoll(request->c_str() + 1, nullptr, 10);
+            continue;
+        }
+        drive::Step step;
+        for (const auto& [kind, letter] : kWorldKinds) {
+            if (!request->empty() && request->front() == letter) {
+                step.kind = kind;
+            }
+        }
+        step.text = request->substr(std::min<size_t>(1, request->size()));
+        writeAll(answers[1], oneLine(world(step)));
+    }
+    close(requests[0]);
+    close(answers[1]);
+    int status = 0;
+    pid_t ended = -1;
+    do {
+        ended = waitpid(pid, &status, 0);
+    } while (ended < 0 && errno == EINTR);
+    g_client = 0;
+    if (ended != pid) {
+        return false;
+    }
+    if (WIFSIGNALED(status)) {
+        fail(engine::format("the game died of signal %d", WTERMSIG(status)), kFailed);
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 } // namespace
 
@@ -251,25 +472,10 @@ int main(int argc, char** argv) {
         return fail(*failure);
     }
 
-    engine::pinRandomSeed(options->seed);
-    desktop::Host host(desktop::Host::Display::Offscreen, options->size);
-    if (!host.open()) {
-        return fail("no offscreen display");
-    }
-    desktop::loadKeyMap(host);
-    GameApplication application;
-    if (!host.launch(application)) {
-        return fail("the game refused to start", kFailed);
-    }
-    drive::Driver driver(host, clock);
-    driver.setReplyWatch(replyOnItsWay);
-    if (options->settings.empty()) {
-        driver.setClockFollower([&server](int64_t unixTime) { server.setTime(unixTime); });
-    }
     const std::filesystem::path journeyFolder =
         options->script == "-" ? std::filesystem::current_path() : std::filesystem::path(options->script).parent_path();
     OtherClients others(*options, folders.settings, scratch.path());
-    driver.setWorld([&](const drive::Step& step) -> std::string {
+    const auto world = [&](const drive::Step& step) -> std::string {
         if (step.kind == drive::Step::Kind::Elsewhere) {
             return others.playElsewhere((journeyFolder / step.text).string());
         }
@@ -285,8 +491,16 @@ int main(int argc, char** argv) {
         }
         std::string why;
         return server.restart(why) ? std::string() : why;
-    });
-    const bool played = driver.run(*steps);
+    };
+    // The game runs in a process of its own for each part, so that a restart starts it afresh, as a phone would.
+    const auto parts = partsOf(*steps);
+    int64_t journeyTime = clock.unixTime();
+    onSignal(SIGTERM, passEndOn);
+    bool played = true;
+    for (size_t part = 0; part < parts.size() && played && !g_askedToEnd; ++part) {
+        played = playPart(parts[part], part + 1 < parts.size(), *options, options->settings.empty() ? &server : nullptr,
+                          journeyTime, world);
+    }
     if (const std::string beside = others.finish(); !beside.empty()) {
         return fail(beside, kFailed);
     }
