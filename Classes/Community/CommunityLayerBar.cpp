@@ -37,7 +37,10 @@ constexpr float kFoldedRotation = -90;
 constexpr int kToggleActionTag = 10000;
 constexpr float kRowStep = 80;
 constexpr float kColumnStep = 90;
-constexpr float kRowRightMargin = 180;
+// Wide enough that the task hint, left of the task button, stands clear of the map button.
+constexpr float kRowRightMargin = 240;
+// Between the toggle and the first unfolded button, so that neither covers the other.
+constexpr float kToggleClearance = 2;
 constexpr float kTopRowDrop = 50;
 constexpr float kSecondRowDrop = 140;
 constexpr float kLeftColumnX = 60;
@@ -116,6 +119,12 @@ constexpr ButtonLook kLooks[] = {
 constexpr int kShownEventButtons[] = {kMenuOnlineBonus};
 constexpr float kEventColumnX = 150;
 constexpr float kEventColumnDrop = 240;
+
+/// How far the n-th unfolded button stands from the toggle: a step apart, the first at least clear of the toggle.
+float unfoldedOffset(int index, float step, float toggleExtent, float buttonExtent) {
+    const float first = std::max(step, (toggleExtent + buttonExtent) / 2 + kToggleClearance);
+    return first + step * static_cast<float>(index);
+}
 
 const ButtonLook* lookOf(int tag) {
     for (const ButtonLook& look : kLooks) {
@@ -361,6 +370,7 @@ void CommunityLayer::showBottomAndRightBtnWithAction(bool fold, bool animate) {
         return;
     }
     const Point home = m_toggleButton->getPosition();
+    const Size toggleSize = m_toggleButton->getContentSize();
     int rowIndex = 0;
     int columnIndex = 0;
     for (const Retained<KvScaleButton>& button : m_foldButtons) {
@@ -375,11 +385,12 @@ void CommunityLayer::showBottomAndRightBtnWithAction(bool fold, bool animate) {
             continue;
         }
         Point to = home;
+        const Size size = button->getContentSize();
         if (button->getTag() <= kMenuSettings) {
-            to.x -= kRowStep * static_cast<float>(rowIndex) + kRowStep;
+            to.x -= unfoldedOffset(rowIndex, kRowStep, toggleSize.width, size.width);
             ++rowIndex;
         } else {
-            to.y += kColumnStep * static_cast<float>(columnIndex) + kColumnStep;
+            to.y += unfoldedOffset(columnIndex, kColumnStep, toggleSize.height, size.height);
             ++columnIndex;
         }
         button->setVisible(true);

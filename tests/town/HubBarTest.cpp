@@ -72,14 +72,23 @@ TEST_F(HubBar, TheFoldButtonsUnfoldInARowAndAColumnFromTheToggleAndFoldBack) {
     m_hub->showBottomAndRightBtnWithAction(false, false);
     const Point home = toggle->getPosition();
     // From the toggle leftwards: 110, 109, 107, 106, 105, 103, 102, 101 (108 has no button); upwards 204 to 201.
+    // They stand 80 and 90 apart, the first of each at least one step away and clear of the toggle.
     const int row[] = {110, 109, 107, 106, 105, 103, 102, 101};
+    ASSERT_NE(m_hub->menuButton(row[0]), nullptr);
+    const float left = home.x - m_hub->menuButton(row[0])->getPositionX();
+    EXPECT_GE(left, 80);
     for (size_t i = 0; i < std::size(row); ++i) {
         KvScaleButton* button = m_hub->menuButton(row[i]);
         ASSERT_NE(button, nullptr) << row[i];
         EXPECT_TRUE(button->isVisible());
-        EXPECT_EQ(button->getPosition(), Point(home.x - 80 * static_cast<float>(i) - 80, home.y)) << row[i];
+        EXPECT_EQ(button->getPosition(), Point(home.x - left - 80 * static_cast<float>(i), home.y)) << row[i];
     }
-    EXPECT_EQ(m_hub->menuButton(201)->getPosition(), Point(home.x, home.y + 90 * 3 + 90));
+    const float up = m_hub->menuButton(204)->getPositionY() - home.y;
+    EXPECT_GE(up, 90);
+    EXPECT_EQ(m_hub->menuButton(201)->getPosition(), Point(home.x, home.y + up + 90 * 3));
+    for (const int nearest : {row[0], 204}) {
+        EXPECT_FALSE(m_hub->menuButton(nearest)->boundingBox().intersects(toggle->boundingBox())) << nearest;
+    }
     EXPECT_EQ(toggle->getRotation(), 0);
 
     m_hub->showBottomAndRightBtnWithAction(true, false);

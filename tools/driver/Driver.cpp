@@ -103,7 +103,8 @@ void Driver::frame() {
     }
     if (m_replyWatch) {
         const auto giveUp = std::chrono::steady_clock::now() + kReplyPatience;
-        while (m_replyWatch() && std::chrono::steady_clock::now() < giveUp) {
+        // A game asked to end does not wait for answers any more.
+        while (m_replyWatch() && std::chrono::steady_clock::now() < giveUp && !(m_endRequest && m_endRequest())) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }

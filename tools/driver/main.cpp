@@ -39,7 +39,7 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kBadUse = 2;
 // A client asked to end gets this long, in real time, before it is switched off.
-constexpr auto kPoliteEnd = std::chrono::seconds(20);
+constexpr auto kPoliteEnd = std::chrono::seconds(60);
 constexpr auto kEndPoll = std::chrono::milliseconds(20);
 
 constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
@@ -109,7 +109,7 @@ public:
     OtherClients& operator=(const OtherClients&) = delete;
     ~OtherClients() {
         for (const Beside& other : m_beside) {
-            kill(other.pid, SIGKILL);
+            kill(-other.pid, SIGKILL);
             waitpid(other.pid, nullptr, 0);
         }
     }
@@ -155,7 +155,8 @@ public:
                 kill(other.pid, SIGTERM);
                 ended = waitUntil(other.pid, status, std::chrono::steady_clock::now() + kPoliteEnd);
                 if (ended == 0) {
-                    kill(other.pid, SIGKILL);
+                    // The whole group: the other driver and the game it plays.
+                    kill(-other.pid, SIGKILL);
                     waitpid(other.pid, nullptr, 0);
                     keepFirst(problem, "the other client playing " + other.script + " did not end when asked");
                     continue;
@@ -207,6 +208,8 @@ private:
         words.push_back(script);
         const pid_t pid = fork();
         if (pid == 0) {
+            // A group of its own, so that switching it off reaches the game it plays as well.
+            setpgid(0, 0);
             std::vector<char*> arguments;
             for (std::string& word : words) {
                 arguments.push_back(word.data());
