@@ -113,7 +113,7 @@ CommunityLayer* CommunityLayer::create(bool arriveAtRightEnd) {
     if (!hub->initWithCommunityID(static_cast<unsigned>(UserData::sharedInstance()->communityId), arriveAtRightEnd)) {
         return nullptr;
     }
-    hub->sendFirstRechargeQuery();
+    hub->getIsFristRecharge();
     return hub;
 }
 
@@ -123,8 +123,7 @@ CommunityLayer::CommunityLayer() {
     notes->addObserver(note::GLOBAL_MESSAGE_UPDATE, {this, &CommunityLayer::refreshMessage});
     notes->addObserver(note::MESSAGE_NUMBER_UPDATE, {this, &CommunityLayer::showChatNum});
     notes->addObserver(note::TALK_NUMBER_UPDATE, {this, &CommunityLayer::showTalkNum});
-    // The prestige hub has no button of its own.
-    m_hiddenMenuTags.push_back(kMenuPrestige);
+    setMenuInvisible();
     EffectResource::sharedInstance()->updateEffectInQueue(this);
 }
 
@@ -155,9 +154,7 @@ bool CommunityLayer::initWithCommunityID(unsigned townId, bool arriveAtRightEnd)
     }
     m_townId = townId;
     GameManager::sharedInstance()->setCommunityLayer(this);
-    m_menuNode = Node::create();
-    addChild(m_menuNode, kMenuNodeZOrder);
-    TouchLayer::setTownPanels(m_menuNode, {this, &CommunityLayer::removeSubLayer});
+    setMenuNode(Node::create());
     m_arriveAtRightEnd = arriveAtRightEnd;
     m_skipWantedEffectOnce = !arriveAtRightEnd;
 
@@ -257,6 +254,31 @@ void CommunityLayer::removeSubLayer(Node* screen) {
 Node* CommunityLayer::getTaskTips() {
     return m_taskTips.get();
 }
+
+void CommunityLayer::setTaskTips(ControlTips* tips) {
+    m_taskTips = tips;
+}
+
+void CommunityLayer::setMenuNode(Node* menuNode) {
+    if (menuNode == m_menuNode) {
+        return;
+    }
+    if (m_menuNode) {
+        m_menuNode->removeFromParentAndCleanup(true);
+    }
+    m_menuNode = menuNode;
+    if (m_menuNode) {
+        addChild(m_menuNode, kMenuNodeZOrder);
+    }
+    TouchLayer::setTownPanels(m_menuNode, {this, &CommunityLayer::removeSubLayer});
+}
+
+void CommunityLayer::setMenuInvisible() {
+    // The prestige hub has no button of its own.
+    m_hiddenMenuTags.push_back(kMenuPrestige);
+}
+
+void CommunityLayer::onLoginOut([[maybe_unused]] Object* note) {}
 
 void CommunityLayer::setRoleShowParameter(Node* rolePanel, int roleId, int tab, int bagPage) {
     if (const MenuScreen* row = PanelOpener::find(m_menuTable, kMenuRole); row && rolePanel) {

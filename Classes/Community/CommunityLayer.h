@@ -67,7 +67,10 @@ public:
     // What the scene flow and the other screens ask of the town.
     engine::Node* showSubLayerByTag(unsigned tag, ShowSubLayerType how) override;
     engine::Node* getMenuNode() override { return m_menuNode; }
+    /// The node that holds the open town screen, added at its z order in place of any before it.
+    void setMenuNode(engine::Node* menuNode);
     engine::Node* getTaskTips() override;
+    void setTaskTips(ControlTips* tips);
     void findRoad() override;
     void standHero() override;
     void setRoleShowParameter(engine::Node* rolePanel, int roleId, int tab, int bagPage) override;
@@ -113,6 +116,12 @@ public:
     void refreshMessage(engine::Object* note);
     void setStartPlatformEffect();
     void setSealedBonusPlatformEffect();
+    /// The glow of the booked, platform and welfare bonuses; the bar makes no such glow yet, so it shows nothing.
+    void setBonusPlatformEffect();
+    /// The tags for which the bar makes no button.
+    void setMenuInvisible();
+    /// The player's logout: the login scene replaces the town, which has nothing to put away for it.
+    void onLoginOut(engine::Object* note);
     void showCommonTip(engine::Object* note = nullptr);
 
     // The online-bonus and lucky-dial count-downs.
@@ -153,7 +162,8 @@ private:
     static constexpr int kSwapStepWithToast = 2;
 
     void onPreloaded(float dt);
-    void sendFirstRechargeQuery();
+    /// Asks the login server whether the first-recharge gift applies to this role.
+    void getIsFristRecharge();
     void getIsFristRecheageComplete(engine::HttpResponse* response);
     void addOpeningStory();
     void addPortrait();
@@ -205,6 +215,7 @@ private:
     int m_luckyDialRemaining = 0;
     engine::Weak<engine::Sprite> m_startEventEffect;
     engine::Weak<engine::Sprite> m_sealedBonusEffect;
+    engine::Weak<engine::Sprite> m_bonusPlatformEffect;
     engine::Retained<ControlTips> m_taskTips;
     std::vector<int> m_hiddenMenuTags;
     bool m_firstRechargeOpen = false;

@@ -28,6 +28,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFolder = "PnlCommunityResource/";
+constexpr const char* kToggleImage = "PnlCommunityResource/community_btn.png";
+constexpr const char* kTaskButtonImage = "PnlCommunityResource/task_unselect.png";
+constexpr const char* kChatBackdropImage = "PnlCommunityResource/chat_bottom.png";
 constexpr int kTogglePriority = -9;
 constexpr int kToggleZOrder = 314;
 constexpr int kChatButtonZOrder = 5;
@@ -156,8 +159,7 @@ void CommunityLayer::createUI() {
     addChild(m_buttonBar);
 
     const Size window = Global::_ui_width > 0 ? Size{Global::_ui_width, Global::_ui_heigth} : getContentSize();
-    m_toggleButton = KvToggleButton::create(format("%scommunity_btn.png", kFolder).c_str(),
-                                            format("%scommunity_btn.png", kFolder).c_str(), kTogglePriority);
+    m_toggleButton = KvToggleButton::create(kToggleImage, kToggleImage, kTogglePriority);
     if (m_toggleButton) {
         m_toggleButton->setEndCallback({this, &CommunityLayer::onToggle});
         const Size size = m_toggleButton->getContentSize();
@@ -165,7 +167,7 @@ void CommunityLayer::createUI() {
         m_buttonBar->addChild(m_toggleButton, kToggleZOrder, kMenuToggle);
     }
 
-    m_taskButton = KvScaleButton::create(format("%stask_unselect.png", kFolder).c_str(), kTogglePriority);
+    m_taskButton = KvScaleButton::create(kTaskButtonImage, kTogglePriority);
     if (m_taskButton) {
         const Size size = m_taskButton->getContentSize();
         m_taskButton->setTag(kMenuTaskButton);
@@ -199,7 +201,7 @@ void CommunityLayer::createUI() {
     }
     placeMenuButtons();
 
-    Sprite* backdrop = Sprite::create(format("%schat_bottom.png", kFolder));
+    Sprite* backdrop = Sprite::create(kChatBackdropImage);
     if (backdrop) {
         backdrop->setAnchorPoint({0, 0});
         backdrop->setPosition(kChatBackdropPosition);
@@ -253,7 +255,7 @@ void CommunityLayer::createUI() {
             const Point at = m_taskButton->getPosition();
             tips->setPosition(at.x + kTaskTipsGap, at.y);
             m_taskButton->getParent()->addChild(tips);
-            m_taskTips = tips;
+            setTaskTips(tips);
         }
     }
     checkShowTaskTips(true);
@@ -542,6 +544,15 @@ void CommunityLayer::setSealedBonusPlatformEffect() {
     const UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
     glow->setVisible(extra->hasSealedLogInBonus() || extra->hasSealedLvBonus() || extra->hasSealedBattleValueBonus() ||
                      extra->hasSealedTopLevelBonus() || extra->hasSealedTopBattleBonus());
+}
+
+void CommunityLayer::setBonusPlatformEffect() {
+    Sprite* glow = m_bonusPlatformEffect.get();
+    if (!glow) {
+        return;
+    }
+    const UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
+    glow->setVisible(extra->hasBookedBonus() || extra->hasPlatformBonus() || extra->hasWelfareBonus());
 }
 
 void CommunityLayer::showCommonTip([[maybe_unused]] Object* note) {

@@ -130,7 +130,7 @@ void CommunityLayer::showNewSkillPopup(int skillId, int tab) {
     popup->show(this);
 }
 
-void CommunityLayer::sendFirstRechargeQuery() {
+void CommunityLayer::getIsFristRecharge() {
     const std::string userId = format("%d", static_cast<int>(UserData::sharedInstance()->roleId));
     Dictionary* parameters = Dictionary::create();
     parameters->set("cmdid", String::create("812"));

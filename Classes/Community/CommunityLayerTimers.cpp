@@ -126,7 +126,7 @@ void CommunityLayer::updateTimer([[maybe_unused]] float dt) {
             label->setString(OnlineBonusClock::hms(m_luckyDialRemaining));
         }
         if (LabelTTF* label = m_dialScreenLabel.get()) {
-            label->setString("倒计时: " + OnlineBonusClock::hms(m_luckyDialRemaining));
+            label->setString(OnlineBonusClock::countdown(m_luckyDialRemaining));
         }
     }
     switch (OnlineBonusClock::tick(m_onlineBonusRemaining)) {

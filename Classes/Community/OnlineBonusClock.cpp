@@ -42,6 +42,10 @@ std::string hms(int seconds) {
     return engine::format("%02d:%02d:%02d", seconds / kHour, (seconds % kHour) / kMinute, seconds % kMinute);
 }
 
+std::string countdown(int seconds) {
+    return engine::format("倒计时: %02d:%02d:%02d", seconds / kHour, (seconds % kHour) / kMinute, seconds % kMinute);
+}
+
 Tick tick(int& remaining) {
     // However long ago the stage became due, it turns claimable once; a town rebuilt late still says so.
     if (remaining <= 0 && remaining != kClaimable) {

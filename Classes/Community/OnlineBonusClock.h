@@ -28,6 +28,8 @@ uint32_t nextDialKind(uint32_t kind);
 
 /// "hh:mm:ss".
 std::string hms(int seconds);
+/// "倒计时: hh:mm:ss", as a screen other than the town shows the dial's wait.
+std::string countdown(int seconds);
 
 enum class Tick { kNothing, kCounted, kTurnsClaimable };
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Retained.h"
 #include "TownHub.h"
 
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,6 +28,10 @@ public:
     /// The index of the lowest entry with the tag; false, and `index` untouched, when none has it.
     bool checkInNav(int tag, int* index) const;
     void cleanAllTag();
+
+    /// The stack itself, from the bottom: tag entries as engine strings, held screens as their nodes.
+    const std::vector<engine::Retained<engine::Object>>& getMenuNav() const { return m_nav; }
+    void setMenuNav(std::vector<engine::Retained<engine::Object>> nav) { m_nav = std::move(nav); }
 
     static bool noInsertNav(int tag) { return tag == kMenuOnlineBonus; }
     static bool isRetainLayer(int tag) { return tag == kMenuEquipment || tag == kMenuWanted; }

@@ -129,7 +129,7 @@ TEST(RandomNames, TheListsHoldTheirEntriesAndANameIsASurnameAndAGivenName) {
     ASSERT_EQ(surnames.size(), 264u);
     ASSERT_EQ(given.size(), 448u);
     ASSERT_EQ(moreGiven.size(), 1444u);
-    EXPECT_THAT(std::vector(surnames.begin(), surnames.begin() + 3), ElementsAre("安", "柏", "鲍"));
+    EXPECT_THAT(std::vector(surnames.begin(), surnames.begin() + 5), ElementsAre("安", "柏", "鲍", "毕", "曹"));
     EXPECT_THAT(std::vector(surnames.end() - 5, surnames.end()), ElementsAre("令狐", "左丘", "公西", "谷粱", "拓跋"));
     EXPECT_THAT(std::vector(given.begin(), given.begin() + 3), ElementsAre("之玉", "越泽", "锦程"));
     EXPECT_THAT(std::vector(moreGiven.begin(), moreGiven.begin() + 3), ElementsAre("醉易", "紫萱", "紫霜"));

@@ -179,8 +179,13 @@ TEST_F(HubBar, ALuckyDialRefillAlreadyPastMovesToTheNextRefillOfTheDay) {
     build();
     EXPECT_EQ(extra->dialKind, 1u);
     EXPECT_EQ(m_hub->luckyDialRemaining(), 60 - 100 + 86400);
+    // A screen that registered its label shows the same wait with its caption.
+    LabelTTF* screenLabel = LabelTTF::create("", "Arial", 20);
+    m_hub->setLblTimerInDial(screenLabel);
     tick();
     EXPECT_EQ(m_hub->luckyDialRemaining(), 60 - 100 + 86400 - 1);
+    EXPECT_EQ(screenLabel->getString(), "倒计时: 23:59:19");
+    m_hub->setLblTimerInDial(nullptr);
 }
 
 TEST_F(HubBar, OpeningTheFriendsClearsTheirBadgeButNotTheCounters) {
