@@ -1,5 +1,6 @@
 #include "BattleScene/AiMemory.h"
 
+#include "BattleScene/BattleLogic.h"
 #include "BattleScene/BattleTypes.h"
 #include "BattleScene/BattleUnitSprite.h"
 #include "BattleScene/BattleWorld.h"
@@ -15,6 +16,18 @@ namespace {
 constexpr float kObstacleLookAhead = 10;
 
 } // namespace
+
+void AiMemory::stand(BattleUnitSprite& unit, int frames) {
+    const kRoleActionType action = unit.getAction();
+    if (action != kRoleActionStandby && !BattleLogic::canChangeUnitAction(action, kRoleActionStandby)) {
+        return;
+    }
+    if (action != kRoleActionStandby) {
+        unit.changeAction(kRoleActionStandby);
+    }
+    holdFrames = frames;
+    actionAccepted = true;
+}
 
 AIUnitView AiMemory::viewOf(const BattleUnitSprite& unit) {
     AIUnitView view;

@@ -33,6 +33,45 @@ struct AiMemory {
             --holdFrames;
         }
     }
+    /// Runs the decision put off while the unit was being hit, once it no longer is; true when the tick ends there.
+    template <class Run>
+    bool runQueued(bool hurt, Run run) {
+        if (queuedState == 0) {
+            return false;
+        }
+        if (hurt) {
+            return true;
+        }
+        if (repeatsAttack(queuedState)) {
+            // The same attack is not issued twice; a kept one would stop the unit thinking for good.
+            clearQueue();
+            return true;
+        }
+        const int state = queuedState;
+        run(state, queuedFrames);
+        if (actionAccepted) {
+            lastRunState = state;
+            clearQueue();
+        }
+        return false;
+    }
+    /// A new decision of the tree: put off while the unit is hit, or run unless it repeats the last attack.
+    template <class Run>
+    void decide(int state, int frames, bool defer, Run run) {
+        if (defer) {
+            queue(state, frames);
+            return;
+        }
+        if (repeatsAttack(state)) {
+            return;
+        }
+        run(state, frames);
+        if (actionAccepted) {
+            lastRunState = state;
+        }
+    }
+    /// The stand state: the unit goes to standby when it may, and holds it for the frames.
+    void stand(BattleUnitSprite& unit, int frames);
     /// An attack or a skill is not issued twice in a row.
     bool repeatsAttack(int state) const { return isAttackState(state) && state == lastRunState; }
     static bool isAttackState(int state) { return state >= kAISkillFirst && state <= kAISkillSecond; }

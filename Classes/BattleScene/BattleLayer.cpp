@@ -1,6 +1,5 @@
 #include "BattleScene/BattleLayer.h"
 
-#include "BattleScene/BattleCacheManager.h"
 #include "BattleScene/BattleMapUnits.h"
 #include "BattleScene/BattleUILayer.h"
 #include "BattleScene/BossHpBarLayer.h"
@@ -15,21 +14,23 @@
 #include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
 #include "Config/ItemConfig.h"
+#include "Config/MonsterConf.h"
+#include "Config/TaskConfig.h"
 #include "Controlls/KvBaseButton.h"
-#include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instant.h"
 #include "Engine/Actions/Interval.h"
+#include "Engine/Controls/Menu.h"
+#include "Engine/Controls/MenuItem.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Global.h"
 #include "Network/OnlineManager.h"
@@ -44,14 +45,19 @@
 
 namespace {
 
-constexpr double kFrameInterval = 1.0 / 60;
-constexpr float kTickSeconds = 1.0f;
-constexpr float kFlashInterval = 0.1f;
-constexpr int kFlashTicks = 30;
 constexpr int32_t kTagFlashA = 1;
 constexpr int32_t kTagFlashB = 2;
-constexpr int kSecondsPerMinute = 60;
 constexpr float kFullPercent = 100;
+constexpr float kToolsFontSize = 20;
+
+constexpr int kKillTask = 1;
+constexpr int kKillTipSize = 20;
+
+/// The current main task's row, or null.
+const TaskConfig_t* currentTask() {
+    const int taskId = UserDataEx::shareInstance()->getCurTask();
+    return taskId > 0 ? GameData::getTaskConf(static_cast<unsigned>(taskId)) : nullptr;
+}
 
 std::string missionText(const MissionConf_t* mission) {
     return engine::format("%d", mission ? mission->id : 0);
@@ -68,6 +74,7 @@ BattleLayer::BattleLayer() {
     engine::NotificationCenter* notes = engine::NotificationCenter::sharedInstance();
     notes->addObserver(note::BATTLESTART_NOTE,
                        {this, static_cast<void (BattleLayer::*)(engine::Object*)>(&BattleLayer::battleRestart)});
+    notes->addObserver(note::KILLMONSTER_NOTE, {this, &BattleLayer::onKillCount});
     notes->addObserver(note::UNITHPCHANGE_NOTE, {this, &BattleLayer::showUnitHp});
     notes->addObserver(note::WINEFFECT_NOTE, {this, &BattleLayer::showWinEffect});
     notes->addObserver(note::BATTLELOST_NOTE, {this, &BattleLayer::battleLose});
@@ -105,19 +112,6 @@ void BattleLayer::setConfig(uint32_t valueA, uint32_t valueB, const std::vector<
     }
 }
 
-void BattleLayer::loadResource() {
-    BattleCacheManager* cache = BattleCacheManager::sharedInstance();
-    cache->loadResourcesBeforBattle(m_mission->id);
-    std::vector<std::string> sheets;
-    cache->getResourcesVec(sheets);
-    // The sheets are read before the first frame of the fight, so that no unit waits on a file.
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    for (const std::string& sheet : sheets) {
-        frames->addSpriteFramesWithFile(sheet);
-    }
-    LoadcreateBattle(this);
-}
-
 void BattleLayer::createbattle() {
     unscheduleAllSelectors();
     m_resultSent = false;
@@ -133,6 +127,39 @@ void BattleLayer::createbattle() {
     // The world stands still while the current task's lines for this stage's start are read.
     if (m_map) {
         m_map->playTaskClip(true);
+    }
+    const TaskConfig_t* task = currentTask();
+    if (task && task->finishType == kKillTask) {
+        m_killTip = engine::Sprite::create("BattleUI/ui_black_bg.png");
+        m_killTip->setPosition(Global::_screen_width / 2, Global::_screen_heigth);
+        m_killTip->setAnchorPoint({0.5f, 1});
+        addChild(m_killTip, kZControls);
+        onKillCount(nullptr);
+    }
+}
+
+void BattleLayer::onKillCount(engine::Object* /*note*/) {
+    const TaskConfig_t* task = currentTask();
+    if (!m_killTip || !m_map || !task) {
+        return;
+    }
+    auto* label = dynamic_cast<engine::LabelTTF*>(m_killTip->getChildByTag(kTagTimeLabel));
+    if (!label) {
+        label = engine::LabelTTF::create("", "Arial-BoldMT", kKillTipSize);
+        label->setAnchorPoint(engine::kAnchorBottomLeft);
+        label->setPosition(20, 0);
+        m_killTip->addChild(label, 0, kTagTimeLabel);
+    }
+    const std::map<int, int>& kills = m_map->getKillMap();
+    const auto killed = kills.find(task->needID);
+    const auto& tasks = UserDataEx::shareInstance()->tasks;
+    const auto stored = tasks.find(UserDataEx::shareInstance()->getCurTask());
+    const int before = stored == tasks.end() ? 0 : stored->second.progress;
+    const int done = std::min(task->needCount, before + (killed == kills.end() ? 0 : killed->second));
+    const MonsterUnitConf* monster = GameData::getMonsterConf(static_cast<unsigned>(task->needID));
+    label->setString(engine::format("%s:%d/%d", monster ? monster->name.c_str() : "", done, task->needCount));
+    if (done == task->needCount) {
+        label->setColor({150, 255, 0});
     }
 }
 
@@ -196,52 +223,7 @@ void BattleLayer::onStartBattle() {
     scheduleUpdate();
     setTouchEnabled(true);
     platform::Analytics::startLevel(missionText(m_mission));
-    m_secondsLeft = static_cast<int>(m_mission->passTime);
-    if (m_secondsLeft < 1) {
-        return;
-    }
-    const float width = Global::_screen_width;
-    const float height = Global::_screen_heigth;
-    m_timerBackdrop = m_battleType == kBattleSkillMission ? engine::Sprite::create()
-                                                          : engine::Sprite::create("BattleUI/ui_black_bg.png");
-    m_timerBackdrop->setPosition(width / 2, height);
-    m_timerBackdrop->setAnchorPoint({0.5f, 1});
-    addChild(m_timerBackdrop, kZControls);
-    updatelastTime(0);
-    schedule({this, &BattleLayer::updatelastTime}, kTickSeconds);
-}
-
-void BattleLayer::updatelastTime(float /*dt*/) {
-    if (!m_map || !m_map->isFighting()) {
-        unschedule({this, &BattleLayer::updatelastTime});
-        return;
-    }
-    if (m_map->getisStop()) {
-        return;
-    }
-    --m_secondsLeft;
-    auto* label = dynamic_cast<engine::LabelTTF*>(m_timerBackdrop->getChildByTag(kTagTimeLabel));
-    if (!label) {
-        label = engine::LabelTTF::create("", "Arial", 20);
-        label->setAnchorPoint(engine::kAnchorBottomLeft);
-        label->setPosition(20, 0);
-        m_timerBackdrop->addChild(label, 0, kTagTimeLabel);
-    }
-    if (m_battleType == kBattleSkillMission) {
-        m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth - 40);
-        m_timerBackdrop->setAnchorPoint(engine::kAnchorCenter);
-        label->setAnchorPoint(engine::kAnchorCenter);
-        label->setPosition(0, 0);
-        label->setString(engine::format("%d", m_secondsLeft));
-    } else {
-        const int minutes = m_secondsLeft / kSecondsPerMinute;
-        const int seconds = m_secondsLeft % kSecondsPerMinute;
-        label->setString(engine::format("倒计时:%02d:%02d", minutes % kSecondsPerMinute, seconds));
-    }
-    if (m_secondsLeft <= 0) {
-        unschedule({this, &BattleLayer::updatelastTime});
-        battleLose(nullptr);
-    }
+    startTimeLimit();
 }
 
 void BattleLayer::showUnitHp(engine::Object* unit) {
@@ -264,12 +246,7 @@ void BattleLayer::showUnitHp(engine::Object* unit) {
     default:
         break;
     }
-    if (bar) {
-        if (bar->getUnit() != sprite) {
-            bar->attachUnit(sprite);
-        }
-        bar->resetHpBar();
-    }
+    refreshBar(bar, sprite);
 }
 
 void BattleLayer::onUIVisable(engine::Object* note) {
@@ -284,21 +261,7 @@ void BattleLayer::onUIVisable(engine::Object* note) {
 }
 
 void BattleLayer::onPause(engine::Node* /*sender*/) {
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setAnimationInterval(kFrameInterval);
-    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "退出副本", "你确定退出副本?",
-                                             {this, &BattleLayer::onBack}, {this, &BattleLayer::onContune});
-    if (!box) {
-        return;
-    }
-    box->setOKBtnText("退出");
-    box->setCancelBtnText("继续");
-    director->pause();
-    KvTopLayer::getInstance()->addChild(box);
-}
-
-void BattleLayer::onContune(engine::Node* /*sender*/) {
-    engine::Director::sharedDirector()->resume();
+    showPauseBox("退出副本", "你确定退出副本?", {this, &BattleLayer::onBack}, {this, &BattleLayer::onContune});
 }
 
 void BattleLayer::onBack(engine::Node* /*sender*/) {
@@ -372,36 +335,8 @@ void BattleLayer::sendBattleResult(uint32_t result) {
 }
 
 void BattleLayer::showWinEffect(engine::Object* /*note*/) {
-    unschedule({this, &BattleLayer::updatelastTime});
-    if (m_endFlash) {
-        return;
-    }
-    m_endFlash = engine::Sprite::create("BattleUI/kill_bg.png");
-    m_endFlash->setAnchorPoint(engine::kAnchorBottomLeft);
-    const engine::Size size = m_endFlash->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        m_endFlash->setScaleX(Global::_screen_width / size.width);
-        m_endFlash->setScaleY(Global::_screen_heigth / size.height);
-    }
-    addChild(m_endFlash, kZEndFlash);
-    m_flashTicks = 0;
-    schedule({this, &BattleLayer::flashEndTick}, kFlashInterval, kFlashTicks - 1);
-}
-
-void BattleLayer::flashEndTick(float /*dt*/) {
-    if (!m_endFlash) {
-        return;
-    }
-    ++m_flashTicks;
-    const bool first = m_flashTicks % 2 == 1;
-    m_endFlash->removeChildByTag(first ? kTagFlashB : kTagFlashA);
-    engine::Sprite* picture = engine::Sprite::create(first ? "BattleUI/kill_bg1.png" : "BattleUI/kill_bg2.png");
-    picture->setAnchorPoint(engine::kAnchorBottomLeft);
-    m_endFlash->addChild(picture, 0, first ? kTagFlashA : kTagFlashB);
-    if (m_flashTicks >= kFlashTicks) {
-        m_endFlash->removeFromParentAndCleanup(true);
-        m_endFlash = nullptr;
-    }
+    unschedule({this, &BattleLayerBase::updatelastTime});
+    startEndFlash(kTagFlashA, kTagFlashB);
 }
 
 void BattleLayer::battleRestart() {
@@ -424,6 +359,7 @@ void BattleLayer::battleRestart(engine::Object* note) {
     m_bossBar = nullptr;
     m_partnerBar = nullptr;
     m_endFlash = nullptr;
+    m_killTip = nullptr;
     m_medicinesUsed = 0;
     removeAllChildrenWithCleanup(true);
     unscheduleAllSelectors();
@@ -567,6 +503,26 @@ void BattleLayer::onDivination() {
     panel->createMapAward(m_map->getItemMap());
 }
 
+void BattleLayer::createUITools() {
+    engine::LabelTTF* label = engine::LabelTTF::create("设置", "Arial-BoldMT", kToolsFontSize);
+    engine::MenuItemLabel* item = engine::MenuItemLabel::create(label, {this, &BattleLayer::onShowAttackRect});
+    engine::Menu* menu = engine::Menu::create({item});
+    menu->setPosition(Global::_screen_width - 60, Global::_screen_heigth - 80);
+    addChild(menu, kZControls);
+}
+
+void BattleLayer::recoverUIState() {
+    for (HpBarBase* bar : std::initializer_list<HpBarBase*>{m_heroBar, m_bossBar, m_partnerBar}) {
+        if (bar) {
+            bar->detachUnit();
+        }
+    }
+    if (!m_hero) {
+        createRoleSprite();
+        scheduleUpdate();
+    }
+}
+
 void BattleLayer::onShowAttackRect(engine::Node* /*sender*/) {
     if (UiControlLayer* panel = UiControlLayer::create()) {
         addChild(panel, kZResult);
@@ -611,10 +567,10 @@ void CountdownLayer::onCountTime(engine::Node* /*sender*/) {
     m_sprite->setScale(0.2f);
     m_sprite->runAction(engine::Sequence::create({engine::EaseExponentialIn::create(engine::ScaleTo::create(0.4f, 1)),
                                                   engine::DelayTime::create(0.4f),
-                                                  engine::CallFunc::create({this, &CountdownLayer::finish})}));
+                                                  engine::CallFunc::create({this, &CountdownLayer::onRemoveSelf})}));
 }
 
-void CountdownLayer::finish(engine::Node* /*sender*/) {
+void CountdownLayer::onRemoveSelf(engine::Node* /*sender*/) {
     const Done done = m_done;
     removeFromParentAndCleanup(true);
     if (done) {

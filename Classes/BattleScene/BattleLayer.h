@@ -15,7 +15,6 @@ class PartnerHpBarLayer;
 class BattleLayer : public BattleLayerBase, public PnlPanelCardSelectNewDelegate {
 public:
     static constexpr int32_t kZLoading = 130;
-    static constexpr int32_t kZEndFlash = 7;
     static constexpr int32_t kZResult = 9;
     static constexpr int32_t kTagResult = 9;
     static constexpr int32_t kButtonPriority = -1;
@@ -34,13 +33,11 @@ public:
     void setConfig(uint32_t valueA, uint32_t valueB, const std::vector<item_unit_t>* dropQuotas,
                    const std::vector<item_unit_t>* secondList);
 
-    void loadResource() override;
     void createbattle() override;
     void createUI() override;
     void createMapBkg() override;
     void createUnitHpBar() override;
     void onStartBattle();
-    void updatelastTime(float dt);
     void setMedNum(int count);
 
     void battleWin(engine::Object* note) override;
@@ -68,7 +65,6 @@ public:
     void showWinEffect(engine::Object* note);
     void onUIVisable(engine::Object* note);
     void onPause(engine::Node* sender);
-    void onContune(engine::Node* sender);
     void onBack(engine::Node* sender);
     void onMedicine(engine::Node* sender);
 
@@ -78,12 +74,18 @@ public:
     bool getShowAttackRect() const { return m_showAttackRect; }
     void setShowAttackRect(bool show) { m_showAttackRect = show; }
     void onShowAttackRect(engine::Node* sender);
+    /// The developer's "设置" menu that opens the developer panel; nothing in play installs it.
+    void createUITools();
+    /// Frees the three bars of their units and brings back a hero that is gone.
+    void recoverUIState();
+    /// The kill task's progress over the battle: what was done before and what this battle killed of its monster.
+    void onKillCount(engine::Object* note);
+    engine::Node* getKillTip() const { return m_killTip; }
     KvBaseButton* getMedicineButton() const { return m_medicine; }
     const std::vector<item_unit_t>& getDropQuotas() const { return m_dropQuotas; }
 
 private:
     void sendBattleResult(uint32_t result);
-    void flashEndTick(float dt);
 
     uint32_t m_valueA = 0;
     uint32_t m_valueB = 0;
@@ -99,8 +101,7 @@ private:
     /// The battle sends its result once, however it ends.
     bool m_resultSent = false;
     bool m_showAttackRect = false;
-    engine::Sprite* m_endFlash = nullptr;
-    int m_flashTicks = 0;
+    engine::Sprite* m_killTip = nullptr;
 };
 
 /// The three-two-one-start overlay before elite-boss and tower battles.
@@ -115,7 +116,8 @@ public:
     int getCount() const { return m_count; }
 
 private:
-    void finish(engine::Node* sender);
+    /// The end of the count-down: the battle starts and the overlay goes.
+    void onRemoveSelf(engine::Node* sender);
 
     int m_count = 3;
     Done m_done;

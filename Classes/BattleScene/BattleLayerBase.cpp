@@ -1,20 +1,28 @@
 #include "BattleScene/BattleLayerBase.h"
 
+#include "BattleScene/BattleCacheManager.h"
 #include "BattleScene/BattleMapUnits.h"
 #include "BattleScene/BattleUILayer.h"
 #include "BattleScene/BattleUnitConf.h"
 #include "BattleScene/CalculateDamage.h"
 #include "BattleScene/HeroSprite.h"
+#include "BattleScene/HpBarBase.h"
 #include "BattleScene/HpBarLayer.h"
+#include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
 #include "Config/SkillConf.h"
+#include "Controlls/KvMessageBox.h"
 #include "Controlls/KvRollButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Interval.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/LabelAtlas.h"
+#include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "Global.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
@@ -33,6 +41,13 @@ constexpr uint8_t kWarnBright = 204;
 constexpr int64_t kFullPercent = 100;
 /// The roll button lights once the hero can pay for a roll.
 constexpr int kRollReadyAbove = 9;
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr float kFlashInterval = 0.1f;
+constexpr int kFlashTicks = 30;
+constexpr float kTickSeconds = 1.0f;
+constexpr int kSecondsPerMinute = 60;
+constexpr float kSkillMissionClockDrop = 40;
+constexpr float kSkillMissionClockScale = 0.8f;
 
 } // namespace
 
@@ -46,6 +61,112 @@ BattleLayerBase::BattleLayerBase() {
 
 BattleLayerBase::~BattleLayerBase() {
     engine::NotificationCenter::sharedInstance()->removeAllObservers(this);
+}
+
+BattleLayerBase* BattleLayerBase::createWithID(int missionId) {
+    auto* layer = engine::make<BattleLayerBase>();
+    return layer->initWithID(missionId) ? layer : nullptr;
+}
+
+bool BattleLayerBase::initWithID(int missionId) {
+    if (!Layer::init()) {
+        return false;
+    }
+    m_mission = GameData::getBattleMission(static_cast<unsigned>(missionId));
+    if (!m_mission) {
+        engine::log("BattleLayerBase: no mission %d", missionId);
+        return false;
+    }
+    loadResource();
+    return true;
+}
+
+void BattleLayerBase::loadResource() {
+    BattleCacheManager::sharedInstance()->loadResourcesBeforBattle(m_mission->id);
+    readSheetsAndBuild();
+}
+
+void BattleLayerBase::readSheetsAndBuild() {
+    std::vector<std::string> sheets;
+    BattleCacheManager::sharedInstance()->getResourcesVec(sheets);
+    // The sheets are read before the first frame of the fight, so that no unit waits on a file.
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    for (const std::string& sheet : sheets) {
+        frames->addSpriteFramesWithFile(sheet);
+    }
+    LoadcreateBattle(this);
+}
+
+void BattleLayerBase::createbattle() {
+    unscheduleAllSelectors();
+    createUI();
+    createMapBkg();
+    createRoleSprite();
+    createUnitHpBar();
+    scheduleUpdate();
+    setTouchEnabled(true);
+    startTimeLimit();
+}
+
+void BattleLayerBase::startTimeLimit() {
+    m_secondsLeft = static_cast<int>(m_mission->passTime);
+    if (m_secondsLeft < 1) {
+        return;
+    }
+    m_timerBackdrop = m_battleType == kBattleSkillMission ? engine::Sprite::create()
+                                                          : engine::Sprite::create("BattleUI/ui_black_bg.png");
+    m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth);
+    m_timerBackdrop->setAnchorPoint({0.5f, 1});
+    addChild(m_timerBackdrop, kZControls);
+    updatelastTime(0);
+    schedule({this, &BattleLayerBase::updatelastTime}, kTickSeconds);
+}
+
+void BattleLayerBase::updatelastTime(float /*dt*/) {
+    if (!m_map || !m_map->isFighting()) {
+        unschedule({this, &BattleLayerBase::updatelastTime});
+        return;
+    }
+    if (m_map->getisStop()) {
+        return;
+    }
+    --m_secondsLeft;
+    engine::Node* label = m_timerBackdrop->getChildByTag(kTagTimeLabel);
+    if (m_battleType == kBattleSkillMission) {
+        // A large yellow number without a backdrop.
+        auto* digits = dynamic_cast<engine::LabelAtlas*>(label);
+        if (!digits) {
+            // The type may be set after the clock started.
+            if (label) {
+                label->removeFromParent();
+            }
+            digits = engine::LabelAtlas::create("0", "public/public_lblatles_yellow.png", 72, 89, '0');
+            digits->setScale(kSkillMissionClockScale);
+            digits->setAnchorPoint(engine::kAnchorCenter);
+            m_timerBackdrop->addChild(digits, 0, kTagTimeLabel);
+        }
+        m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth - kSkillMissionClockDrop);
+        m_timerBackdrop->setAnchorPoint(engine::kAnchorCenter);
+        digits->setString(engine::format("%d", m_secondsLeft));
+    } else {
+        auto* text = dynamic_cast<engine::LabelTTF*>(label);
+        if (!text) {
+            if (label) {
+                label->removeFromParent();
+            }
+            text = engine::LabelTTF::create("", "Arial", 20);
+            text->setAnchorPoint(engine::kAnchorBottomLeft);
+            text->setPosition(20, 0);
+            m_timerBackdrop->addChild(text, 0, kTagTimeLabel);
+        }
+        const int minutes = m_secondsLeft / kSecondsPerMinute;
+        const int seconds = m_secondsLeft % kSecondsPerMinute;
+        text->setString(engine::format("倒计时:%02d:%02d", minutes % kSecondsPerMinute, seconds));
+    }
+    if (m_secondsLeft <= 0) {
+        unschedule({this, &BattleLayerBase::updatelastTime});
+        battleLose(nullptr);
+    }
 }
 
 engine::Node* BattleLayerBase::getMapLayer() {
@@ -277,13 +398,77 @@ void BattleLayerBase::stopHpWarning() {
 
 void BattleLayerBase::update(float dt) {
     if (m_hero && m_controls) {
-        if (m_controls->isMoveLeft()) {
+        if (m_controls->moveLeft()) {
             m_hero->goBack();
-        } else if (m_controls->isMoveRight()) {
+        } else if (m_controls->moveRight()) {
             m_hero->goForward();
         }
     }
     if (m_map) {
         m_map->battleMapUpdate(dt);
     }
+}
+
+void BattleLayerBase::showPauseBox(const char* title, const char* text, const engine::Callback<engine::Node*>& leave,
+                                   const engine::Callback<engine::Node*>& stay) {
+    engine::Director* director = engine::Director::sharedDirector();
+    // The end of a battle slows the frames; the box must not answer in slow motion.
+    director->setAnimationInterval(kFrameInterval);
+    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, title, text, leave, stay);
+    if (!box) {
+        return;
+    }
+    box->setOKBtnText("退出");
+    box->setCancelBtnText("继续");
+    director->pause();
+    KvTopLayer::getInstance()->addChild(box);
+}
+
+void BattleLayerBase::onContune(engine::Node* /*sender*/) {
+    engine::Director::sharedDirector()->resume();
+}
+
+void BattleLayerBase::startEndFlash(int32_t firstTag, int32_t secondTag) {
+    if (m_endFlash) {
+        return;
+    }
+    m_flashFirstTag = firstTag;
+    m_flashSecondTag = secondTag;
+    m_endFlash = engine::Sprite::create("BattleUI/kill_bg.png");
+    m_endFlash->setAnchorPoint(engine::kAnchorBottomLeft);
+    const engine::Size size = m_endFlash->getContentSize();
+    if (size.width > 0 && size.height > 0) {
+        m_endFlash->setScaleX(Global::_screen_width / size.width);
+        m_endFlash->setScaleY(Global::_screen_heigth / size.height);
+    }
+    addChild(m_endFlash, kZEndFlash);
+    m_flashTicks = 0;
+    schedule({this, &BattleLayerBase::flashEndTick}, kFlashInterval, kFlashTicks - 1);
+}
+
+void BattleLayerBase::flashEndTick(float /*dt*/) {
+    if (!m_endFlash) {
+        return;
+    }
+    ++m_flashTicks;
+    const bool first = m_flashTicks % 2 == 1;
+    m_endFlash->removeChildByTag(first ? m_flashSecondTag : m_flashFirstTag);
+    engine::Sprite* picture = engine::Sprite::create(first ? "BattleUI/kill_bg1.png" : "BattleUI/kill_bg2.png");
+    picture->setAnchorPoint(engine::kAnchorBottomLeft);
+    m_endFlash->addChild(picture, 0, first ? m_flashFirstTag : m_flashSecondTag);
+    if (m_flashTicks >= kFlashTicks) {
+        onEndFlashDone();
+        m_endFlash->removeFromParentAndCleanup(true);
+        m_endFlash = nullptr;
+    }
+}
+
+void BattleLayerBase::refreshBar(HpBarBase* bar, BattleUnitSprite* unit) {
+    if (!bar) {
+        return;
+    }
+    if (bar->getUnit() != unit) {
+        bar->attachUnit(unit);
+    }
+    bar->resetHpBar();
 }

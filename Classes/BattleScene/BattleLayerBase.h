@@ -14,7 +14,9 @@ class Sprite;
 struct MissionConf_t;
 class BattleMapUnits;
 class BattleUILayer;
+class BattleUnitSprite;
 class HeroSprite;
+class HpBarBase;
 class HpBarLayer;
 class KvScaleButton;
 
@@ -32,6 +34,8 @@ public:
     static constexpr int kLowHpPercent = 30;
     static constexpr const char* kNoAngerTip = "怒气值不足，跳攻可快速提升怒气值";
 
+    /// A battle of the mission on the base alone: the controls, the world, the hero and the time limit.
+    static BattleLayerBase* createWithID(int missionId);
     BattleLayerBase();
     ~BattleLayerBase() override;
 
@@ -43,8 +47,9 @@ public:
     virtual void createMapBkg();
     /// The hero's bar; it takes the hero once he exists.
     virtual void createUnitHpBar();
-    virtual void createbattle() {}
-    virtual void loadResource() {}
+    virtual void createbattle();
+    /// Reads the battle's sheets before its first frame, then builds it.
+    virtual void loadResource();
     virtual void LoadcreateBattle(engine::Node* sender);
     virtual void battleLose(engine::Object* /*note*/) {}
     virtual void battleWin(engine::Object* /*note*/) {}
@@ -78,6 +83,12 @@ public:
     void hpWarning();
     void stopHpWarning();
 
+    /// "继续" in the pause box: the game goes on.
+    void onContune(engine::Node* sender);
+
+    /// One second of the time limit: not while a story clip holds the world; at 0 the battle is lost.
+    virtual void updatelastTime(float dt);
+
     /// Joystick to the hero, then the world's frame.
     void update(float dt) override;
 
@@ -89,8 +100,26 @@ public:
     int getSecondsLeft() const { return m_secondsLeft; }
 
 protected:
+    static constexpr int32_t kZEndFlash = 7;
+
+    bool initWithID(int missionId);
+    /// Reads the sheets the battle cache listed, then builds the battle.
+    void readSheetsAndBuild();
+    /// The mission's time limit, when it has one: the time over the top of the screen, one tick a second.
+    void startTimeLimit();
+
     /// The sprite of the low-HP warning, or null before the first warning.
     engine::Sprite* hpWarningSprite() const;
+    /// The pause box: the frame interval back to normal, the game paused and the box with "退出" and "继续" on the top
+    /// overlay.
+    void showPauseBox(const char* title, const char* text, const engine::Callback<engine::Node*>& leave,
+                      const engine::Callback<engine::Node*>& stay);
+    /// The end-of-battle flash over the whole screen: thirty swaps a tenth apart of its two pictures, tagged
+    /// `firstTag` and `secondTag`; `onEndFlashDone` runs after the last, then the flash goes. Once per battle.
+    void startEndFlash(int32_t firstTag, int32_t secondTag);
+    virtual void onEndFlashDone() {}
+    /// Attaches the bar to the unit when it shows another, then redraws it.
+    static void refreshBar(HpBarBase* bar, BattleUnitSprite* unit);
 
     engine::Node* m_mapContainer = nullptr;
     BattleMapUnits* m_map = nullptr;
@@ -101,4 +130,12 @@ protected:
     HeroSprite* m_hero = nullptr;
     HpBarLayer* m_heroBar = nullptr;
     kBattleType m_battleType = kBattleStage;
+    engine::Sprite* m_endFlash = nullptr;
+
+private:
+    void flashEndTick(float dt);
+
+    int m_flashTicks = 0;
+    int32_t m_flashFirstTag = 0;
+    int32_t m_flashSecondTag = 0;
 };

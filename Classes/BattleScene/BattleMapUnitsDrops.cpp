@@ -81,7 +81,7 @@ void BattleMapUnits::removeThrowSprite(ThrowSprite* projectile) {
 
 void BattleMapUnits::onThrowAttack() {
     for (const engine::Retained<ThrowSprite>& projectile : std::vector(m_projectiles)) {
-        if (projectile->isExploded() || !projectile->getParent()) {
+        if (projectile->exploded() || !projectile->getParent()) {
             continue;
         }
         const int kind = projectile->getStats().kind;
@@ -126,7 +126,7 @@ void BattleMapUnits::onThrowAttack() {
 void BattleMapUnits::updateThrowSpritePos() {
     const float width = Global::_screen_width;
     for (const engine::Retained<ThrowSprite>& projectile : std::vector(m_projectiles)) {
-        if (projectile->isExploded() || !projectile->getParent()) {
+        if (projectile->exploded() || !projectile->getParent()) {
             continue;
         }
         const engine::Point at = projectile->updatePos();

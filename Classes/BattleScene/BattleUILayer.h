@@ -33,8 +33,8 @@ public:
 
     void setDelegate(BattleOperateDelegate* delegate) { m_delegate = delegate; }
     BattleOperateDelegate* getDelegate() const { return m_delegate; }
-    bool isMoveLeft() const { return m_moveLeft; }
-    bool isMoveRight() const { return m_moveRight; }
+    bool moveLeft() const { return m_moveLeft; }
+    bool moveRight() const { return m_moveRight; }
 
     KvBattleButton* getAttackButton() const { return m_attack; }
     KvBattleButton* getJumpButton() const { return m_jump; }

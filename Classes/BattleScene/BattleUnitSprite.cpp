@@ -474,6 +474,39 @@ void BattleUnitSprite::addCombo(const std::vector<AttackInfo_t>& list, unsigned 
     }
 }
 
+void BattleUnitSprite::beginComboAttack(bool wholeChain) {
+    if (!m_resource) {
+        return;
+    }
+    if (m_action >= kRoleActionJumpUp && m_action <= kRoleActionJumpAttackEnd) {
+        if (BattleLogic::canChangeUnitAction(m_action, kRoleActionJumpAttackBegin) && !m_resource->airAttacks.empty()) {
+            clearCombo();
+            for (const AttackInfo_t& attack : m_resource->airAttacks) {
+                m_comboQueue.push_back(&attack);
+            }
+            changeAction(kRoleActionJumpAttackBegin);
+        }
+        return;
+    }
+    const std::vector<AttackInfo_t>& attacks = m_resource->attacks;
+    if (attacks.empty()) {
+        return;
+    }
+    if (BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) && m_action != kRoleActionAttackEnd) {
+        clearCombo();
+        if (wholeChain) {
+            for (const AttackInfo_t& attack : attacks) {
+                m_comboQueue.push_back(&attack);
+            }
+        } else {
+            m_comboQueue.push_back(&attacks[static_cast<size_t>(engine::nextRandom()) % attacks.size()]);
+        }
+        changeAction(kRoleActionAttackBegin);
+    } else if (m_action >= kRoleActionAttackBegin && m_action <= kRoleActionAttackEnd) {
+        addCombo(attacks, 1);
+    }
+}
+
 bool BattleUnitSprite::addSkillCombo(int skillId) {
     if (!m_resource) {
         return false;

@@ -115,6 +115,9 @@ public:
     bool addSkillCombo(int skillId);
     /// Clears the queue and the combo index.
     void clearCombo();
+    /// The attack of a computer-driven unit: in a jump its air attacks; on the ground one of its attacks at random,
+    /// or all of them in order (`wholeChain`), and during an attack the next of the combo.
+    void beginComboAttack(bool wholeChain);
 
     // What the world asks of the unit kinds; nothing in the base.
     /// The monster row of a monster or thief.

@@ -23,10 +23,6 @@ constexpr int32_t kTagBuff = 508;
 constexpr int kBuffFrames = 14;
 constexpr int kBuffWarning = 5;
 
-bool inJump(int action) {
-    return action >= kRoleActionJumpUp && action <= kRoleActionJumpAttackEnd;
-}
-
 } // namespace
 
 EnemyHeroSprite* EnemyHeroSprite::create(const BattleUnitConf& stats, int skill1, int skill2) {
@@ -86,33 +82,8 @@ bool EnemyHeroSprite::skillAttack(int n, bool mirrored) {
 }
 
 void EnemyHeroSprite::attackBegin() {
-    if (!m_resource) {
-        return;
-    }
-    if (inJump(m_action)) {
-        if (BattleLogic::canChangeUnitAction(m_action, kRoleActionJumpAttackBegin) && !m_resource->airAttacks.empty()) {
-            clearCombo();
-            for (const AttackInfo_t& attack : m_resource->airAttacks) {
-                m_comboQueue.push_back(&attack);
-            }
-            changeAction(kRoleActionJumpAttackBegin);
-        }
-        return;
-    }
-    const std::vector<AttackInfo_t>& attacks = m_resource->attacks;
-    if (attacks.empty()) {
-        return;
-    }
-    if (BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) && m_action != kRoleActionAttackEnd) {
-        // The whole chain at once.
-        clearCombo();
-        for (const AttackInfo_t& attack : attacks) {
-            m_comboQueue.push_back(&attack);
-        }
-        changeAction(kRoleActionAttackBegin);
-    } else if (m_action >= kRoleActionAttackBegin && m_action <= kRoleActionAttackEnd) {
-        addCombo(attacks, 1);
-    }
+    // The whole chain at once.
+    beginComboAttack(true);
 }
 
 void EnemyHeroSprite::pressOn() {
@@ -198,13 +169,7 @@ void EnemyHeroSprite::runAIAction(BattleUnitSprite* target, int state, int frame
     const bool targetRight = target && target->getPositionX() > x;
     switch (state) {
     case kAIStand:
-        if (m_action == kRoleActionStandby || BattleLogic::canChangeUnitAction(m_action, kRoleActionStandby)) {
-            if (m_action != kRoleActionStandby) {
-                changeAction(kRoleActionStandby);
-            }
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
+        m_ai.stand(*this, frames);
         break;
     case kAIMoveToward:
         if (target && (m_action == kRoleActionRun || BattleLogic::canChangeUnitAction(m_action, kRoleActionRun))) {

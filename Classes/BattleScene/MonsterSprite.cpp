@@ -9,18 +9,6 @@
 #include "Notifications.h"
 #include "ResourcesManager/UnitResource.h"
 
-namespace {
-
-bool inJump(int action) {
-    return action >= kRoleActionJumpUp && action <= kRoleActionJumpAttackEnd;
-}
-
-bool inGroundAttack(int action) {
-    return action >= kRoleActionAttackBegin && action <= kRoleActionAttackEnd;
-}
-
-} // namespace
-
 MonsterSprite* MonsterSprite::create(const BattleUnitConf& stats, const MonsterUnitConf* row) {
     auto* monster = engine::make<MonsterSprite>();
     return monster->init(stats, row) ? monster : nullptr;
@@ -72,30 +60,7 @@ void MonsterSprite::attackBegin() {
 }
 
 void MonsterSprite::beginMonsterAttack() {
-    if (!m_resource) {
-        return;
-    }
-    if (inJump(m_action)) {
-        if (BattleLogic::canChangeUnitAction(m_action, kRoleActionJumpAttackBegin) && !m_resource->airAttacks.empty()) {
-            clearCombo();
-            for (const AttackInfo_t& attack : m_resource->airAttacks) {
-                m_comboQueue.push_back(&attack);
-            }
-            changeAction(kRoleActionJumpAttackBegin);
-        }
-        return;
-    }
-    const std::vector<AttackInfo_t>& attacks = m_resource->attacks;
-    if (attacks.empty()) {
-        return;
-    }
-    if (BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) && m_action != kRoleActionAttackEnd) {
-        clearCombo();
-        m_comboQueue.push_back(&attacks[static_cast<size_t>(engine::nextRandom()) % attacks.size()]);
-        changeAction(kRoleActionAttackBegin);
-    } else if (inGroundAttack(m_action)) {
-        addCombo(attacks, 1);
-    }
+    beginComboAttack(false);
 }
 
 bool MonsterSprite::skillAttack(int n) {
@@ -110,20 +75,9 @@ void MonsterSprite::runAIOnce(BattleUnitSprite* target) {
     if (m_hp <= 0 || !isAwake()) {
         return;
     }
-    if (m_ai.queuedState != 0) {
-        if (m_action == kRoleActionHurt) {
-            return;
-        }
-        if (m_ai.repeatsAttack(m_ai.queuedState)) {
-            // The same attack is not issued twice; a kept one would stop the monster thinking for good.
-            m_ai.clearQueue();
-            return;
-        }
-        runAIAction(target, m_ai.queuedState, m_ai.queuedFrames);
-        if (m_ai.actionAccepted) {
-            m_ai.lastRunState = m_ai.queuedState;
-            m_ai.clearQueue();
-        }
+    const auto run = [this, target](int state, int frames) { runAIAction(target, state, frames); };
+    if (m_ai.runQueued(m_action == kRoleActionHurt, run)) {
+        return;
     }
     if (m_action == kRoleActionHurt) {
         m_ai.holdFrames = 0;
@@ -145,17 +99,7 @@ void MonsterSprite::runAIOnce(BattleUnitSprite* target) {
         m_ai.holdDown();
         return;
     }
-    if (defer) {
-        m_ai.queue(state, frames);
-        return;
-    }
-    if (m_ai.repeatsAttack(state)) {
-        return;
-    }
-    runAIAction(target, state, frames);
-    if (m_ai.actionAccepted) {
-        m_ai.lastRunState = state;
-    }
+    m_ai.decide(state, frames, defer, run);
 }
 
 void MonsterSprite::runAIAction(BattleUnitSprite* target, int state, int frames) {
@@ -164,13 +108,7 @@ void MonsterSprite::runAIAction(BattleUnitSprite* target, int state, int frames)
     const bool targetRight = target && target->getPositionX() > getPositionX();
     switch (state) {
     case kAIStand:
-        if (m_action == kRoleActionStandby || BattleLogic::canChangeUnitAction(m_action, kRoleActionStandby)) {
-            if (m_action != kRoleActionStandby) {
-                changeAction(kRoleActionStandby);
-            }
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
+        m_ai.stand(*this, frames);
         break;
     case kAIMoveToward:
         if (target && (canRun || m_action == kRoleActionRun)) {

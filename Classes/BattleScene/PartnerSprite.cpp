@@ -28,10 +28,6 @@ constexpr int kRollRange = 100;
 /// How far past a trap a partner stands.
 constexpr float kPastTrap = 50;
 
-bool inJump(int action) {
-    return action >= kRoleActionJumpUp && action <= kRoleActionJumpAttackEnd;
-}
-
 } // namespace
 
 PartnerSprite* PartnerSprite::create(const BattleUnitConf& stats, int skillCode) {
@@ -105,30 +101,7 @@ void PartnerSprite::resetHitCount(float dt) {
 }
 
 void PartnerSprite::attackBegin() {
-    if (!m_resource) {
-        return;
-    }
-    if (inJump(m_action)) {
-        if (BattleLogic::canChangeUnitAction(m_action, kRoleActionJumpAttackBegin) && !m_resource->airAttacks.empty()) {
-            clearCombo();
-            for (const AttackInfo_t& attack : m_resource->airAttacks) {
-                m_comboQueue.push_back(&attack);
-            }
-            changeAction(kRoleActionJumpAttackBegin);
-        }
-        return;
-    }
-    const std::vector<AttackInfo_t>& attacks = m_resource->attacks;
-    if (attacks.empty()) {
-        return;
-    }
-    if (BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) && m_action != kRoleActionAttackEnd) {
-        clearCombo();
-        m_comboQueue.push_back(&attacks[static_cast<size_t>(engine::nextRandom()) % attacks.size()]);
-        changeAction(kRoleActionAttackBegin);
-    } else if (m_action >= kRoleActionAttackBegin && m_action <= kRoleActionAttackEnd) {
-        addCombo(attacks, 1);
-    }
+    beginComboAttack(false);
 }
 
 bool PartnerSprite::skillAttack(int n, bool mirrored) {
@@ -172,20 +145,9 @@ void PartnerSprite::runAIOnce(BattleUnitSprite* hero, BattleUnitSprite* monster)
     if (m_hp <= 0 || !isAwake()) {
         return;
     }
-    if (m_ai.queuedState != 0) {
-        if (m_action == kRoleActionHurt) {
-            return;
-        }
-        if (m_ai.repeatsAttack(m_ai.queuedState)) {
-            m_ai.clearQueue();
-            return;
-        }
-        const int queued = m_ai.queuedState;
-        runAIAction(hero, monster, queued, m_ai.queuedFrames);
-        if (m_ai.actionAccepted) {
-            m_ai.lastRunState = queued;
-            m_ai.clearQueue();
-        }
+    const auto run = [this, hero, monster](int state, int frames) { runAIAction(hero, monster, state, frames); };
+    if (m_ai.runQueued(m_action == kRoleActionHurt, run)) {
+        return;
     }
     if (m_ai.holdFrames > 0) {
         if (m_action != kRoleActionHurt) {
@@ -213,17 +175,7 @@ void PartnerSprite::runAIOnce(BattleUnitSprite* hero, BattleUnitSprite* monster)
     if (frames == 0) {
         return;
     }
-    if (defer) {
-        m_ai.queue(state, frames);
-        return;
-    }
-    if (m_ai.repeatsAttack(state)) {
-        return;
-    }
-    runAIAction(hero, monster, state, frames);
-    if (m_ai.actionAccepted) {
-        m_ai.lastRunState = state;
-    }
+    m_ai.decide(state, frames, defer, run);
 }
 
 void PartnerSprite::runAIAction(BattleUnitSprite* hero, BattleUnitSprite* monster, int state, int frames) {
@@ -232,13 +184,7 @@ void PartnerSprite::runAIAction(BattleUnitSprite* hero, BattleUnitSprite* monste
     const float x = getPositionX();
     switch (state) {
     case kAIStand:
-        if (m_action == kRoleActionStandby || BattleLogic::canChangeUnitAction(m_action, kRoleActionStandby)) {
-            if (m_action != kRoleActionStandby) {
-                changeAction(kRoleActionStandby);
-            }
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
+        m_ai.stand(*this, frames);
         break;
     case kAIMoveToward:
     case kAIMoveAway:

@@ -8,7 +8,6 @@
 #include "BattleScene/HpBarLayer.h"
 #include "BattleScene/SubLayer/ArenaResultLayer.h"
 #include "Config/GameData.h"
-#include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Actions/Composite.h"
@@ -21,7 +20,6 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Global.h"
 #include "Network/OnlineManager.h"
@@ -44,10 +42,7 @@ constexpr float kOpponentBase = 5;
 constexpr float kLevelStep = 0.02f;
 constexpr int kFightPointMargin = 200;
 constexpr float kFightPointScale = 0.01f / 5000;
-constexpr double kFrameInterval = 1.0 / 60;
 constexpr float kTickSeconds = 1.0f;
-constexpr float kFlashInterval = 0.1f;
-constexpr int kFlashTicks = 30;
 constexpr uint32_t kLost = 0;
 constexpr uint32_t kWon = 1;
 /// Reward types of the arena's reply.
@@ -138,13 +133,7 @@ void SportLayer::loadResource() {
     BattleCacheManager* cache = BattleCacheManager::sharedInstance();
     cache->loadResourcesBeforBattle(m_mission->id);
     cache->loadUnitResource(m_opponent.resourceID, m_skill1, m_skill2, 0);
-    std::vector<std::string> sheets;
-    cache->getResourcesVec(sheets);
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    for (const std::string& sheet : sheets) {
-        frames->addSpriteFramesWithFile(sheet);
-    }
-    LoadcreateBattle(this);
+    readSheetsAndBuild();
 }
 
 void SportLayer::createbattle() {
@@ -260,16 +249,10 @@ void SportLayer::showUnitHp(engine::Object* unit) {
         return;
     }
     if (sprite->getKind() == kUnitHero && m_heroBar) {
-        if (m_heroBar->getUnit() != sprite) {
-            m_heroBar->attachUnit(sprite);
-        }
-        m_heroBar->resetHpBar();
+        refreshBar(m_heroBar, sprite);
         hpWarning();
     } else if (sprite->getKind() == kUnitEnemyHero && m_enemyBar) {
-        if (m_enemyBar->getUnit() != sprite) {
-            m_enemyBar->attachUnit(sprite);
-        }
-        m_enemyBar->resetHpBar();
+        refreshBar(m_enemyBar, sprite);
     }
 }
 
@@ -303,38 +286,12 @@ void SportLayer::showWinEffect(engine::Object* value) {
     unschedule({this, &SportLayer::updatelastTime});
     auto* text = dynamic_cast<engine::String*>(value);
     m_flashWon = text && text->getText() != "0" && !text->getText().empty();
-    if (m_flash) {
-        return;
-    }
-    m_flash = engine::Sprite::create("BattleUI/kill_bg.png");
-    m_flash->setAnchorPoint(engine::kAnchorBottomLeft);
-    const engine::Size size = m_flash->getContentSize();
-    if (size.width > 0 && size.height > 0) {
-        m_flash->setScaleX(Global::_screen_width / size.width);
-        m_flash->setScaleY(Global::_screen_heigth / size.height);
-    }
-    addChild(m_flash, BattleLayer::kZEndFlash);
-    m_flashTicks = 0;
-    schedule({this, &SportLayer::flashTick}, kFlashInterval, kFlashTicks - 1);
+    // The arena tags its two flash pictures the other way round.
+    startEndFlash(2, 1);
 }
 
-void SportLayer::flashTick(float /*dt*/) {
-    if (!m_flash) {
-        return;
-    }
-    ++m_flashTicks;
-    constexpr int32_t kFirst = 2;
-    constexpr int32_t kSecond = 1;
-    const bool first = m_flashTicks % 2 == 1;
-    m_flash->removeChildByTag(first ? kSecond : kFirst);
-    engine::Sprite* picture = engine::Sprite::create(first ? "BattleUI/kill_bg1.png" : "BattleUI/kill_bg2.png");
-    picture->setAnchorPoint(engine::kAnchorBottomLeft);
-    m_flash->addChild(picture, 0, first ? kFirst : kSecond);
-    if (m_flashTicks >= kFlashTicks) {
-        battleResultEffect(m_flashWon);
-        m_flash->removeFromParentAndCleanup(true);
-        m_flash = nullptr;
-    }
+void SportLayer::onEndFlashDone() {
+    battleResultEffect(m_flashWon);
 }
 
 void SportLayer::battleResultEffect(bool won) {
@@ -376,21 +333,7 @@ void SportLayer::onReturnCmtLayer(engine::Node* /*sender*/) {
 }
 
 void SportLayer::onPause(engine::Node* /*sender*/) {
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setAnimationInterval(kFrameInterval);
-    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "竞技场", "你确定退出竞技场?",
-                                             {this, &SportLayer::onBack}, {this, &SportLayer::onContune});
-    if (!box) {
-        return;
-    }
-    box->setOKBtnText("退出");
-    box->setCancelBtnText("继续");
-    director->pause();
-    KvTopLayer::getInstance()->addChild(box);
-}
-
-void SportLayer::onContune(engine::Node* /*sender*/) {
-    engine::Director::sharedDirector()->resume();
+    showPauseBox("竞技场", "你确定退出竞技场?", {this, &SportLayer::onBack}, {this, &SportLayer::onContune});
 }
 
 void SportLayer::onBack(engine::Node* /*sender*/) {

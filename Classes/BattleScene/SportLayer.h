@@ -38,7 +38,7 @@ public:
     void createRoleSprite() override;
     void createEmenySprite();
     void onStart();
-    void updatelastTime(float dt);
+    void updatelastTime(float dt) override;
 
     void battleWin(engine::Object* note) override;
     void battleLose(engine::Object* note) override;
@@ -48,7 +48,6 @@ public:
     void onGetBattleResultComplete(engine::Object* reply);
     void onReturnCmtLayer(engine::Node* sender);
     void onPause(engine::Node* sender);
-    void onContune(engine::Node* sender);
     void onBack(engine::Node* sender);
 
     BattleUnitSprite* getEnemyHero() const { return m_enemy.get(); }
@@ -56,7 +55,7 @@ public:
 
 private:
     void sendResult(uint32_t result);
-    void flashTick(float dt);
+    void onEndFlashDone() override;
 
     BattleUnitConf m_opponent;
     int m_skill1 = 0;
@@ -66,8 +65,6 @@ private:
     engine::Weak<BattleUnitSprite> m_enemy;
     HpBarLayer* m_enemyBar = nullptr;
     engine::Node* m_timer = nullptr;
-    engine::Sprite* m_flash = nullptr;
-    int m_flashTicks = 0;
     bool m_flashWon = false;
     /// One result a fight, however it ends: a win, a loss, the clock or the pause box.
     bool m_resultSent = false;

@@ -49,7 +49,7 @@ public:
     const BattleUnitConf& getStats() const { return m_stats; }
     /// The move of the last frame, which carries a unit hit by a colliding projectile.
     engine::Point getLastStep() const { return m_lastStep; }
-    bool isExploded() const { return m_exploded; }
+    bool exploded() const { return m_exploded; }
 
 protected:
     engine::Weak<BattleUnitSprite> m_owner;

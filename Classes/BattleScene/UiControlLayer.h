@@ -24,7 +24,7 @@ public:
     void onReturn(engine::Node* sender);
     void onClose(engine::Node* sender);
 
-    bool isShowingAttackRect() const { return m_showAttackRect; }
+    bool showAttackRect() const { return m_showAttackRect; }
 
 private:
     void createBtns();

@@ -16,6 +16,8 @@
 #include "Controlls/MovieClip.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Scene/LabelAtlas.h"
+#include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
 #include "GameManager.h"
 #include "Notifications.h"
@@ -52,6 +54,7 @@ public:
         return layer->init(missionId) ? layer : nullptr;
     }
     void setSecondsLeft(int seconds) { m_secondsLeft = seconds; }
+    engine::Node* timeLabel() const { return m_timerBackdrop->getChildByTag(kTagTimeLabel); }
 };
 
 /// The shipped tables and art, a swordsman hero, and the stage's battle built by touches.
@@ -99,7 +102,7 @@ TEST_F(Battle, TheJoystickSteersTheHeroWhileASecondFingerAttacks) {
     Finger attack(2);
     stick.down(padRight());
     frames(20);
-    EXPECT_TRUE(layer->getControls()->isMoveRight());
+    EXPECT_TRUE(layer->getControls()->moveRight());
     EXPECT_GT(hero->getPositionX(), start + 20);
 
     attack.down(attackButton());
@@ -107,16 +110,16 @@ TEST_F(Battle, TheJoystickSteersTheHeroWhileASecondFingerAttacks) {
     frames(3);
     EXPECT_GE(hero->getAction(), kRoleActionAttackBegin);
     // The attack's finger does not take the joystick's direction away.
-    EXPECT_TRUE(layer->getControls()->isMoveRight());
+    EXPECT_TRUE(layer->getControls()->moveRight());
     attack.up();
     EXPECT_FALSE(hero->isAttackHeld());
-    EXPECT_TRUE(layer->getControls()->isMoveRight());
+    EXPECT_TRUE(layer->getControls()->moveRight());
 
     stick.move(padLeft());
-    EXPECT_TRUE(layer->getControls()->isMoveLeft());
+    EXPECT_TRUE(layer->getControls()->moveLeft());
     stick.up();
-    EXPECT_FALSE(layer->getControls()->isMoveLeft());
-    EXPECT_FALSE(layer->getControls()->isMoveRight());
+    EXPECT_FALSE(layer->getControls()->moveLeft());
+    EXPECT_FALSE(layer->getControls()->moveRight());
 }
 
 TEST_F(Battle, TheSeatedPartnersSheetsAreLoadedWithTheBattleSoTheyFightInIt) {
@@ -143,21 +146,21 @@ TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEnds
 
     Finger touch(1);
     touch.down({base.minX() + 49, base.midY()});
-    EXPECT_FALSE(pad->isMoveLeft() || pad->isMoveRight());
+    EXPECT_FALSE(pad->moveLeft() || pad->moveRight());
     touch.up();
     touch.down({base.maxX() - 49, base.midY()});
-    EXPECT_FALSE(pad->isMoveLeft() || pad->isMoveRight());
+    EXPECT_FALSE(pad->moveLeft() || pad->moveRight());
     touch.up();
     EXPECT_EQ(recorder.touchEnds, 0);
 
     touch.down({base.midX(), base.midY()});
-    EXPECT_TRUE(pad->isMoveRight());
+    EXPECT_TRUE(pad->moveRight());
     // Sliding off the pad keeps the direction until the finger lifts.
     touch.move({700, 300});
-    EXPECT_TRUE(pad->isMoveRight());
+    EXPECT_TRUE(pad->moveRight());
     Finger stray(2);
     stray.tap({500, 400});
-    EXPECT_TRUE(pad->isMoveRight());
+    EXPECT_TRUE(pad->moveRight());
     EXPECT_EQ(recorder.touchEnds, 0);
     touch.up();
     EXPECT_EQ(recorder.touchEnds, 1);
@@ -474,6 +477,86 @@ TEST_F(Battle, TheDeveloperPanelTogglesTheOutlinesAndForcesAWin) {
     EXPECT_FALSE(layer->getShowAttackRect());
     panel->onVictory(nullptr);
     EXPECT_TRUE(layer->isResultSent());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Battle, AKillTaskCountsItsMonsterOverTheBattleUpToItsTarget) {
+    // Task 3 asks for eight of monster 101; six were killed before this battle.
+    constexpr int kKillTask = 3;
+    constexpr int kTarget = 101;
+    UserDataEx* tasks = UserDataEx::shareInstance();
+    tasks->tasks[kKillTask] = task_info_t{kKillTask, 0, 1, 6, 8};
+    tasks->setCurTask(kKillTask);
+    openBattle();
+    ASSERT_TRUE(layer->getKillTip());
+    const std::string name = GameData::getMonsterConf(kTarget)->name;
+    const auto* label = dynamic_cast<engine::LabelTTF*>(layer->getKillTip()->getChildByTag(1000));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->getString(), name + ":6/8");
+    for (int kill = 0; kill < 3; ++kill) {
+        layer->getMap()->addSelfExp(kTarget, 0);
+        engine::postNotification(note::KILLMONSTER_NOTE);
+    }
+    EXPECT_EQ(label->getString(), name + ":8/8");
+    EXPECT_EQ(label->getColor(), (engine::Color{150, 255, 0}));
+    tasks->tasks.erase(kKillTask);
+    tasks->setCurTask(UserDataEx::kNone);
+}
+
+TEST_F(Battle, TheToolsMenuOpensTheDeveloperPanelAndRecoveringFreesTheBarsAndKeepsTheHero) {
+    openBattle();
+    EXPECT_FALSE(layer->getKillTip());
+    layer->createUITools();
+    frames(1);
+    finger.tap({960 - 60, 640 - 80});
+    bool opened = false;
+    for (const auto& child : layer->getChildren()) {
+        opened = opened || dynamic_cast<UiControlLayer*>(child.get());
+    }
+    EXPECT_TRUE(opened);
+
+    HeroSprite* hero = layer->getHero();
+    ASSERT_EQ(layer->getHeroBar()->getUnit(), hero);
+    layer->recoverUIState();
+    EXPECT_FALSE(layer->getHeroBar()->getUnit());
+    EXPECT_EQ(layer->getHero(), hero);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Battle, TheBaseBuildsAFightOfItsOwnWithTheStageClock) {
+    engine::Retained<BattleLayerBase> base = BattleLayerBase::createWithID(kFirstStage);
+    ASSERT_TRUE(base);
+    scene->addChild(base.get());
+    frames(2);
+    EXPECT_TRUE(base->getHero());
+    EXPECT_TRUE(base->getControls());
+    const int limit = static_cast<int>(base->getMission()->passTime);
+    EXPECT_EQ(base->getSecondsLeft(), limit - 1);
+    seconds(2);
+    EXPECT_EQ(base->getSecondsLeft(), limit - 3);
+    EXPECT_FALSE(BattleLayerBase::createWithID(999999));
+}
+
+TEST_F(Battle, ASkillMissionShowsItsClockAsALargeNumberAlsoWhenItsTypeComesLate) {
+    openBattle();
+    EXPECT_TRUE(dynamic_cast<engine::LabelTTF*>(layer->timeLabel()));
+    // The mission screen sets the type once the battle is built.
+    layer->setBattleType(kBattleSkillMission);
+    seconds(1.05);
+    auto* digits = dynamic_cast<engine::LabelAtlas*>(layer->timeLabel());
+    ASSERT_TRUE(digits);
+    EXPECT_EQ(digits->getString(), std::to_string(layer->getSecondsLeft()));
+    size_t labels = 0;
+    for (const auto& child : layer->timeLabel()->getParent()->getChildren()) {
+        labels += child->getTag() == BattleLayerBase::kTagTimeLabel ? 1 : 0;
+    }
+    EXPECT_EQ(labels, 1U);
 }
 
 } // namespace

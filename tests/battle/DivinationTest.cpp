@@ -210,7 +210,7 @@ TEST_F(Divination, TakingTheDropsLeavesForTheSkillMissionsOnceTheReplyArrives) {
     open();
     tap(panel->sureButton());
     ASSERT_EQ(line.tiers, std::vector<uint32_t>{0});
-    EXPECT_TRUE(panel->getLeaveAfterReply());
+    EXPECT_TRUE(panel->leaveAfterReply());
     reply(1.0f, 0, 0, {});
     EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
     EXPECT_EQ(GameManager::sharedInstance()->switchValue(), PnlPanelDivinationResult::kSkillMissionPanel);
@@ -220,7 +220,7 @@ TEST_F(Divination, AnUnsentTakeStaysOnThePanel) {
     line.result = 0;
     open();
     tap(panel->sureButton());
-    EXPECT_FALSE(panel->getLeaveAfterReply());
+    EXPECT_FALSE(panel->leaveAfterReply());
 }
 
 TEST_F(Divination, TheSignFollowsTheFirstDecimalAndTheFourthDropStandsOnTheSecondRow) {

@@ -267,7 +267,7 @@ TEST_F(Projectiles, AnExplosionWidensTheHitBoxAroundItsCentreAndATimedOneEndsOnT
     const float startX = bomb->getPositionX();
     bomb->explode(bomb->getPosition());
     const engine::Rect after = bomb->getAttackRect();
-    EXPECT_TRUE(bomb->isExploded());
+    EXPECT_TRUE(bomb->exploded());
     EXPECT_EQ(after.size, ThrowResource::sharedInstance()->getConf(1)->explodeSize);
     // The projectile moves by the explosion offset; its box keeps its centre on it.
     EXPECT_FLOAT_EQ(bomb->getPositionX(), startX - 40);

@@ -128,7 +128,7 @@ TEST_F(CardDraw, ThrowingOutFourCardsCosts630GoldAndThePickReportsThemInTheMask)
     EXPECT_EQ(panel->deck().size(), 1U);
     panel->onStart(nullptr);
     seconds(2.6);
-    ASSERT_TRUE(panel->canPick());
+    ASSERT_TRUE(panel->canClickSlot());
     // A count-down fires a second after it shows 0.
     seconds(5.5);
     EXPECT_EQ(recorder.picks, 0);
@@ -142,9 +142,9 @@ TEST_F(CardDraw, WaitingShufflesWhenTheTenSecondsRunOutAndPicksTheFirstFilledSlo
     open(7);
     EXPECT_EQ(panel->deck().size(), 5U);
     seconds(10.9);
-    EXPECT_FALSE(panel->canPick());
+    EXPECT_FALSE(panel->canClickSlot());
     seconds(0.2 + 2.5);
-    ASSERT_TRUE(panel->canPick());
+    ASSERT_TRUE(panel->canClickSlot());
     seconds(6.1);
     EXPECT_EQ(recorder.picks, 1);
     EXPECT_EQ(recorder.mask, 0U);

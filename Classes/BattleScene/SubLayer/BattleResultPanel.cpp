@@ -74,8 +74,9 @@ void BattleResultPanel::showEnergyBox(engine::Object* count, bool checkGold, eng
         }
         return;
     }
-    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "",
-                                             engine::format("是否消耗%u黄金购买25点体力?", price).c_str(), ok, cancel);
+    KvMessageBox* box = KvMessageBox::create(
+        KvMessageBox::kConfirmOrCancel, "",
+        engine::format("是否消耗%d黄金购买25点体力?", static_cast<int>(price)).c_str(), ok, cancel);
     if (box) {
         KvTopLayer::getInstance()->addChild(box);
         m_energyBox = box;

@@ -56,7 +56,7 @@ public:
     void setCardPrize(const std::string& icon, const std::string& name, int count);
 
     const std::map<int, card_t>& deck() const { return m_deck; }
-    bool canPick() const { return m_canClickSlot; }
+    bool canClickSlot() const { return m_canClickSlot; }
     int slotCard(size_t slot) const { return m_slots[slot]; }
 
 private:

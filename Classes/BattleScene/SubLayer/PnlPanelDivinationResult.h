@@ -65,7 +65,7 @@ public:
 
     engine::LabelAtlas* multiplierLabel() const { return m_multiplier; }
     engine::Sprite* background() const { return m_background.get(); }
-    bool getLeaveAfterReply() const { return m_leaveAfterReply; }
+    bool leaveAfterReply() const { return m_leaveAfterReply; }
     engine::Button* twoTimesButton() const { return m_twoTimes.get(); }
     engine::Button* threeTimesButton() const { return m_threeTimes.get(); }
     engine::Button* fiveTimesButton() const { return m_fiveTimes.get(); }
