@@ -67,6 +67,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, b
                 problem = "--seed takes a whole number, not " + *text;
                 return std::nullopt;
             }
+        } else if (takesScript && argument == "--new-roles") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.newRoles = *text;
         } else if (takesScript && options.script.empty() && (argument == "-" || argument[0] != '-')) {
             options.script = argument;
         } else {

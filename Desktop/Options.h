@@ -17,6 +17,8 @@ struct Options {
     /// The driver's script and seed; the game takes neither.
     std::string script;
     std::optional<int64_t> seed;
+    /// What the driver's own server gives the roles made on it, a file it reads at start; empty for fresh roles.
+    std::string newRoles;
     bool help = false;
 };
 

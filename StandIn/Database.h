@@ -37,6 +37,9 @@ public:
         const std::string& text(size_t column) const;
     };
 
+    /// The first role's id; the schema seeds the counter below it.
+    static constexpr uint32_t kFirstRoleId = 100001;
+
     Database() = default;
     ~Database();
     Database(const Database&) = delete;

@@ -309,6 +309,11 @@ std::string LoginCommands::createRole(const Query& query) {
         // The nick is the only rule an insert can break.
         return result(kNameTaken);
     }
+    if (const StartingRoles::Start* start = m_saves.newRoles.startFor(*roleId - Database::kFirstRoleId)) {
+        if (!StartingRoles::apply(*start, m_saves, *roleId)) {
+            engine::log("role %u: the starter's start did not save; it starts fresh", *roleId);
+        }
+    }
     Json::Value reply;
     reply["result"] = kSuccess;
     reply["role_id"] = *roleId;

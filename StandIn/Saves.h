@@ -3,6 +3,7 @@
 #include "StandIn/Accounts.h"
 #include "StandIn/Database.h"
 #include "StandIn/Roles.h"
+#include "StandIn/StartingRoles.h"
 
 #include <cstdint>
 #include <ctime>
@@ -14,6 +15,8 @@ struct Saves {
     Database database;
     Accounts accounts{database};
     Roles roles{database};
+    /// What new roles start with, when the starter named a file of starts.
+    StartingRoles newRoles;
     /// Unix seconds.
     std::function<int64_t()> now = [] { return static_cast<int64_t>(std::time(nullptr)); };
 

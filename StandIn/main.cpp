@@ -19,6 +19,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -29,7 +30,7 @@ constexpr uint16_t kDefaultLoginPort = 18080;
 
 constexpr const char* kUsage =
     "usage: corvane-server [--settings FILE] [--data-dir DIR] [--assets DIR] [--game-port N] [--login-port N]\n"
-    "                      [--developer] [--clock FILE]\n"
+    "                      [--developer] [--clock FILE] [--new-roles FILE]\n"
     "  --settings FILE   the signature templates and keys (default: the sample settings)\n"
     "  --data-dir DIR    where the saves live (default: $XDG_DATA_HOME/corvane/server)\n"
     "  --assets DIR      the built assets whose tables the servers read (default: this build's)\n"
@@ -38,6 +39,8 @@ constexpr const char* kUsage =
     "  --developer       honour the developer's item grants\n"
     "  --clock FILE      read the time from FILE, eight bytes of Unix seconds that the starter moves\n"
     "                    (default: the system's clock)\n"
+    "  --new-roles FILE  what new roles start with, in order of making: level, town, money, won stages,\n"
+    "                    partners (JSON: {\"roles\": [{\"level\": 9, \"partners\": [{\"id\": 1001, \"seat\": 1}]}]})\n"
     "Once both listen, one line \"login PORT game PORT\" goes to standard output.\n";
 
 struct Options {
@@ -48,6 +51,7 @@ struct Options {
     uint16_t loginPort = kDefaultLoginPort;
     bool developer = false;
     std::string clock;
+    std::string newRoles;
 };
 
 std::string defaultDataDir() {
@@ -100,6 +104,8 @@ int main(int argc, char** argv) {
             options.assets = value;
         } else if (option == "--clock") {
             options.clock = value;
+        } else if (option == "--new-roles") {
+            options.newRoles = value;
         } else if (option == "--game-port" || option == "--login-port") {
             const std::optional<uint16_t> port = portOf(value);
             if (!port) {
@@ -139,6 +145,14 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Saves saves;
+    if (!options.newRoles.empty()) {
+        std::string problem;
+        std::optional<StartingRoles> starts = StartingRoles::load(options.newRoles, problem);
+        if (!starts) {
+            return fail(problem);
+        }
+        saves.newRoles = std::move(*starts);
+    }
     if (!saves.open(options.dataDir)) {
         return fail("cannot open the saves in " + options.dataDir);
     }

@@ -29,6 +29,8 @@ TEST(Options, ReadTheSharedOptionsAndRefuseBadOnesInOneLine) {
         {{"--size", "10x10"}, false, "--size takes"},
         {{"--assets"}, false, "--assets needs a value"},
         {{"--seed", "3"}, false, "unknown option --seed"},
+        {{"--new-roles", "r.json"}, false, "unknown option --new-roles"},
+        {{"journey.drive", "--new-roles"}, true, "--new-roles needs a value"},
         {{"journey.drive", "--seed", "x"}, true, "--seed takes"},
         {{"--seed", "3"}, true, "no script given"},
         {{"--bogus"}, false, "unknown option --bogus"},
@@ -42,10 +44,11 @@ TEST(Options, ReadTheSharedOptionsAndRefuseBadOnesInOneLine) {
 
 TEST(Options, TheDriverTakesAScriptOrStandardInputAndASeed) {
     std::string problem;
-    auto options = parseOptions({"-", "--seed", "42"}, true, problem);
+    auto options = parseOptions({"-", "--seed", "42", "--new-roles", "strong.json"}, true, problem);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->script, "-");
     EXPECT_EQ(options->seed, 42);
+    EXPECT_EQ(options->newRoles, "strong.json");
     options = parseOptions({"--help"}, true, problem);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->help);

@@ -126,6 +126,11 @@ TEST(ServerExecutableTest, ABadOptionOrMissingFileGivesOneLineAndStatus2) {
         const std::string errors = server.errors();
         EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << run.what << ": " << errors;
     }
+    // The starts of new roles are checked against the tables, which speak as they load.
+    ServerProcess server(
+        {"--new-roles", folder.write("starts.json", R"({"roles": [{"town": 77}]})"), "--data-dir", folder.path()});
+    EXPECT_EQ(server.exitStatus(), 2);
+    EXPECT_NE(server.errors().find("starts.json: no town 77\n"), std::string::npos) << server.errors();
 }
 
 TEST(ServerExecutableTest, PortZeroPicksFreePortsNamedOnOneLineAndTheServerStopsOnRequest) {

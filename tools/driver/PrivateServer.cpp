@@ -57,8 +57,9 @@ void PrivateServer::stop() {
 }
 
 bool PrivateServer::start(const std::string& program, const std::string& dataDir, const std::string& assets,
-                          int64_t unixTime, std::string& problem) {
+                          int64_t unixTime, std::string& problem, const std::string& newRoles) {
     m_program = program;
+    m_newRoles = newRoles;
     m_dataDir = dataDir;
     m_assets = assets;
     m_loginPort = 0;
@@ -99,6 +100,9 @@ bool PrivateServer::launch(std::string& problem) {
                                    std::to_string(m_loginPort),
                                    "--clock",
                                    m_clockPath};
+    if (!m_newRoles.empty()) {
+        words.insert(words.end(), {"--new-roles", m_newRoles});
+    }
     m_pid = fork();
     if (m_pid == 0) {
         dup2(pipeEnds[1], STDOUT_FILENO);

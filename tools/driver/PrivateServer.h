@@ -17,10 +17,10 @@ public:
     PrivateServer& operator=(const PrivateServer&) = delete;
     ~PrivateServer();
 
-    /// Starts `program` at the time given and waits for it to name its ports; false, with `problem` set, when it does
-    /// not.
+    /// Starts `program` at the time given, with the starts of new roles when `newRoles` names a file, and waits for it
+    /// to name its ports; false, with `problem` set, when it does not.
     bool start(const std::string& program, const std::string& dataDir, const std::string& assets, int64_t unixTime,
-               std::string& problem);
+               std::string& problem, const std::string& newRoles = {});
     /// Moves the server's clock, which reads nothing else: the rounds of a sweep pass as the journey's time does.
     void setTime(int64_t unixTime);
     /// Ends the server, as a crash or an operator would; its saves stay.
@@ -42,6 +42,7 @@ private:
     std::string m_program;
     std::string m_dataDir;
     std::string m_assets;
+    std::string m_newRoles;
     int m_loginPort = 0;
     int m_gamePort = 0;
     std::string m_clockPath;

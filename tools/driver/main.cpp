@@ -49,6 +49,7 @@ constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
   --assets DIR      the built assets (default: this build's assets)
   --data-dir DIR    the client's saves (default: a fresh folder for the journey)
   --size WxH        the screen's size in pixels (default: 960x640)
+  --new-roles FILE  what the roles made on the journey's own server start with (see corvane-server --help)
   --help            this text
 Pictures taken by "shot", and the picture of a failed line, go to the current folder.
 )";
@@ -459,7 +460,7 @@ int main(int argc, char** argv) {
     drive::PrivateServer server;
     if (options->settings.empty()) {
         if (!server.start(programBeside("corvane-server"), scratch.path() + "/server", folders.assets, clock.unixTime(),
-                          problem)) {
+                          problem, options->newRoles)) {
             return fail(problem);
         }
         const auto sample = engine::readFile(CORVANE_SAMPLE_SETTINGS);

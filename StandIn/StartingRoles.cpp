@@ -1,0 +1,146 @@
+#include "StandIn/StartingRoles.h"
+
+#include "Config/GameData.h"
+#include "Engine/Core/FileUtils.h"
+#include "StandIn/Saves.h"
+
+#include <json/json.h>
+
+#include <memory>
+
+namespace {
+
+constexpr uint32_t kWonStars = 3;
+constexpr uint32_t kLastSeat = 6;
+
+/// A whole number of the object's, when the key is present; false when it is there but no number that fits.
+bool readWord(const Json::Value& object, const char* key, std::optional<uint32_t>& into) {
+    if (!object.isMember(key)) {
+        return true;
+    }
+    const Json::Value& value = object[key];
+    if (!value.isUInt()) {
+        return false;
+    }
+    into = value.asUInt();
+    return true;
+}
+
+std::optional<StartingRoles::Partner> partnerOf(const Json::Value& entry, std::string& problem) {
+    std::optional<uint32_t> id;
+    std::optional<uint32_t> level;
+    std::optional<uint32_t> seat;
+    if (!entry.isObject() || !readWord(entry, "id", id) || !readWord(entry, "level", level) ||
+        !readWord(entry, "seat", seat) || !id) {
+        problem = "a partner needs a whole-number id, level and seat";
+        return std::nullopt;
+    }
+    if (!GameData::getPartnerConf(static_cast<int>(*id))) {
+        problem = "no partner " + std::to_string(*id);
+        return std::nullopt;
+    }
+    StartingRoles::Partner partner;
+    partner.partnerId = *id;
+    partner.level = level.value_or(1);
+    partner.seat = seat.value_or(0);
+    if (partner.level < 1 || static_cast<int>(partner.level) > GameData::getLVLimit() || partner.seat > kLastSeat) {
+        problem = "partner " + std::to_string(*id) + ": level or seat out of range";
+        return std::nullopt;
+    }
+    return partner;
+}
+
+std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::string& problem) {
+    StartingRoles::Start start;
+    if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "town", start.town) ||
+        !readWord(entry, "silver", start.silver) || !readWord(entry, "gold", start.gold) ||
+        !readWord(entry, "energy", start.energy)) {
+        problem = "a role's level, town, silver, gold and energy are whole numbers";
+        return std::nullopt;
+    }
+    if (start.level && (*start.level < 1 || static_cast<int>(*start.level) > GameData::getLVLimit())) {
+        problem = "no level " + std::to_string(*start.level);
+        return std::nullopt;
+    }
+    if (start.town && !GameData::getCmdMapConf(*start.town)) {
+        problem = "no town " + std::to_string(*start.town);
+        return std::nullopt;
+    }
+    for (const Json::Value& stage : entry.get("won", Json::arrayValue)) {
+        if (!stage.isUInt() || !GameData::getBattleMission(stage.asUInt())) {
+            problem = stage.isUInt() ? "no stage " + std::to_string(stage.asUInt()) : "a won stage is a whole number";
+            return std::nullopt;
+        }
+        start.won.push_back(stage.asUInt());
+    }
+    for (const Json::Value& partner : entry.get("partners", Json::arrayValue)) {
+        const auto read = partnerOf(partner, problem);
+        if (!read) {
+            return std::nullopt;
+        }
+        start.partners.push_back(*read);
+    }
+    return start;
+}
+
+} // namespace
+
+std::optional<StartingRoles> StartingRoles::load(const std::string& path, std::string& problem) {
+    const std::optional<std::string> text = engine::readFile(path);
+    if (!text) {
+        problem = "cannot read " + path;
+        return std::nullopt;
+    }
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value root;
+    std::string errors;
+    if (!reader->parse(text->data(), text->data() + text->size(), &root, &errors) || !root.isObject() ||
+        !root["roles"].isArray()) {
+        problem = path + ": not a list of roles: " + errors;
+        return std::nullopt;
+    }
+    StartingRoles starts;
+    for (const Json::Value& entry : root["roles"]) {
+        auto start = startOf(entry, problem);
+        if (!start) {
+            problem = path + ": " + problem;
+            return std::nullopt;
+        }
+        starts.m_starts.push_back(std::move(*start));
+    }
+    return starts;
+}
+
+bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
+    Database::Transaction transaction(saves.database);
+    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    if (!role) {
+        return false;
+    }
+    if (start.level) {
+        role->exp = GameData::getLVExp(static_cast<int>(*start.level));
+    }
+    role->town = start.town.value_or(role->town);
+    role->silver = start.silver.value_or(role->silver);
+    role->gold = start.gold.value_or(role->gold);
+    role->energy = start.energy.value_or(role->energy);
+    if (!saves.roles.save(*role)) {
+        return false;
+    }
+    for (const uint32_t stage : start.won) {
+        if (!saves.database.exec("INSERT OR REPLACE INTO missions (role_id, mission_id, stars) VALUES (?, ?, ?)",
+                                 {roleId, stage, kWonStars})) {
+            return false;
+        }
+    }
+    for (const Partner& partner : start.partners) {
+        const auto exp = static_cast<int64_t>(GameData::getLVExp(static_cast<int>(partner.level)));
+        if (!saves.database.exec("INSERT OR REPLACE INTO partners (role_id, partner_id, exp, level, position)"
+                                 " VALUES (?, ?, ?, ?, ?)",
+                                 {roleId, partner.partnerId, exp, partner.level, partner.seat})) {
+            return false;
+        }
+    }
+    return transaction.commit();
+}

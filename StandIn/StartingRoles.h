@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Saves;
+
+/// What the stand-in's new roles start with beyond a fresh level-1 role, read from a file its starter names: a
+/// journey or a demonstration can begin with a seasoned hero, his partners seated and earlier stages won.
+class StartingRoles {
+public:
+    struct Partner {
+        uint32_t partnerId = 0;
+        uint32_t level = 1;
+        /// The seat in battle, 1 to 6; 0 keeps him in reserve.
+        uint32_t seat = 0;
+    };
+    /// One role's start; a field left out of the file keeps the fresh role's value.
+    struct Start {
+        std::optional<uint32_t> level;
+        std::optional<uint32_t> town;
+        std::optional<uint32_t> silver;
+        std::optional<uint32_t> gold;
+        std::optional<uint32_t> energy;
+        /// Stages already won, each with three stars.
+        std::vector<uint32_t> won;
+        std::vector<Partner> partners;
+    };
+
+    /// Reads the file: {"roles": [{"level": 9, "town": 2, "won": [11, 12], "partners": [{"id": 1001, "level": 9,
+    /// "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
+    static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
+
+    /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.
+    const Start* startFor(size_t made) const { return made < m_starts.size() ? &m_starts[made] : nullptr; }
+    /// Gives the role its start, all or nothing; false when the saves refuse it.
+    static bool apply(const Start& start, Saves& saves, uint32_t roleId);
+
+private:
+    std::vector<Start> m_starts;
+};
