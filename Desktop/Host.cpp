@@ -48,6 +48,7 @@ Host::Host(Display display, engine::Size windowSize) : m_display(display), m_win
 
 Host::~Host() {
     engine::Director::sharedDirector()->setRenderer(nullptr);
+    engine::Director::sharedDirector()->setRendersFrames(true);
     m_renderer.reset();
 }
 
@@ -86,6 +87,8 @@ bool Host::open() {
         return false;
     }
     director().setRenderer(m_renderer.get());
+    // The host draws each frame's list itself, at the window's viewport.
+    director().setRendersFrames(false);
     resize(framePixels());
     SDL_StopTextInput();
     return true;
@@ -138,17 +141,17 @@ void Host::run() {
     }
 }
 
-void Host::step() {
+void Host::step(bool toScreen) {
     handleEvents();
     if (!m_background) {
-        drawFrame();
+        drawFrame(toScreen);
     }
 }
 
-void Host::drawFrame() {
+void Host::drawFrame(bool toScreen) {
     engine::Director& running = director();
     running.drawScene();
-    if (running.isAnimating() && !running.isEnding()) {
+    if (toScreen && running.isAnimating() && !running.isEnding()) {
         m_renderer->setViewport(running.getWinSize(), running.getFrameSize());
         m_renderer->render(running.frameDrawList());
         SDL_GL_SwapWindow(m_sdl->window);

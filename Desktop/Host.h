@@ -39,10 +39,11 @@ public:
     bool launch(engine::Application& application);
     /// Runs frames at the director's interval until the game ends or the window is closed.
     void run();
-    /// Handles waiting events, then runs one frame: timers, actions and drawing.
-    void step();
+    /// Handles waiting events, then runs one frame: timers, actions and drawing. Without `toScreen` the frame's draw
+    /// list is made but not handed to GL, for long runs that look at the screen only now and then.
+    void step(bool toScreen = true);
     /// One frame of the director and its drawing, without looking at events.
-    void drawFrame();
+    void drawFrame(bool toScreen = true);
     bool isEnding() const;
 
     // What a player does, as the window would report it; points are design points.

@@ -7,6 +7,7 @@
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
 #include "StandIn/GameSocket.h"
+#include "StandIn/Refusals.h"
 
 #include <algorithm>
 #include <array>
@@ -167,7 +168,10 @@ void GameServer::dispatch(GameConnection& connection, const cli_proto_head_t& he
     const Route* found = routeOf(head.cmd);
     const Route* route = found && (!found->developerOnly || m_developerGrants) ? found : nullptr;
     GameReply reply;
-    if (!route) {
+    const uint32_t refused = m_refusals ? m_refusals->next(head.cmd) : 0;
+    if (refused != 0) {
+        reply = refuse(refused);
+    } else if (!route) {
         // Every request is answered, so the client's wait ends with a reason.
         reply = refuse(code::kBadRequest);
     } else if (route->afterLogin && connection.roleId == 0) {

@@ -11,6 +11,7 @@
 
 class Cmessage;
 class GameConnection;
+class Refusals;
 class byte_array_t;
 struct Saves;
 
@@ -58,6 +59,8 @@ public:
     static Handler handlerOf(uint16_t command);
     /// Whether the developer's grant (command 1000) is honoured; it is refused like an unknown command otherwise.
     void allowDeveloperGrants(bool allowed) { m_developerGrants = allowed; }
+    /// Refuses some requests while the switch is on; it must outlive the server.
+    void useRefusals(Refusals* refusals) { m_refusals = refusals; }
 
     void dispatch(GameConnection& connection, const cli_proto_head_t& head, const char* body, uint32_t length);
     void forget(GameConnection& connection);
@@ -75,6 +78,7 @@ private:
     std::thread m_thread;
     uint16_t m_port = 0;
     std::atomic<bool> m_developerGrants = false;
+    Refusals* m_refusals = nullptr;
 };
 
 /// The body bytes of a message.

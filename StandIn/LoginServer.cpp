@@ -1,9 +1,11 @@
 #include "StandIn/LoginServer.h"
 
 #include "Engine/Core/Log.h"
+#include "StandIn/Refusals.h"
 
 #include <httplib.h>
 
+#include <charconv>
 #include <chrono>
 
 namespace {
@@ -23,6 +25,16 @@ LoginCommands::Query queryOf(const httplib::Request& request) {
     return query;
 }
 
+/// The login command's number; 0 when it has none.
+uint32_t commandOf(const LoginCommands::Query& query) {
+    const auto found = query.find("cmdid");
+    uint32_t command = 0;
+    if (found != query.end()) {
+        std::from_chars(found->second.data(), found->second.data() + found->second.size(), command);
+    }
+    return command;
+}
+
 void answer(httplib::Response& response, const LoginCommands::Reply& reply) {
     response.set_content(reply.body, reply.json ? "application/json; charset=utf-8" : "text/plain; charset=utf-8");
 }
@@ -32,7 +44,12 @@ void answer(httplib::Response& response, const LoginCommands::Reply& reply) {
 LoginServer::LoginServer(Saves& saves, LoginCommands::Signing signing, uint16_t gamePort)
     : m_commands(saves, std::move(signing), gamePort), m_server(std::make_unique<httplib::Server>()) {
     m_server->Get(kLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
-        answer(response, m_commands.handle(queryOf(request)));
+        const LoginCommands::Query query = queryOf(request);
+        if (const uint32_t refused = m_refusals ? m_refusals->next(commandOf(query)) : 0) {
+            answer(response, {"{\"result\":" + std::to_string(refused) + "}", true});
+            return;
+        }
+        answer(response, m_commands.handle(query));
     });
     m_server->Get(kSessionPath, [this](const httplib::Request& request, httplib::Response& response) {
         answer(response, m_commands.verifySession(request.get_param_value("sid")));

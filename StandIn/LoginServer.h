@@ -9,6 +9,7 @@
 namespace httplib {
 class Server;
 }
+class Refusals;
 
 /// The login web server on loopback: HTTP GET of the login commands and of the SDK session check, answered by
 /// `LoginCommands` on the server's own threads.
@@ -23,10 +24,13 @@ public:
     bool start(uint16_t port);
     uint16_t port() const { return m_port; }
     void stop();
+    /// Refuses some requests while the switch is on; it must outlive the server.
+    void useRefusals(Refusals* refusals) { m_refusals = refusals; }
 
 private:
     LoginCommands m_commands;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     uint16_t m_port = 0;
+    Refusals* m_refusals = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "StandIn/GameServer.h"
 #include "StandIn/LoginCommands.h"
 #include "StandIn/LoginServer.h"
+#include "StandIn/Refusals.h"
 #include "StandIn/Saves.h"
 
 #include <charconv>
@@ -30,7 +31,7 @@ constexpr uint16_t kDefaultLoginPort = 18080;
 
 constexpr const char* kUsage =
     "usage: corvane-server [--settings FILE] [--data-dir DIR] [--assets DIR] [--game-port N] [--login-port N]\n"
-    "                      [--developer] [--clock FILE] [--new-roles FILE]\n"
+    "                      [--developer] [--clock FILE] [--new-roles FILE] [--seed N]\n"
     "  --settings FILE   the signature templates and keys (default: the sample settings)\n"
     "  --data-dir DIR    where the saves live (default: $XDG_DATA_HOME/corvane/server)\n"
     "  --assets DIR      the built assets whose tables the servers read (default: this build's)\n"
@@ -41,7 +42,9 @@ constexpr const char* kUsage =
     "                    (default: the system's clock)\n"
     "  --new-roles FILE  what new roles start with, in order of making: level, town, money, won stages,\n"
     "                    partners (JSON: {\"roles\": [{\"level\": 9, \"partners\": [{\"id\": 1001, \"seat\": 1}]}]})\n"
-    "Once both listen, one line \"login PORT game PORT\" goes to standard output.\n";
+    "  --seed N          picks the requests refused while refusing (default 1)\n"
+    "Once both listen, one line \"login PORT game PORT\" goes to standard output. SIGUSR1 makes both servers refuse\n"
+    "one request in four with an error result, SIGUSR2 makes them answer again; SIGINT and SIGTERM end them.\n";
 
 struct Options {
     std::string settings = CORVANE_SAMPLE_SETTINGS;
@@ -52,6 +55,7 @@ struct Options {
     bool developer = false;
     std::string clock;
     std::string newRoles;
+    uint64_t seed = 1;
 };
 
 std::string defaultDataDir() {
@@ -106,6 +110,11 @@ int main(int argc, char** argv) {
             options.clock = value;
         } else if (option == "--new-roles") {
             options.newRoles = value;
+        } else if (option == "--seed") {
+            const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
+            if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
+                return fail("not a seed: " + std::string(value));
+            }
         } else if (option == "--game-port" || option == "--login-port") {
             const std::optional<uint16_t> port = portOf(value);
             if (!port) {
@@ -137,12 +146,13 @@ int main(int argc, char** argv) {
         return fail("the tables in " + options.assets + " do not load");
     }
 
-    // The servers stop on these signals; they are waited for rather than handled.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // The servers stop, or switch their refusals, on these signals; they are waited for rather than handled.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (const int signal : {SIGINT, SIGTERM, SIGUSR1, SIGUSR2}) {
+        sigaddset(&signals, signal);
+    }
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     Saves saves;
     if (!options.newRoles.empty()) {
@@ -159,12 +169,15 @@ int main(int argc, char** argv) {
     if (clock) {
         saves.now = [file = clock.get()] { return file->now(); };
     }
+    Refusals refusals(options.seed);
     GameServer game(saves);
     game.allowDeveloperGrants(options.developer);
+    game.useRefusals(&refusals);
     if (!game.start(options.gamePort)) {
         return kCannotRun;
     }
     LoginServer login(saves, LoginCommands::signingFromSettings(settings), game.port());
+    login.useRefusals(&refusals);
     if (!login.start(options.loginPort)) {
         return kCannotRun;
     }
@@ -172,7 +185,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     int received = 0;
-    sigwait(&stopSignals, &received);
+    while (sigwait(&signals, &received) == 0 && (received == SIGUSR1 || received == SIGUSR2)) {
+        refusals.setOn(received == SIGUSR1);
+    }
     login.stop();
     game.stop();
     return 0;

@@ -136,7 +136,7 @@ void Director::drawScene() {
     if (const Retained<Scene> scene = m_running) {
         scene->visit(m_drawList, Transform{}, false);
     }
-    if (m_renderer) {
+    if (m_renderer && m_rendersFrames) {
         m_renderer->render(m_drawList);
     }
     ++m_frames;

@@ -68,6 +68,9 @@ public:
     /// Null on a display-less run; the scene graph still updates.
     void setRenderer(Renderer* renderer) { m_renderer = renderer; }
     Renderer* getRenderer() const { return m_renderer; }
+    /// Whether `drawScene` hands its draw list to the renderer; a host that draws the list itself turns this off, so
+    /// that a frame is not drawn twice.
+    void setRendersFrames(bool renders) { m_rendersFrames = renders; }
     uint64_t getTotalFrames() const { return m_frames; }
 
 private:
@@ -77,6 +80,7 @@ private:
     Retained<Scene> m_next;
     bool m_hasNext = false;
     Renderer* m_renderer = nullptr;
+    bool m_rendersFrames = true;
     std::function<void(float)> m_frameHook;
     DrawList m_drawList;
     Size m_frameSize{960, 640};

@@ -1,3 +1,4 @@
+#include "Config/BattleSceneConf.h"
 #include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Log.h"
@@ -121,6 +122,11 @@ TEST_F(SampleWorld, StagesNameTheirBackdropsMonstersAndTheirUnits) {
     for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
         const std::string where = "stage " + std::to_string(mission.id);
         EXPECT_TRUE(built(mission.strSceneFile)) << where << " " << mission.strSceneFile;
+        // The battle plays its scene's music from the music folder by the bare name.
+        if (const SceneConf_t* scene = GameData::getSceneConf(mission.scenesResourceID);
+            scene && !scene->music.empty()) {
+            EXPECT_TRUE(built("music/" + scene->music)) << where << " " << scene->music;
+        }
         EXPECT_GT(mission.horizonHeight, 0.0f) << where;
         EXPECT_LT(mission.horizonHeight, 200.0f) << where;
         if (mission.bossID != 0) {

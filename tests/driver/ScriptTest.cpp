@@ -33,10 +33,14 @@ alongside "walker.drive"
 wait picture "public/mark.png"
 gone picture "public/mark.png" 540 350
 restart
+server refusing
+server answering
+monkey 2000
+mark "task accepted"
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 23u);
+    ASSERT_EQ(steps->size(), 27u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -66,6 +70,12 @@ restart
     EXPECT_EQ((*steps)[21].x, 540);
     EXPECT_EQ((*steps)[21].y, 350);
     EXPECT_EQ((*steps)[22].kind, Step::Kind::Restart);
+    EXPECT_EQ((*steps)[23].text, "refusing");
+    EXPECT_EQ((*steps)[24].text, "answering");
+    EXPECT_EQ((*steps)[25].kind, Step::Kind::Monkey);
+    EXPECT_EQ((*steps)[25].amount, 2000);
+    EXPECT_EQ((*steps)[26].kind, Step::Kind::Mark);
+    EXPECT_EQ((*steps)[26].text, "task accepted");
 }
 
 TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
@@ -121,9 +131,12 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"tree now", "line 1: tree takes nothing"},
         {"gone @", "line 1: gone takes"},
         {"gone BattleLayer", "line 1: gone takes"},
-        {"server", "line 1: server takes down or up"},
-        {"server \"down\"", "line 1: server takes down or up"},
-        {"server sideways", "line 1: server takes down or up"},
+        {"server", "line 1: server takes down, up, refusing or answering"},
+        {"server \"down\"", "line 1: server takes down, up, refusing or answering"},
+        {"server sideways", "line 1: server takes down, up, refusing or answering"},
+        {"monkey", "line 1: monkey takes a number"},
+        {"monkey many", "line 1: monkey takes a number"},
+        {"mark role", "line 1: mark takes a quoted text"},
         {"elsewhere kick.drive", "line 1: elsewhere takes a quoted journey"},
         {"elsewhere \"\"", "line 1: elsewhere takes a quoted journey"},
         {"alongside", "line 1: alongside takes a quoted journey"},

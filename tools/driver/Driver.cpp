@@ -7,6 +7,7 @@
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Sprite.h"
+#include "tools/driver/Monkey.h"
 
 #include <cxxabi.h>
 
@@ -70,11 +71,11 @@ void walk(engine::Node* node, int depth, const std::function<bool(engine::Node*,
     }
 }
 
-engine::Rect worldBox(const engine::Node& node) {
+} // namespace
+
+engine::Rect worldBoxOf(const engine::Node& node) {
     return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
 }
-
-} // namespace
 
 std::string classNameOf(const engine::Node& node) {
     int status = 0;
@@ -92,7 +93,7 @@ Driver::Driver(desktop::Host& host, engine::SteppedClock& clock)
 
 Driver::~Driver() = default;
 
-void Driver::frame() {
+void Driver::frame(bool toScreen) {
     if (m_endedOnRequest) {
         return;
     }
@@ -113,7 +114,15 @@ void Driver::frame() {
     if (m_clockFollower) {
         m_clockFollower(m_clock.unixTime());
     }
-    m_host.step();
+    m_host.step(toScreen);
+}
+
+std::string Driver::outside(const Step& step) {
+    return m_world ? m_world(step) : "this journey has no world outside the game";
+}
+
+std::vector<std::string> Driver::takeLogProblems() {
+    return m_log->take();
 }
 
 void Driver::endGame() {
@@ -124,7 +133,7 @@ void Driver::endGame() {
 std::string Driver::tree() const {
     std::string text;
     walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int depth) {
-        const engine::Rect box = worldBox(*node);
+        const engine::Rect box = worldBoxOf(*node);
         text += std::string(static_cast<size_t>(depth) * 2, ' ') + classNameOf(*node);
         if (!node->getName().empty()) {
             text += " @" + node->getName();
@@ -254,10 +263,21 @@ bool Driver::perform(const Step& step) {
         return true;
     case Step::Kind::Restart:
         return fail(step, "only the driver's program can start the game again");
+    case Step::Kind::Mark:
+        std::printf("mark %s\n", step.text.c_str());
+        std::fflush(stdout);
+        return true;
+    case Step::Kind::Monkey: {
+        Monkey monkey(*this, m_seed);
+        const std::string problem = monkey.run(std::lround(step.amount));
+        std::printf("%s\n", monkey.summary().c_str());
+        std::fflush(stdout);
+        return problem.empty() || fail(step, problem);
+    }
     case Step::Kind::Server:
     case Step::Kind::Elsewhere:
     case Step::Kind::Alongside: {
-        const std::string problem = m_world ? m_world(step) : "this journey has no world outside the game";
+        const std::string problem = outside(step);
         if (!problem.empty()) {
             return fail(step, problem);
         }
@@ -288,7 +308,7 @@ bool Driver::tap(const Step& step) {
         if (!node) {
             return fail(step, "nothing visible shows \"" + step.text + "\"");
         }
-        point = worldBox(*node).center();
+        point = worldBoxOf(*node).center();
     }
     // Finger 0 is the player's; a tap lasts a frame, as a quick touch does.
     m_host.touchDown(0, point);

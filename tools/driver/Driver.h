@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
 #include "tools/driver/Script.h"
 
 #include <cstdint>
@@ -61,8 +62,15 @@ public:
     /// Whether the game was asked to end and did.
     bool endedOnRequest() const { return m_endedOnRequest; }
 
-    /// One frame of the game, after any reply on its way has arrived.
-    void frame();
+    /// One frame of the game, after any reply on its way has arrived; drawn to GL unless `toScreen` is false.
+    void frame(bool toScreen = true);
+    desktop::Host& host() { return m_host; }
+    /// Carries out a step on the world outside the game; empty when done, otherwise what went wrong.
+    std::string outside(const Step& step);
+    /// The log's assertion and missing-asset lines since the last call.
+    std::vector<std::string> takeLogProblems();
+    /// The seed of the run's own random choices, such as the monkey's.
+    void setSeed(uint64_t seed) { m_seed = seed; }
     /// The visible nodes, one a line: class, name, text and rectangle in design points.
     std::string tree() const;
     /// The first visible node that shows the step's text or picture, has its class, or carries its member name.
@@ -82,6 +90,7 @@ private:
     World m_world;
     ClockFollower m_clockFollower;
     double m_patience = 60;
+    uint64_t m_seed = 1;
     std::string m_shots = ".";
     std::string m_failure;
     struct LogWatch;
@@ -90,5 +99,7 @@ private:
 
 /// The class of a node as a player-facing tree shows it, without namespaces.
 std::string classNameOf(const engine::Node& node);
+/// A node's rectangle in design points.
+engine::Rect worldBoxOf(const engine::Node& node);
 
 } // namespace drive

@@ -6,13 +6,20 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <thread>
 #include <vector>
 
 namespace drive {
+namespace {
+
+constexpr auto kSwitchTime = std::chrono::milliseconds(20);
+
+} // namespace
 
 PrivateServer::~PrivateServer() {
     stop();
@@ -56,6 +63,14 @@ void PrivateServer::stop() {
     }
 }
 
+void PrivateServer::crash() {
+    if (m_pid > 0) {
+        kill(m_pid, SIGKILL);
+        waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+}
+
 bool PrivateServer::start(const std::string& program, const std::string& dataDir, const std::string& assets,
                           int64_t unixTime, std::string& problem, const std::string& newRoles) {
     m_program = program;
@@ -82,6 +97,15 @@ bool PrivateServer::restart(std::string& problem) {
     return launch(problem);
 }
 
+bool PrivateServer::refuseSome(bool refusing) {
+    if (m_pid <= 0 || kill(m_pid, refusing ? SIGUSR1 : SIGUSR2) != 0) {
+        return false;
+    }
+    // The server switches on its own thread; the next request should find it switched.
+    std::this_thread::sleep_for(kSwitchTime);
+    return true;
+}
+
 bool PrivateServer::launch(std::string& problem) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
@@ -99,7 +123,9 @@ bool PrivateServer::launch(std::string& problem) {
                                    "--login-port",
                                    std::to_string(m_loginPort),
                                    "--clock",
-                                   m_clockPath};
+                                   m_clockPath,
+                                   "--seed",
+                                   std::to_string(m_seed)};
     if (!m_newRoles.empty()) {
         words.insert(words.end(), {"--new-roles", m_newRoles});
     }

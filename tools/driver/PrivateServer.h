@@ -23,10 +23,16 @@ public:
                std::string& problem, const std::string& newRoles = {});
     /// Moves the server's clock, which reads nothing else: the rounds of a sweep pass as the journey's time does.
     void setTime(int64_t unixTime);
-    /// Ends the server, as a crash or an operator would; its saves stay.
+    /// Ends the server, as an operator would; its saves stay.
     void stop();
+    /// Kills the server at once, as a crash or a pulled plug would; its saves stay as they are on disk.
+    void crash();
     /// Starts the stopped server again on the ports it had, with the saves it left.
     bool restart(std::string& problem);
+    /// Makes the running server refuse some requests with error results, or answer all again; false when it is not
+    /// running. Its refusals follow `seed`.
+    bool refuseSome(bool refusing);
+    void setSeed(uint64_t seed) { m_seed = seed; }
     bool running() const { return m_pid > 0; }
     int loginPort() const { return m_loginPort; }
     int gamePort() const { return m_gamePort; }
@@ -48,6 +54,7 @@ private:
     std::string m_clockPath;
     /// The clock file's word, mapped for writing; the server maps it for reading.
     int64_t* m_clock = nullptr;
+    uint64_t m_seed = 1;
 };
 
 } // namespace drive

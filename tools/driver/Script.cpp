@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <set>
 
 namespace drive {
 namespace {
@@ -73,6 +74,8 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"alongside", Step::Kind::Alongside},
         {"repeat", Step::Kind::Repeat},
         {"restart", Step::Kind::Restart},
+        {"monkey", Step::Kind::Monkey},
+        {"mark", Step::Kind::Mark},
     };
     std::vector<Step> steps;
     // The repeats still open, innermost last; their steps go into their bodies.
@@ -175,14 +178,16 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             break;
         case Step::Kind::Seconds:
         case Step::Kind::Frames:
+        case Step::Kind::Monkey:
             if (rest.size() != 1 || !allNumbers || numbers[0] < 0) {
                 return fail(verb + " takes a number");
             }
             step.amount = numbers[0];
             break;
         case Step::Kind::Server:
-            if (rest.size() != 1 || rest[0].second || (rest[0].first != "down" && rest[0].first != "up")) {
-                return fail("server takes down or up");
+            if (rest.size() != 1 || rest[0].second ||
+                !std::set<std::string, std::less<>>{"down", "up", "refusing", "answering"}.contains(rest[0].first)) {
+                return fail("server takes down, up, refusing or answering");
             }
             step.text = rest[0].first;
             break;
@@ -207,6 +212,12 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
             open.push_back(std::move(step));
             continue;
         }
+        case Step::Kind::Mark:
+            if (rest.size() != 1 || !rest[0].second) {
+                return fail("mark takes a quoted text");
+            }
+            step.text = rest[0].first;
+            break;
         case Step::Kind::Background:
         case Step::Kind::Foreground:
         case Step::Kind::Tree:

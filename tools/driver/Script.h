@@ -27,7 +27,8 @@ struct Step {
         Shot,
         Tree,
         /// The journey's own server stops (`server down`) or comes back on the same ports with its saves (`server up`),
-        /// as an operator's would; `text` is "down" or "up".
+        /// as an operator's would, or starts refusing one request in four with an error result (`server refusing`)
+        /// until it answers all again (`server answering`); `text` is the word.
         Server,
         /// Another client, on this one's account and server, plays the journey named by `text` to its end, as the
         /// same player on a second phone would.
@@ -41,6 +42,11 @@ struct Step {
         /// The game ends as a player closes it, and a new one starts on the same saves and servers for the rest of
         /// the journey.
         Restart,
+        /// `amount` random touches over whatever the game shows, with the world's mishaps mixed in; it fails on a
+        /// screen from which no way of touches leads back to the town or the login.
+        Monkey,
+        /// Prints "mark " and `text` once every line before it has passed, for a program that watches the journey.
+        Mark,
     };
     /// What a wait or a tap looks for. A picture is a sprite's image, optionally one that covers the point x y.
     enum class Target { None, Text, ClassName, Member, Point, Picture };

@@ -29,6 +29,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <random>
 #include <string>
 #include <thread>
 #include <utility>
@@ -314,7 +315,7 @@ constexpr std::pair<drive::Step::Kind, char> kWorldKinds[] = {
 /// One client: the game on this process, playing one part of the journey. Steps on the world go to the driver over
 /// the pipes; when `restartAfter` is set the game ends at the end of the part as a player closes it.
 int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options,
-               drive::PrivateServer* server, int64_t startTime, int requests, int answers) {
+               uint64_t seed, drive::PrivateServer* server, int64_t startTime, int requests, int answers) {
     // Ours, installed before the window layer starts: that layer leaves a handler it finds in place.
     onSignal(SIGTERM, onAskedToEnd);
 
@@ -332,6 +333,7 @@ int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const d
     drive::Driver driver(host, clock);
     driver.setReplyWatch(replyOnItsWay);
     driver.setEndRequest([] { return g_askedToEnd != 0; });
+    driver.setSeed(seed);
     if (server) {
         // The server's clock is shared memory: the game's steps move it from this process too.
         driver.setClockFollower([server](int64_t unixTime) { server->setTime(unixTime); });
@@ -359,7 +361,7 @@ int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const d
 /// Plays one part of the journey in a new client process, carrying out its steps on the world; true when the part
 /// played through and the client ended cleanly.
 bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options,
-              drive::PrivateServer* server, int64_t& journeyTime,
+              uint64_t seed, drive::PrivateServer* server, int64_t& journeyTime,
               const std::function<std::string(const drive::Step&)>& world) {
     int requests[2] = {-1, -1};
     int answers[2] = {-1, -1};
@@ -377,7 +379,7 @@ bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const de
     if (pid == 0) {
         close(requests[0]);
         close(answers[1]);
-        const int status = playClient(steps, restartAfter, options, server, journeyTime, requests[1], answers[0]);
+        const int status = playClient(steps, restartAfter, options, seed, server, journeyTime, requests[1], answers[0]);
         std::fflush(stdout);
         // The driver's own objects belong to the parent; this process leaves as the game's end leaves it.
         std::exit(status);
@@ -457,7 +459,10 @@ int main(int argc, char** argv) {
     desktop::GameFolders folders = desktop::foldersFor(*options);
     // The journey's time starts at the calendar's and then moves only as the journey steps it, its server's too.
     engine::SteppedClock clock(std::time(nullptr));
+    // Without a seed the run picks one, and names it in what it prints, so that a failure can be played again.
+    const uint64_t seed = options->seed ? static_cast<uint64_t>(*options->seed) : std::random_device()();
     drive::PrivateServer server;
+    server.setSeed(seed);
     if (options->settings.empty()) {
         if (!server.start(programBeside("corvane-server"), scratch.path() + "/server", folders.assets, clock.unixTime(),
                           problem, options->newRoles)) {
@@ -493,6 +498,9 @@ int main(int argc, char** argv) {
             server.stop();
             return {};
         }
+        if (step.text == "refusing" || step.text == "answering") {
+            return server.refuseSome(step.text == "refusing") ? std::string() : "the server is not running";
+        }
         std::string why;
         return server.restart(why) ? std::string() : why;
     };
@@ -502,8 +510,8 @@ int main(int argc, char** argv) {
     onSignal(SIGTERM, passEndOn);
     bool played = true;
     for (size_t part = 0; part < parts.size() && played && !g_askedToEnd; ++part) {
-        played = playPart(parts[part], part + 1 < parts.size(), *options, options->settings.empty() ? &server : nullptr,
-                          journeyTime, world);
+        played = playPart(parts[part], part + 1 < parts.size(), *options, seed,
+                          options->settings.empty() ? &server : nullptr, journeyTime, world);
     }
     if (const std::string beside = others.finish(); !beside.empty()) {
         return fail(beside, kFailed);

@@ -1,0 +1,150 @@
+#include "Desktop/Host.h"
+#include "Engine/Core/Clock.h"
+#include "Engine/Core/Retained.h"
+#include "Engine/Scene/Application.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Scene.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Folders.h"
+#include "tools/driver/Driver.h"
+#include "tools/driver/Monkey.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// The start screen as the monkey knows it by class: a login layer holding only the start screen.
+class LoginLayer : public Layer {};
+
+/// A patch of screen that shows a text and does something when tapped, as a button would.
+class Patch : public Layer {
+public:
+    bool init(std::string text, Rect box, int32_t priority, std::function<void()> tapped) {
+        if (!Layer::init()) {
+            return false;
+        }
+        m_text = std::move(text);
+        m_tapped = std::move(tapped);
+        setContentSize(box.size);
+        setPosition(box.origin.x, box.origin.y);
+        setTouchMode(TouchMode::OneByOne);
+        setTouchPriority(priority);
+        setTouchEnabled(true);
+        return true;
+    }
+    std::string_view getDisplayedText() const override { return m_text; }
+    bool ccTouchBegan(Touch* touch) override {
+        // Claims every touch on it, so that what lies below gets none.
+        return boundingBox().contains(getParent()->convertToNodeSpace(touch->getLocation()));
+    }
+    void ccTouchEnded(Touch* touch) override {
+        if (m_tapped && boundingBox().contains(getParent()->convertToNodeSpace(touch->getLocation()))) {
+            m_tapped();
+        }
+    }
+
+private:
+    std::string m_text;
+    std::function<void()> m_tapped;
+};
+
+class PnlStartLayer : public Patch {};
+
+/// A start button that opens a popup over the whole screen; the popup closes by its button, unless it is a trap.
+class PopupShow : public Application {
+public:
+    explicit PopupShow(bool closable) : m_closable(closable) {}
+    bool applicationDidFinishLaunching() override {
+        Director* director = Director::sharedDirector();
+        director->setDesignResolutionSize({960, 640}, ResolutionPolicy::FixedWidth);
+        Scene* scene = Scene::create();
+        LoginLayer* root = create<LoginLayer>();
+        root->addChild(
+            create<PnlStartLayer>(std::string("开始游戏"), Rect(380, 280, 200, 80), 0, [this, root] { open(*root); }));
+        scene->addChild(root);
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    int opened = 0;
+
+private:
+    void open(Node& root) {
+        if (m_popup) {
+            return;
+        }
+        ++opened;
+        m_popup = create<Patch>(std::string(), Rect(0, 0, 960, 640), -10, nullptr);
+        if (m_closable) {
+            // The popup goes at the next frame, not under the finger of its own button.
+            m_popup->addChild(
+                create<Patch>(std::string("关闭"), Rect(800, 500, 60, 60), -20, [this] { m_closing = true; }));
+            Director::sharedDirector()->setFrameHook([this](float) {
+                if (m_closing && m_popup) {
+                    m_popup->removeFromParent();
+                    m_popup = nullptr;
+                }
+                m_closing = false;
+            });
+        }
+        root.addChild(m_popup.get());
+    }
+
+    bool m_closable;
+    bool m_closing = false;
+    Retained<Node> m_popup;
+};
+
+struct Playground {
+    explicit Playground(bool closable) : show(closable) {
+        opened = host.open() && host.launch(show);
+        driver.setShotFolder(shots.path());
+    }
+
+    SteppedClock clock{1'800'000'000};
+    desktop::Host host{desktop::Host::Display::Offscreen, {960, 640}};
+    PopupShow show;
+    bool opened = false;
+    TempFolder shots;
+    drive::Driver driver{host, clock};
+};
+
+TEST(Monkey, FindsTheWayBackFromAPopupThatCloses) {
+    Playground playground(true);
+    ASSERT_TRUE(playground.opened);
+    playground.driver.frame();
+    drive::Monkey monkey(playground.driver, 5);
+    EXPECT_EQ(monkey.run(800), "") << playground.driver.tree();
+    EXPECT_GT(playground.show.opened, 0) << "the monkey never touched the start button";
+    EXPECT_NE(monkey.summary().find("ways back found 2"), std::string::npos) << monkey.summary();
+}
+
+TEST(Monkey, FailsOnAScreenThatCannotBeLeft) {
+    Playground playground(false);
+    ASSERT_TRUE(playground.opened);
+    playground.driver.frame();
+    drive::Monkey monkey(playground.driver, 5);
+    const std::string problem = monkey.run(800);
+    EXPECT_NE(problem.find("no way back to the town or the start screen"), std::string::npos) << problem;
+    EXPECT_EQ(playground.show.opened, 1);
+}
+
+TEST(Monkey, TheSameSeedTouchesTheSameWay) {
+    std::string summaries[2];
+    for (std::string& summary : summaries) {
+        Playground playground(true);
+        ASSERT_TRUE(playground.opened);
+        playground.driver.frame();
+        drive::Monkey monkey(playground.driver, 9);
+        EXPECT_EQ(monkey.run(400), "");
+        summary = monkey.summary() + " opened " + std::to_string(playground.show.opened);
+    }
+    EXPECT_EQ(summaries[0], summaries[1]);
+}
+
+} // namespace
