@@ -146,6 +146,7 @@ TEST_F(Login, TheFirstLoginReplyFillsThePlayerAndAsksForTheExtensionAndTheSkills
 
     hero = user->getHero();
     EXPECT_EQ(hero->getRoleId(), 2U);
+    EXPECT_EQ(hero->resourceId, 2U) << "the battle draws the hero by its profession's animation set";
     EXPECT_EQ(hero->getExp(), 350U);
     EXPECT_EQ(hero->base.name, "侠客");
     EXPECT_EQ(hero->getInForceExp(), 40U);

@@ -331,24 +331,25 @@ bool Monkey::findWayBack() {
             // Stories end, battles run out and late replies arrive by themselves.
             frames(between(60, 240));
         }
-        if (!logProblem().empty()) {
-            return true;
-        }
+        noteLog();
     }
     return false;
 }
 
-std::string Monkey::logProblem() {
+void Monkey::noteLog() {
     for (const std::string& problem : m_driver.takeLogProblems()) {
         // A missing picture or sheet is the art's to mend; the run lists it and goes on.
         if (const size_t end = problem.rfind(kMissingAsset);
             end != std::string::npos && end + kMissingAsset.size() == problem.size()) {
             m_missing.insert(problem.substr(0, end));
-        } else {
-            return problem;
+        } else if (!m_problems.contains(problem)) {
+            // The game carries on after an assertion, and so does the run, so that one fault hides no other; the
+            // run fails at its end.
+            m_problems.emplace(problem, m_touch);
+            std::printf("monkey, touch %ld: the log says: %s\n", m_touch, problem.c_str());
+            std::fflush(stdout);
         }
     }
-    return {};
 }
 
 std::string Monkey::run(long touches) {
@@ -362,14 +363,10 @@ std::string Monkey::run(long touches) {
         touchOnce();
         m_played = m_touch;
         mishaps();
-        if (const std::string problem = logProblem(); !problem.empty()) {
-            return failed("the log says: " + problem);
-        }
+        noteLog();
         if (m_touch % kCheckEvery == 0 || m_touch == touches) {
             const bool back = findWayBack();
-            if (const std::string problem = logProblem(); !problem.empty()) {
-                return failed("the log says: " + problem);
-            }
+            noteLog();
             // Long runs show how far they are.
             std::printf("%s\n", summary().c_str());
             std::fflush(stdout);
@@ -388,7 +385,13 @@ std::string Monkey::run(long touches) {
     if (m_refusingFor > 0) {
         outside("answering");
     }
-    return {};
+    if (m_problems.empty()) {
+        return {};
+    }
+    const auto first = std::min_element(m_problems.begin(), m_problems.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+    m_touch = first->second;
+    return failed(engine::format("the log says: %s (and %zu more)", first->first.c_str(), m_problems.size() - 1));
 }
 
 std::string Monkey::summary() const {

@@ -57,8 +57,8 @@ private:
     std::string outside(const std::string& word);
     /// Tries to get back home; false when no way was found within the bounds.
     bool findWayBack();
-    /// Empty while the game has logged nothing wrong, otherwise the first such line.
-    std::string logProblem();
+    /// Takes what the game logged as wrong: missing assets are listed, other lines kept with their first touch.
+    void noteLog();
 
     bool chance(double probability);
     long between(long low, long high);
@@ -76,6 +76,7 @@ private:
     std::map<std::string, long> m_tally;
     std::map<std::string, long> m_framesOn;
     std::set<std::string> m_missing;
+    std::map<std::string, long> m_problems;
     long m_longestWayBack = 0;
 };
 

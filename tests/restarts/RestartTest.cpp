@@ -1,0 +1,267 @@
+// The client and the stand-in are killed at seeded random moments while a player plays; each time both start again
+// on the same saves, and whatever the game had shown the player as done must still be there.
+
+#include "Engine/Core/FileUtils.h"
+#include "tests/support/Folders.h"
+#include "tools/driver/PrivateServer.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr int kKills = 100;
+// Every this many kills, a round plays its journey through, to see the player find what was saved.
+constexpr int kCheckEvery = 10;
+// A killed round lives up to this long; a client killed alone comes back to a server that lived on.
+constexpr int kLongestLifeMs = 3000;
+constexpr int kLongestLagMs = 500;
+constexpr int kFirstTask = 1;
+// Where the opening story's start button stands, in design points.
+constexpr const char* kStoryStart = "480 238";
+
+/// What the player has seen done, and so what must never be lost.
+struct Acknowledged {
+    bool role = false;
+    std::string nick;
+    bool task = false;
+};
+
+/// One client playing a journey in a process of its own; the lines it marks are read from its output.
+class Client {
+public:
+    Client(const std::string& journey, const std::string& settings, const std::string& dataDir, int seed) {
+        int ends[2];
+        if (pipe(ends) != 0) {
+            return;
+        }
+        std::vector<std::string> words{folders::build() + "/bin/corvane-drive",
+                                       "--settings",
+                                       settings,
+                                       "--data-dir",
+                                       dataDir,
+                                       "--size",
+                                       "480x320",
+                                       "--seed",
+                                       std::to_string(seed),
+                                       journey};
+        m_pid = fork();
+        if (m_pid == 0) {
+            dup2(ends[1], STDOUT_FILENO);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDERR_FILENO);
+            close(ends[0]);
+            close(ends[1]);
+            std::vector<char*> arguments;
+            for (std::string& word : words) {
+                arguments.push_back(word.data());
+            }
+            arguments.push_back(nullptr);
+            execv(arguments[0], arguments.data());
+            _exit(127);
+        }
+        close(ends[1]);
+        m_output = ends[0];
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    ~Client() {
+        kill();
+        if (m_output >= 0) {
+            close(m_output);
+        }
+    }
+
+    /// Switches the phone off at once.
+    void kill() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            wait();
+        }
+    }
+    /// Waits for the journey's end; whether it played through.
+    bool wait() {
+        int status = 0;
+        if (m_pid > 0 && waitpid(m_pid, &status, 0) == m_pid) {
+            m_pid = -1;
+            m_played = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        return m_played;
+    }
+    /// The marks it printed; read once it has ended.
+    std::set<std::string> marks() {
+        std::string text;
+        char buffer[4096];
+        ssize_t count = 0;
+        while (m_output >= 0 && (count = read(m_output, buffer, sizeof buffer)) > 0) {
+            text.append(buffer, static_cast<size_t>(count));
+        }
+        std::set<std::string> found;
+        size_t start = 0;
+        while (start < text.size()) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            if (const std::string line = text.substr(start, end - start); line.starts_with("mark ")) {
+                found.insert(line.substr(5));
+            }
+            start = end + 1;
+        }
+        return found;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
+    bool m_played = false;
+};
+
+/// The stand-in's saves as they are on disk.
+class SavedGame {
+public:
+    explicit SavedGame(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(m_db);
+            m_db = nullptr;
+        }
+        if (m_db) {
+            sqlite3_busy_timeout(m_db, 5000);
+        }
+    }
+    SavedGame(const SavedGame&) = delete;
+    SavedGame& operator=(const SavedGame&) = delete;
+    ~SavedGame() { sqlite3_close(m_db); }
+
+    std::vector<std::string> nicks() const {
+        std::vector<std::string> found;
+        each("SELECT nick FROM roles ORDER BY id", [&](sqlite3_stmt* row) {
+            found.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+        });
+        return found;
+    }
+    bool hasTask(int task) const {
+        bool found = false;
+        each(("SELECT accept_state FROM tasks WHERE task_id = " + std::to_string(task)).c_str(),
+             [&](sqlite3_stmt*) { found = true; });
+        return found;
+    }
+
+private:
+    template <class Visit>
+    void each(const char* sql, Visit visit) const {
+        sqlite3_stmt* statement = nullptr;
+        if (m_db && sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            while (sqlite3_step(statement) == SQLITE_ROW) {
+                visit(statement);
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+
+    sqlite3* m_db = nullptr;
+};
+
+/// The journey for what is saved: a new player makes the role, a returning one must find it by its name; the first
+/// task is taken until it is saved.
+std::string journeyFor(const Acknowledged& known, bool roleSaved, bool taskSaved) {
+    std::string text = "wait \"开始游戏\"\ntap \"开始游戏\"\nwait \"进入游戏\"\ntap \"进入游戏\"\n";
+    if (!roleSaved) {
+        text += "wait \"角色名\"\ntap @BtnCreate\n";
+    }
+    text += "wait \"LV.1\"\n";
+    if (known.role) {
+        text += "wait \"" + known.nick + "\"\n";
+    }
+    text += "mark \"role\"\ntap @BtnBegin\nwait CommunityLayer\nmark \"town\"\n";
+    if (!taskSaved) {
+        // A role that has not seen the opening story sees it first; the start button's place is harmless otherwise.
+        text += std::string("seconds 13\ntap ") + kStoryStart +
+                "\nwait \"捕头王五\"\ntap \"捕头王五\"\nwait \"初入江湖\"\ntap \"初入江湖\"\nwait \"接受任务\"\n"
+                "tap \"接受任务\"\ngone \"接受任务\"\nmark \"task\"\n";
+    }
+    return text + "seconds 2\n";
+}
+
+TEST(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMoments) {
+    TempFolder root;
+    const std::string serverDir = root.path() + "/server";
+    const std::string clientDir = root.path() + "/client";
+    drive::PrivateServer server;
+    std::string problem;
+    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", serverDir, folders::assets(), problem))
+        << problem;
+    const auto sample = engine::readFile(folders::source() + "/StandIn/settings.json");
+    ASSERT_TRUE(sample);
+    const std::string settings =
+        root.write("settings.json", drive::PrivateServer::settingsFor(*sample, server.loginPort()));
+    std::mt19937 random(kKills);
+    Acknowledged known;
+    int kills = 0;
+    int played = 0;
+    for (int round = 0; kills < kKills; ++round) {
+        SavedGame before(serverDir + "/standin.db");
+        const std::vector<std::string> nicks = before.nicks();
+        const bool taskSaved = before.hasTask(kFirstTask);
+        const std::string journey =
+            root.write("round-" + std::to_string(round) + ".drive", journeyFor(known, !nicks.empty(), taskSaved));
+        const bool check = round % (kCheckEvery + 1) == kCheckEvery;
+        Client client(journey, settings, clientDir, round);
+        if (check) {
+            // Nothing is killed: the returning player plays through and finds the role by its name.
+            EXPECT_TRUE(client.wait()) << "round " << round << ": the player could not play on after the restarts";
+            ++played;
+        } else {
+            std::this_thread::sleep_for(
+                std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestLifeMs)(random)));
+            const int whom = std::uniform_int_distribution(0, 2)(random);
+            if (whom != 1) {
+                client.kill();
+            }
+            if (whom != 0) {
+                server.crash();
+                // The phone may notice the lost link before it is switched off as well.
+                std::this_thread::sleep_for(
+                    std::chrono::milliseconds(std::uniform_int_distribution(0, kLongestLagMs)(random)));
+                client.kill();
+            }
+            ++kills;
+        }
+        const std::set<std::string> marks = client.marks();
+        SavedGame after(serverDir + "/standin.db");
+        if (marks.contains("role") && !known.role) {
+            const std::vector<std::string> saved = after.nicks();
+            ASSERT_EQ(saved.size(), 1u) << "round " << round << ": the role shown is not saved once";
+            known.role = true;
+            known.nick = saved.front();
+        }
+        known.task = known.task || marks.contains("task");
+        if (known.role) {
+            const std::vector<std::string> saved = after.nicks();
+            ASSERT_TRUE(std::find(saved.begin(), saved.end(), known.nick) != saved.end())
+                << "round " << round << ": the role " << known.nick << " is lost";
+        }
+        if (known.task) {
+            ASSERT_TRUE(after.hasTask(kFirstTask)) << "round " << round << ": the accepted task is lost";
+        }
+        if (!server.running()) {
+            ASSERT_TRUE(server.restart(problem)) << problem;
+        }
+    }
+    EXPECT_TRUE(known.role) << "no round got as far as the role";
+    // A task taken just before a kill may be saved without the player having seen it taken; it counts as got to.
+    EXPECT_TRUE(known.task || SavedGame(serverDir + "/standin.db").hasTask(kFirstTask))
+        << "no round got as far as the task";
+    EXPECT_GT(played, 0);
+}
+
+} // namespace
