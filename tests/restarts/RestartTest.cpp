@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <ctime>
 #include <optional>
 #include <random>
 #include <set>
@@ -198,7 +199,8 @@ TEST(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMome
     const std::string clientDir = root.path() + "/client";
     drive::PrivateServer server;
     std::string problem;
-    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", serverDir, folders::assets(), problem))
+    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", serverDir, folders::assets(),
+                             static_cast<int64_t>(std::time(nullptr)), problem))
         << problem;
     const auto sample = engine::readFile(folders::source() + "/StandIn/settings.json");
     ASSERT_TRUE(sample);
