@@ -3,9 +3,9 @@
 
 #include "Engine/Core/FileUtils.h"
 #include "tests/support/Folders.h"
+#include "tools/driver/ChildProgram.h"
 #include "tools/driver/PrivateServer.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -44,10 +44,6 @@ struct Acknowledged {
 class Client {
 public:
     Client(const std::string& journey, const std::string& settings, const std::string& dataDir, int seed) {
-        int ends[2];
-        if (pipe(ends) != 0) {
-            return;
-        }
         std::vector<std::string> words{folders::build() + "/bin/corvane-drive",
                                        "--settings",
                                        settings,
@@ -58,23 +54,9 @@ public:
                                        "--seed",
                                        std::to_string(seed),
                                        journey};
-        m_pid = fork();
-        if (m_pid == 0) {
-            dup2(ends[1], STDOUT_FILENO);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, STDERR_FILENO);
-            close(ends[0]);
-            close(ends[1]);
-            std::vector<char*> arguments;
-            for (std::string& word : words) {
-                arguments.push_back(word.data());
-            }
-            arguments.push_back(nullptr);
-            execv(arguments[0], arguments.data());
-            _exit(127);
-        }
-        close(ends[1]);
-        m_output = ends[0];
+        drive::ChildProgram child(std::move(words), {.pipeOutput = true, .quietErrors = true});
+        m_pid = child.pid();
+        m_output = child.takeOutput();
     }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;

@@ -158,12 +158,12 @@ engine::Node* Driver::find(const Step& step) const {
         if (found) {
             return false;
         }
-        const bool matches =
-            target == Step::Target::Text        ? shows(*node, text)
-            : target == Step::Target::ClassName ? classNameOf(*node) == text
-            : target == Step::Target::Picture
-                ? pictureOf(*node) == text && (!step.atPoint || worldBox(*node).contains(engine::Point(step.x, step.y)))
-                : node->getName() == text;
+        const bool matches = target == Step::Target::Text        ? shows(*node, text)
+                             : target == Step::Target::ClassName ? classNameOf(*node) == text
+                             : target == Step::Target::Picture
+                                 ? pictureOf(*node) == text &&
+                                       (!step.atPoint || worldBoxOf(*node).contains(engine::Point(step.x, step.y)))
+                                 : node->getName() == text;
         if (matches) {
             found = node;
         }

@@ -1,5 +1,7 @@
 #include "tools/driver/PrivateServer.h"
 
+#include "tools/driver/ChildProgram.h"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@
 #include <filesystem>
 #include <regex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace drive {
@@ -107,11 +110,6 @@ bool PrivateServer::refuseSome(bool refusing) {
 }
 
 bool PrivateServer::launch(std::string& problem) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) {
-        problem = "cannot start the stand-in server";
-        return false;
-    }
     // Ports of 0 pick free ones; a restart asks for the ones the game already knows.
     std::vector<std::string> words{m_program,
                                    "--data-dir",
@@ -129,27 +127,14 @@ bool PrivateServer::launch(std::string& problem) {
     if (!m_newRoles.empty()) {
         words.insert(words.end(), {"--new-roles", m_newRoles});
     }
-    m_pid = fork();
-    if (m_pid == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        std::vector<char*> arguments;
-        for (std::string& word : words) {
-            arguments.push_back(word.data());
-        }
-        arguments.push_back(nullptr);
-        execv(arguments[0], arguments.data());
-        _exit(127);
-    }
-    close(pipeEnds[1]);
+    ChildProgram child(std::move(words), {.pipeOutput = true});
+    m_pid = child.pid();
     if (m_pid < 0) {
-        close(pipeEnds[0]);
         problem = "cannot start the stand-in server";
         return false;
     }
     // The server names both ports on its first line once it listens.
-    FILE* output = fdopen(pipeEnds[0], "r");
+    FILE* output = fdopen(child.takeOutput(), "r");
     char line[128] = {};
     const bool named = output && std::fgets(line, sizeof line, output) &&
                        std::sscanf(line, "login %d game %d", &m_loginPort, &m_gamePort) == 2;

@@ -11,6 +11,7 @@
 #include "GameApplication.h"
 #include "Network/CMDProcessor.h"
 #include "Network/OnlineManager.h"
+#include "tools/driver/ChildProgram.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/PrivateServer.h"
 
@@ -208,19 +209,8 @@ private:
             words.insert(words.end(), {"--seed", std::to_string(*seed)});
         }
         words.push_back(script);
-        const pid_t pid = fork();
-        if (pid == 0) {
-            // A group of its own, so that switching it off reaches the game it plays as well.
-            setpgid(0, 0);
-            std::vector<char*> arguments;
-            for (std::string& word : words) {
-                arguments.push_back(word.data());
-            }
-            arguments.push_back(nullptr);
-            execv(arguments[0], arguments.data());
-            _exit(kBadUse);
-        }
-        return pid;
+        // A group of its own, so that switching it off reaches the game it plays as well.
+        return drive::ChildProgram(std::move(words), {.ownGroup = true}).pid();
     }
 
     const desktop::Options& m_options;
@@ -314,8 +304,8 @@ constexpr std::pair<drive::Step::Kind, char> kWorldKinds[] = {
 
 /// One client: the game on this process, playing one part of the journey. Steps on the world go to the driver over
 /// the pipes; when `restartAfter` is set the game ends at the end of the part as a player closes it.
-int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options,
-               uint64_t seed, drive::PrivateServer* server, int64_t startTime, int requests, int answers) {
+int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options, uint64_t seed,
+               drive::PrivateServer* server, int64_t startTime, int requests, int answers) {
     // Ours, installed before the window layer starts: that layer leaves a handler it finds in place.
     onSignal(SIGTERM, onAskedToEnd);
 
@@ -360,8 +350,8 @@ int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const d
 
 /// Plays one part of the journey in a new client process, carrying out its steps on the world; true when the part
 /// played through and the client ended cleanly.
-bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options,
-              uint64_t seed, drive::PrivateServer* server, int64_t& journeyTime,
+bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const desktop::Options& options, uint64_t seed,
+              drive::PrivateServer* server, int64_t& journeyTime,
               const std::function<std::string(const drive::Step&)>& world) {
     int requests[2] = {-1, -1};
     int answers[2] = {-1, -1};
