@@ -18,7 +18,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 using namespace engine;
 
@@ -218,6 +220,7 @@ TEST(PrivateServer, StopsAndComesBackOnTheSamePortsWithItsSaves) {
 
     server.stop();
     EXPECT_FALSE(server.running());
+    EXPECT_EQ(server.fault(), "");
     EXPECT_FALSE(listening(loginPort));
     EXPECT_FALSE(listening(gamePort));
 
@@ -226,6 +229,51 @@ TEST(PrivateServer, StopsAndComesBackOnTheSamePortsWithItsSaves) {
     EXPECT_EQ(server.gamePort(), gamePort);
     EXPECT_TRUE(listening(loginPort));
     EXPECT_TRUE(listening(gamePort));
+}
+
+// A stand-in that names its ports as the real one does and then ends as told: how a sanitizer's report ends a server
+// during the run (status 1) or at its end (status 23, leaks), or a clean end. Its ending on a stop is set before it
+// names its ports, as the real one blocks the signals first.
+std::string fakeServer(const TempFolder& folder, const char* ending) {
+    const std::string path = folder.write("fake-server", std::string("#!/bin/sh\n") + ending);
+    std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    return path;
+}
+
+TEST(PrivateServer, AnyEndButACleanOneWhenToldIsAFault) {
+    struct Case {
+        const char* ending;
+        bool crash;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"trap 'exit 0' TERM\necho 'login 1 game 2'\nwhile :; do sleep 0.05; done\n", false, ""},
+        {"trap 'exit 23' TERM\necho 'login 1 game 2'\nwhile :; do sleep 0.05; done\n", false,
+         "the stand-in server ended badly when told to stop: status 23"},
+        {"echo 'login 1 game 2'\nexit 1\n", false, "the stand-in server ended by itself: status 1"},
+        {"echo 'login 1 game 2'\nexit 0\n", false, "the stand-in server ended by itself"},
+        // Killed on purpose, as the restart test pulls the plug.
+        {"trap 'exit 23' TERM\necho 'login 1 game 2'\nwhile :; do sleep 0.05; done\n", true, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.ending);
+        TempFolder data;
+        drive::PrivateServer server;
+        std::string problem;
+        ASSERT_TRUE(server.start(fakeServer(data, each.ending), data.path(), folders::assets(), 0, problem)) << problem;
+        if (!std::string(each.ending).starts_with("trap")) {
+            for (int tries = 0; tries < 200 && server.running(); ++tries) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            EXPECT_FALSE(server.running());
+        }
+        if (each.crash) {
+            server.crash();
+        } else {
+            server.stop();
+        }
+        EXPECT_EQ(server.fault(), each.fault);
+    }
 }
 
 TEST(PrivateServer, ARestartNeedsAFirstStart) {

@@ -1,5 +1,6 @@
 #include "tools/driver/PrivateServer.h"
 
+#include "Engine/Core/Log.h"
 #include "tools/driver/ChildProgram.h"
 
 #include <fcntl.h>
@@ -59,14 +60,18 @@ void PrivateServer::setTime(int64_t unixTime) {
 }
 
 void PrivateServer::stop() {
+    reap();
     if (m_pid > 0) {
         kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
+        int status = 0;
+        waitpid(m_pid, &status, 0);
         m_pid = -1;
+        noteEnd(status, "ended badly when told to stop");
     }
 }
 
 void PrivateServer::crash() {
+    reap();
     if (m_pid > 0) {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
@@ -90,6 +95,7 @@ bool PrivateServer::start(const std::string& program, const std::string& dataDir
 }
 
 bool PrivateServer::restart(std::string& problem) {
+    reap();
     if (m_pid > 0) {
         return true;
     }
@@ -101,12 +107,43 @@ bool PrivateServer::restart(std::string& problem) {
 }
 
 bool PrivateServer::refuseSome(bool refusing) {
+    reap();
     if (m_pid <= 0 || kill(m_pid, refusing ? SIGUSR1 : SIGUSR2) != 0) {
         return false;
     }
     // The server switches on its own thread; the next request should find it switched.
     std::this_thread::sleep_for(kSwitchTime);
     return true;
+}
+
+bool PrivateServer::running() {
+    reap();
+    return m_pid > 0;
+}
+
+std::string PrivateServer::fault() {
+    reap();
+    return m_fault;
+}
+
+void PrivateServer::reap() {
+    int status = 0;
+    if (m_pid > 0 && waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        m_pid = -1;
+        // A server is never meant to end on its own, not even with a clean status.
+        if (m_fault.empty() && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            m_fault = "the stand-in server ended by itself";
+        }
+        noteEnd(status, "ended by itself");
+    }
+}
+
+void PrivateServer::noteEnd(int status, const char* how) {
+    if (!m_fault.empty() || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) {
+        return;
+    }
+    m_fault = WIFSIGNALED(status) ? engine::format("the stand-in server %s: killed by signal %d", how, WTERMSIG(status))
+                                  : engine::format("the stand-in server %s: status %d", how, WEXITSTATUS(status));
 }
 
 bool PrivateServer::launch(std::string& problem) {

@@ -33,7 +33,11 @@ public:
     /// running. Its refusals follow `seed`.
     bool refuseSome(bool refusing);
     void setSeed(uint64_t seed) { m_seed = seed; }
-    bool running() const { return m_pid > 0; }
+    /// Whether the server runs; one that has ended by itself since is noted as a fault.
+    bool running();
+    /// Empty while the server has ended only when told to and then cleanly; otherwise how it ended first. A sanitizer
+    /// report, during the run or at its end, ends the server with a status of its own.
+    std::string fault();
     int loginPort() const { return m_loginPort; }
     int gamePort() const { return m_gamePort; }
 
@@ -42,6 +46,9 @@ public:
 
 private:
     bool launch(std::string& problem);
+    /// Notes a server that has ended by itself.
+    void reap();
+    void noteEnd(int status, const char* how);
     bool makeClock(int64_t unixTime, std::string& problem);
 
     pid_t m_pid = -1;
@@ -55,6 +62,7 @@ private:
     /// The clock file's word, mapped for writing; the server maps it for reading.
     int64_t* m_clock = nullptr;
     uint64_t m_seed = 1;
+    std::string m_fault;
 };
 
 } // namespace drive

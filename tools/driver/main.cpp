@@ -506,5 +506,10 @@ int main(int argc, char** argv) {
     if (const std::string beside = others.finish(); !beside.empty()) {
         return fail(beside, kFailed);
     }
+    // The journey's server ends with it; a report of its sanitizers, or any end but a clean one, fails the journey.
+    server.stop();
+    if (const std::string fault = server.fault(); !fault.empty()) {
+        return fail(fault, kFailed);
+    }
     return played ? 0 : kFailed;
 }
