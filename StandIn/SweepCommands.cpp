@@ -2,6 +2,7 @@
 // go on while the player is away and are reported when asked for.
 
 #include "Config/GameData.h"
+#include "Config/MonsterConf.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
@@ -9,6 +10,8 @@
 #include "StandIn/Saves.h"
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -17,6 +20,44 @@ constexpr uint32_t kEnergyPerRound = 5;
 /// What the speed-up costs and how far it moves the sweep on.
 constexpr uint32_t kSpeedGold = 20;
 constexpr int64_t kSpeedSeconds = 1800;
+
+/// The chance of a monster's silver drop is in percent.
+constexpr int64_t kPercent = 100;
+
+/// What one round's fight yields before the clearance reward: the experience of every monster of the stage's waves
+/// and the silver they drop on average, each held to the stage's drop limit as a played battle is.
+std::vector<item_unit_t> battleGainsOf(const MissionConf_t& stage) {
+    int64_t exp = 0;
+    int64_t silver = 0;
+    for (const MissionStage_t& part : stage.stages) {
+        for (const std::vector<MonsterUnit>& wave : part.clips) {
+            for (const MonsterUnit& unit : wave) {
+                const MonsterUnitConf* monster = GameData::getMonsterConf(static_cast<unsigned>(unit.id));
+                if (!monster) {
+                    continue;
+                }
+                exp += std::max(0, monster->exp);
+                const int64_t average = (int64_t{monster->minDropGold} + monster->maxDropGold) / 2;
+                silver += std::max<int64_t>(0, average * static_cast<int64_t>(monster->dropGoldRatio) / kPercent);
+            }
+        }
+    }
+    for (const itemDrop_t& limit : stage.dropLimit) {
+        if (limit.itemId == static_cast<int>(rewards::kExp)) {
+            exp = std::min<int64_t>(exp, limit.count);
+        } else if (limit.itemId == static_cast<int>(rewards::kSilver)) {
+            silver = std::min<int64_t>(silver, limit.count);
+        }
+    }
+    std::vector<item_unit_t> gains;
+    for (const auto& [type, amount] : {std::pair{rewards::kExp, exp}, std::pair{rewards::kSilver, silver}}) {
+        if (amount > 0) {
+            gains.push_back(
+                {type, static_cast<uint32_t>(std::min<int64_t>(amount, std::numeric_limits<uint32_t>::max()))});
+        }
+    }
+    return gains;
+}
 
 struct Sweep {
     uint32_t missionId = 0;
@@ -49,6 +90,11 @@ bool settle(GameRequest& request, Sweep& sweep, Roles::Role& role, Reply& out) {
         ++paid;
         one_round_battle_prize_t record;
         record.round = sweep.reported;
+        for (const item_unit_t& gain : stage ? battleGainsOf(*stage) : std::vector<item_unit_t>{}) {
+            if (rewards::grant(role, gain.item_id, gain.count)) {
+                record.battle_gains.push_back(gain);
+            }
+        }
         for (const itemDrop_t& prize : stage ? stage->passPrize : std::vector<itemDrop_t>{}) {
             if (prize.itemId < 0 || prize.count <= 0) {
                 continue;

@@ -85,7 +85,8 @@ bool HeroSprite::skillAttack(int code) {
     const auto level = static_cast<unsigned>(code) % kSkillsPerId;
     const SkillConf_t* skill = GameData::getSkillConf(id);
     const SkillLevel_t* row = GameData::getSkillConf(id, level);
-    if (!skill || !row || static_cast<int>(level) > skill->maxLevel || id % kSkillsPerId > kLastAttackSkill) {
+    // A level the table does not hold has no row of its own.
+    if (!skill || !row || row->skillLevel != level || id % kSkillsPerId > kLastAttackSkill) {
         return false;
     }
     if (!addSkillCombo(static_cast<int>(id))) {

@@ -487,8 +487,7 @@ void CommunityLayer::checkShowSkillPanel() {
     const int level = hero->getLV();
     for (const unsigned skillId : GameData::getHeroSkillVec(hero->getRoleId())) {
         const SkillConf_t* skill = GameData::getSkillConf(skillId);
-        // The skill row's level attribute is the hero level at which it opens.
-        if (!skill || skill->maxLevel != level) {
+        if (!skill || skill->unlockLevel != level) {
             continue;
         }
         UserData::sharedInstance()->resetFindTarget();

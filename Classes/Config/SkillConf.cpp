@@ -14,7 +14,7 @@ void readBase(TableRow& row, SkillBaseConf_t& skill) {
     row.required("ID", skill.id)
         .requiredText("name", skill.name, 63)
         .requiredText("desc", skill.desc, 255)
-        .required("LEVEL", skill.maxLevel);
+        .required("LEVEL", skill.unlockLevel);
 }
 
 void readLevelPart(engine::XmlElement element, SkillLevel_t& level) {

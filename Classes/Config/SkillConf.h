@@ -14,8 +14,9 @@ struct SkillBaseConf_t {
     unsigned id = 0;
     std::string name;
     std::string desc;
-    /// The skill's top level.
-    int maxLevel = 0;
+    /// The hero level at which the skill opens; the screens and the town read it so, and the table's own levels are
+    /// its level rows.
+    int unlockLevel = 0;
     /// The skill id divided by 1000.
     int profession = 0;
     /// Skill ids that must be learned first; 0 for none.

@@ -135,7 +135,7 @@ TEST(SkillConf, ALevelWithoutDescriptionKeepsItsCostsAndLosesItsBonuses) {
     EXPECT_THAT(table.getSkill(2001)->preSkill, ElementsAre(1001u, 1002u));
     // A skill without its description is kept, with what was read before it.
     ASSERT_NE(table.getSkill(3002), nullptr);
-    EXPECT_EQ(table.getSkill(3002)->maxLevel, 0);
+    EXPECT_EQ(table.getSkill(3002)->unlockLevel, 0);
     EXPECT_THAT(table.getHeroSkillVec(3), ElementsAre(3002u));
     // A skill of no profession is kept out of every profession's list.
     EXPECT_NE(table.getSkill(4001), nullptr);

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -21,6 +22,7 @@ constexpr int kProfessions = 3;
 constexpr int kTopVip = 12;
 constexpr int kMedicine = 10001;
 constexpr int kLastRewardType = 7;
+constexpr int kExpReward = 1;
 constexpr int kFirstItemId = 10;
 constexpr int kFirstTownStageId = 10;
 constexpr int kStageIdLimit = 10001;
@@ -74,8 +76,6 @@ protected:
     std::set<std::string> m_frames;
     CapturedLog m_log;
 };
-
-} // namespace
 
 TEST_F(SampleWorld, TownsNumberTheirPeopleAndPortalsAndTheirStagesStayInRange) {
     std::set<int> stages;
@@ -291,9 +291,9 @@ TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
             }
             const SkillConf_t* skill = GameData::getSkillConf(id);
             ASSERT_NE(skill, nullptr);
-            for (int level = 1; level <= skill->maxLevel; ++level) {
+            // The levels a skill holds are its rows, numbered from 1.
+            for (unsigned level = 1; GameData::getSkillConf(id, level)->skillLevel == level; ++level) {
                 const SkillLevel_t* row = GameData::getSkillConf(id, level);
-                ASSERT_NE(row, nullptr) << "skill " << id << " level " << level;
                 const int flat = row->InAttackValue + row->OutAttackValue + row->InDefValue + row->OutDefValue +
                                  row->AddhurtValue + row->ReducehurtValue + row->HPValue;
                 EXPECT_EQ(flat, 0) << "skill " << id << " level " << level;
@@ -303,3 +303,41 @@ TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
     }
     EXPECT_EQ(skills, 11u);
 }
+
+TEST_F(SampleWorld, NewRolesHoldTheirBattleSkillsAndNoOtherSkillOpensOnTheMainLine) {
+    const auto expOf = [](int swapId) {
+        const SwapItem_t* swap = swapId == 0 ? nullptr : GameData::getSwapItem(swapId);
+        uint64_t exp = 0;
+        for (const ItemUnit_t& gain : swap ? swap->itemOut : std::vector<ItemUnit_t>{}) {
+            exp += gain.itemId == kExpReward ? static_cast<uint64_t>(gain.count) : 0;
+        }
+        return exp;
+    };
+    // The main line's fights pay less experience than its rewards, so twice the rewards is more than a player holds
+    // at its end.
+    uint64_t rewardedExp = 0;
+    for (unsigned id = 1; const TaskConfig_t* task = GameData::getTaskConf(id); ++id) {
+        // Every player gets the first reward, and the richest profession's own besides.
+        uint64_t mostOfAProfession = 0;
+        for (size_t slot = 1; slot < task->swapID.size(); ++slot) {
+            mostOfAProfession = std::max(mostOfAProfession, expOf(task->swapID[slot]));
+        }
+        rewardedExp += expOf(task->swapID[0]) + mostOfAProfession;
+    }
+    const int reached = GameData::getLV(2 * rewardedExp);
+    ASSERT_GT(reached, 1);
+    for (int profession = 1; profession <= kProfessions; ++profession) {
+        for (const unsigned id : GameData::getHeroSkillVec(profession)) {
+            const SkillConf_t* skill = GameData::getSkillConf(id);
+            ASSERT_NE(skill, nullptr);
+            if (id % kSkillIdFactor <= kLastActiveSkill) {
+                // A new role starts with it equipped, so it is open from the start and never announced.
+                EXPECT_EQ(skill->unlockLevel, 1) << "skill " << id;
+            } else {
+                EXPECT_GT(skill->unlockLevel, reached) << "skill " << id;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,6 +1,7 @@
 #include "Config/GameData.h"
 #include "Network/Protocol/ByteArray.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "Network/Protocol/Messages/MissionMessages.h"
 #include "tests/standin/StandInFixture.h"
 
 namespace {
@@ -77,6 +78,27 @@ TEST_F(SweepCommandsTest, RoundsFinishEveryTenMinutesWhileThePlayerIsAwayAndEach
     const GameClient::Frame again = request(kRounds, {});
     EXPECT_EQ(wordAt(again.body, 16), 0u);
     EXPECT_EQ(saves->roles.load(roleId)->energy, 7u);
+}
+
+TEST_F(SweepCommandsTest, EachRoundCarriesAndPaysTheFightsExperienceAndSilverBesideTheClearanceReward) {
+    win(stage);
+    const Roles::Role before = saves->roles.load(roleId).value();
+    request(kStart, {stage, 1});
+    saves->database.exec("UPDATE sweeps SET started_at = started_at - 601 WHERE role_id = ?", {roleId});
+    const GameClient::Frame reply = request(kRounds, {});
+    cli_user_get_rounds_battle_out out;
+    byte_array_t reader(reinterpret_cast<const char*>(reply.body.data()), static_cast<uint32_t>(reply.body.size()));
+    ASSERT_TRUE(out.read_from_buf(reader));
+    ASSERT_EQ(out.rounds.size(), 1u);
+    // The first stage's waves hold five bandits (10 experience, silver 5 to 20 at a 50% chance) and a wolf (4
+    // experience, no silver to speak of): 54 experience and 6 silver a bandit on average.
+    const std::vector<item_unit_t> gains(out.rounds[0].battle_gains.begin(), out.rounds[0].battle_gains.end());
+    const std::vector<item_unit_t> expected{{1, 54}, {0, 30}};
+    EXPECT_EQ(gains, expected);
+    EXPECT_FALSE(out.rounds[0].clear_rewards.empty());
+    const Roles::Role after = saves->roles.load(roleId).value();
+    EXPECT_EQ(after.exp, before.exp + 54);
+    EXPECT_EQ(after.silver, before.silver + 30);
 }
 
 TEST_F(SweepCommandsTest, TheSpeedUpCostsTwentyGoldAndHalfAnHourFinishesTheRounds) {
