@@ -28,6 +28,8 @@
 #include "ResourcesManager/ResourcesManager.h"
 #include "tests/controlls/Touches.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kFirstStage = 11;
@@ -338,6 +340,21 @@ TEST_F(Arena, TheArenaFightsByTheArenasDamageRulesAndTheNextStageByItsOwn) {
     EXPECT_EQ(CalculateDamage::getBattleType(), kBattleStage);
 }
 
+TEST_F(Arena, TheEnemyHeroComesDownFromItsJumpAttacksAndStrikesAHeroWhoStandsStill) {
+    openArena();
+    BattleUnitSprite* hero = arena->getHero();
+    BattleUnitSprite* enemy = arena->getEnemyHero();
+    const int full = hero->getHp();
+    const float ground = enemy->getPositionY();
+    // It opens with a jump attack; the ground ends it, and it runs at the hero instead of sliding off the map.
+    for (int second = 0; second < 20 && hero->getHp() == full; ++second) {
+        seconds(1);
+        ASSERT_LT(std::fabs(enemy->getPositionX() - hero->getPositionX()), 960) << "after " << second << " s";
+    }
+    EXPECT_LT(hero->getHp(), full);
+    EXPECT_NEAR(enemy->getPositionY(), ground, 60);
+}
+
 TEST_F(Arena, TheClockRunningOutLosesOnce) {
     openArena();
     arena->getHero()->setHp(1000000);
@@ -352,6 +369,34 @@ TEST_F(Arena, TheClockRunningOutLosesOnce) {
 } // namespace
 
 namespace {
+
+TEST_F(Battle, EveryProfessionsJumpAttackComesBackToTheGroundAndStands) {
+    for (const int profession : {1, 2, 3}) {
+        UserData::sharedInstance()->getHero()->setRoleId(profession);
+        UserData::sharedInstance()->getHero()->resourceId = profession;
+        openBattle();
+        BattleUnitSprite* hero = layer->getHero();
+        ASSERT_TRUE(hero);
+        // The hero comes in from above and lands first.
+        for (int i = 0; i < 300 && !hero->isStanding(); ++i) {
+            frames(1);
+        }
+        const float ground = hero->getPositionY();
+        ASSERT_TRUE(hero->moveJump()) << profession;
+        for (int i = 0; i < 30 && hero->getAction() != kRoleActionFall; ++i) {
+            frames(1);
+        }
+        hero->attackBegin();
+        ASSERT_EQ(hero->getAction(), kRoleActionJumpAttackBegin) << profession;
+        for (int i = 0; i < 120 && hero->getAction() != kRoleActionStandby; ++i) {
+            frames(1);
+        }
+        EXPECT_EQ(hero->getAction(), kRoleActionStandby) << profession;
+        EXPECT_NEAR(hero->getPositionY(), ground, 1) << profession;
+        scene->removeAllChildren();
+        layer = nullptr;
+    }
+}
 
 TEST_F(Battle, TheHerosBarFollowsHisHpAndAnger) {
     openBattle();
