@@ -151,19 +151,27 @@ void Host::step(bool toScreen) {
 void Host::drawFrame(bool toScreen) {
     engine::Director& running = director();
     running.drawScene();
-    if (toScreen && running.isAnimating() && !running.isEnding()) {
-        m_renderer->setViewport(running.getWinSize(), running.getFrameSize());
-        m_renderer->render(running.frameDrawList());
-        SDL_GL_SwapWindow(m_sdl->window);
-        if (m_display == Display::Offscreen) {
-            m_renderer->finish();
-        }
+    if (toScreen) {
+        redraw();
     }
     // Ask the window for text only while an edit box has the focus, so that keys stay keys otherwise.
     const bool wantsText = engine::TextInput::sharedInstance()->receiver() != nullptr;
     if (wantsText != m_sdl->textInput) {
         m_sdl->textInput = wantsText;
         wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+}
+
+void Host::redraw() {
+    engine::Director& running = director();
+    if (!running.isAnimating() || running.isEnding()) {
+        return;
+    }
+    m_renderer->setViewport(running.getWinSize(), running.getFrameSize());
+    m_renderer->render(running.frameDrawList());
+    SDL_GL_SwapWindow(m_sdl->window);
+    if (m_display == Display::Offscreen) {
+        m_renderer->finish();
     }
 }
 

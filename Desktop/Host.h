@@ -44,6 +44,9 @@ public:
     void step(bool toScreen = true);
     /// One frame of the director and its drawing, without looking at events.
     void drawFrame(bool toScreen = true);
+    /// Hands the last frame's draw list to GL again, without running a frame: after frames that were not drawn, the
+    /// screen then shows the game as it stands.
+    void redraw();
     bool isEnding() const;
 
     // What a player does, as the window would report it; points are design points.

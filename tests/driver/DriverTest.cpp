@@ -26,7 +26,11 @@ using namespace engine;
 
 namespace {
 
-/// A patch of screen that shows a text and changes it when tapped, as a button would.
+constexpr int kBackdropTag = 7;
+/// The backdrop's colour once the sign is tapped.
+constexpr Color kTappedColour{0, 200, 0};
+
+/// A patch of screen that shows a text and changes it when tapped, as a button would, and colours the backdrop.
 class Sign : public Layer {
 public:
     bool init(std::string text, std::string tapped) {
@@ -47,6 +51,9 @@ public:
     }
     void ccTouchEnded(Touch*) override {
         m_text = m_tapped;
+        if (Node* backdrop = getParent()->getChildByTag(kBackdropTag)) {
+            backdrop->setColor(kTappedColour);
+        }
         if (m_text == "坏了") {
             logAssertion("the sign broke");
         }
@@ -66,6 +73,7 @@ public:
         Scene* scene = Scene::create();
         Sign* sign = create<Sign>(std::string("开始游戏"), m_tapped);
         sign->setName("BtnBegin");
+        scene->addChild(LayerColor::create({0, 0, 0, 255}), -1, kBackdropTag);
         scene->addChild(sign);
         director->runWithScene(scene);
         return true;
@@ -124,6 +132,20 @@ TEST(Driver, TapsWhatItSeesAndWaitsForWhatFollows) {
     EXPECT_GT(journey.clock.seconds(), 0);
     EXPECT_NE(journey.driver.tree().find("Sign @BtnBegin \"已开始\" [380 280 200 80]"), std::string::npos)
         << journey.driver.tree();
+}
+
+TEST(Driver, APictureShowsTheGameAsItStandsThoughFewFramesAreDrawn) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    // The tap's own two frames are not drawn; the picture is drawn for itself.
+    ASSERT_TRUE(journey.play("frames 3\ntap \"开始游戏\"\nshot fresh.png\n")) << journey.driver.failure();
+    int width = 0;
+    int height = 0;
+    const std::vector<uint8_t> pixels = journey.host.readFrame(width, height);
+    ASSERT_GT(pixels.size(), 3u);
+    EXPECT_EQ(pixels[0], kTappedColour.r);
+    EXPECT_EQ(pixels[1], kTappedColour.g);
+    EXPECT_EQ(pixels[2], kTappedColour.b);
 }
 
 TEST(Driver, SeesAPictureAndWhereItLies) {

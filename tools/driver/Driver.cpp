@@ -48,6 +48,9 @@ namespace {
 
 // A reply that takes longer than this in real time will not come; the game's own time-out then speaks.
 constexpr auto kReplyPatience = std::chrono::seconds(10);
+// A journey's frames reach GL one in this many, often enough that the drawing code keeps running (under the
+// sanitizers too); the screen is drawn afresh for every picture.
+constexpr long kDrawEvery = 16;
 
 bool shows(const engine::Node& node, const std::string& text) {
     return node.getDisplayedText() == text;
@@ -117,6 +120,10 @@ void Driver::frame(bool toScreen) {
     m_host.step(toScreen);
 }
 
+void Driver::journeyFrame() {
+    frame(++m_frames % kDrawEvery == 0);
+}
+
 std::string Driver::outside(const Step& step) {
     return m_world ? m_world(step) : "this journey has no world outside the game";
 }
@@ -175,7 +182,7 @@ engine::Node* Driver::find(const Step& step) const {
 bool Driver::run(const std::vector<Step>& steps) {
     // The first scene comes on at the first frame: before it there is nothing to see or touch.
     if (!engine::Director::sharedDirector()->getRunningScene()) {
-        frame();
+        journeyFrame();
     }
     for (const Step& step : steps) {
         const bool done = perform(step);
@@ -199,7 +206,7 @@ bool Driver::run(const std::vector<Step>& steps) {
 bool Driver::perform(const Step& step) {
     const auto frames = [&](double count) {
         for (long i = 0; i < std::lround(count) && !m_endedOnRequest; ++i) {
-            frame();
+            journeyFrame();
         }
     };
     switch (step.kind) {
@@ -211,19 +218,19 @@ bool Driver::perform(const Step& step) {
         return tap(step);
     case Step::Kind::Down:
         m_host.touchDown(step.finger, engine::Point(step.x, step.y));
-        frame();
+        journeyFrame();
         return true;
     case Step::Kind::Move:
         m_host.touchMove(step.finger, engine::Point(step.x, step.y));
-        frame();
+        journeyFrame();
         return true;
     case Step::Kind::Up:
         m_host.touchUp(step.finger, engine::Point(step.x, step.y));
-        frame();
+        journeyFrame();
         return true;
     case Step::Kind::Type:
         m_host.typeText(step.text);
-        frame();
+        journeyFrame();
         return true;
     case Step::Kind::Seconds:
         frames(step.amount / engine::Director::sharedDirector()->getAnimationInterval());
@@ -236,9 +243,10 @@ bool Driver::perform(const Step& step) {
         return true;
     case Step::Kind::Foreground:
         m_host.enterForeground();
-        frame();
+        journeyFrame();
         return true;
     case Step::Kind::Shot:
+        m_host.redraw();
         if (!m_host.saveFrame(m_shots + "/" + step.text)) {
             return fail(step, "cannot save the picture " + step.text);
         }
@@ -281,7 +289,7 @@ bool Driver::perform(const Step& step) {
         if (!problem.empty()) {
             return fail(step, problem);
         }
-        frame();
+        journeyFrame();
         return true;
     }
     }
@@ -295,7 +303,7 @@ bool Driver::waitFor(const Step& step, bool present) {
         if ((find(step) != nullptr) == present) {
             return true;
         }
-        frame();
+        journeyFrame();
     }
     return fail(step,
                 engine::format("%s \"%s\" after %.0f s", present ? "no" : "still", step.text.c_str(), m_patience));
@@ -312,9 +320,9 @@ bool Driver::tap(const Step& step) {
     }
     // Finger 0 is the player's; a tap lasts a frame, as a quick touch does.
     m_host.touchDown(0, point);
-    frame();
+    journeyFrame();
     m_host.touchUp(0, point);
-    frame();
+    journeyFrame();
     return true;
 }
 
@@ -322,6 +330,7 @@ bool Driver::fail(const Step& step, const std::string& why) {
     m_failure = engine::format("line %d: %s", step.line, why.c_str());
     std::fprintf(stderr, "%s\n%s", m_failure.c_str(), tree().c_str());
     const std::string picture = engine::format("%s/failed-line-%d.png", m_shots.c_str(), step.line);
+    m_host.redraw();
     if (m_host.saveFrame(picture)) {
         std::fprintf(stderr, "picture: %s\n", picture.c_str());
     }

@@ -77,6 +77,8 @@ public:
     engine::Node* find(const Step& step) const;
 
 private:
+    /// A frame of the journey's own steps, drawn to GL now and then.
+    void journeyFrame();
     bool perform(const Step& step);
     bool waitFor(const Step& step, bool present);
     bool tap(const Step& step);
@@ -91,6 +93,7 @@ private:
     ClockFollower m_clockFollower;
     double m_patience = 60;
     uint64_t m_seed = 1;
+    long m_frames = 0;
     std::string m_shots = ".";
     std::string m_failure;
     struct LogWatch;
