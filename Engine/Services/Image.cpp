@@ -5,8 +5,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <utility>
 
@@ -28,6 +32,117 @@ bool isCutJpeg(std::string_view bytes) {
     const size_t scan = bytes.rfind(kJpegScan);
     return scan == std::string_view::npos || bytes.find(kJpegEnd, scan) == std::string_view::npos;
 }
+
+/// One PNG decoded by libpng straight into RGBA rows, each premultiplied as it arrives: the picture is written once,
+/// with no intermediate surfaces, which keeps large sheets quick to load.
+class PngDecoder {
+public:
+    explicit PngDecoder(std::string_view bytes) : m_bytes(bytes) {}
+    PngDecoder(const PngDecoder&) = delete;
+    PngDecoder& operator=(const PngDecoder&) = delete;
+    ~PngDecoder() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+
+    /// The pixels, or empty with `problem()` set.
+    std::vector<uint8_t> decode() {
+        m_png = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, &PngDecoder::onError, &PngDecoder::onWarning);
+        m_info = m_png ? png_create_info_struct(m_png) : nullptr;
+        if (!m_info) {
+            m_problem = "out of memory";
+            return {};
+        }
+        if (setjmp(png_jmpbuf(m_png)) != 0) {
+            m_pixels.clear();
+            return {};
+        }
+        readRows();
+        return std::move(m_pixels);
+    }
+
+    uint32_t width() const { return m_width; }
+    uint32_t height() const { return m_height; }
+    const std::string& problem() const { return m_problem; }
+
+private:
+    // Larger pictures are refused, as the surfaces they were decoded into before refused them.
+    static constexpr uint64_t kMostBytes = INT32_MAX;
+    static constexpr uint8_t kOpaque = 0xFF;
+
+    void readRows() {
+        png_set_read_fn(m_png, this, &PngDecoder::onRead);
+        png_read_info(m_png, m_info);
+        // Every kind of PNG becomes 8-bit RGBA: palettes, grey and transparency keys expand, 16-bit channels keep
+        // their high byte, and a missing alpha is opaque.
+        png_set_expand(m_png);
+        png_set_strip_16(m_png);
+        png_set_gray_to_rgb(m_png);
+        png_set_add_alpha(m_png, kOpaque, PNG_FILLER_AFTER);
+        const int passes = png_set_interlace_handling(m_png);
+        png_read_update_info(m_png, m_info);
+        m_width = png_get_image_width(m_png, m_info);
+        m_height = png_get_image_height(m_png, m_info);
+        const size_t rowBytes = size_t{m_width} * Image::kBytesPerPixel;
+        if (png_get_rowbytes(m_png, m_info) != rowBytes || uint64_t{rowBytes} * m_height > kMostBytes) {
+            png_error(m_png, "picture too large");
+        }
+        m_pixels.resize(rowBytes * m_height);
+        for (int pass = 0; pass < passes; ++pass) {
+            const bool last = pass + 1 == passes;
+            for (uint32_t y = 0; y < m_height; ++y) {
+                uint8_t* row = m_pixels.data() + size_t{y} * rowBytes;
+                png_read_row(m_png, row, nullptr);
+                if (last) {
+                    premultiplyRow(row, rowBytes);
+                }
+            }
+        }
+        png_read_end(m_png, nullptr);
+    }
+
+    // Sheets are mostly clear and backdrops opaque, so those two are told apart before any arithmetic.
+    static void premultiplyRow(uint8_t* row, size_t bytes) {
+        for (size_t x = 0; x < bytes; x += Image::kBytesPerPixel) {
+            const uint8_t alpha = row[x + 3];
+            if (alpha == kOpaque) {
+                continue;
+            }
+            if (alpha == 0) {
+                row[x] = row[x + 1] = row[x + 2] = 0;
+                continue;
+            }
+            row[x] = premultiply(row[x], alpha);
+            row[x + 1] = premultiply(row[x + 1], alpha);
+            row[x + 2] = premultiply(row[x + 2], alpha);
+        }
+    }
+
+    static PngDecoder& of(png_structp png) { return *static_cast<PngDecoder*>(png_get_io_ptr(png)); }
+
+    static void onRead(png_structp png, png_bytep target, size_t count) {
+        PngDecoder& decoder = of(png);
+        if (count > decoder.m_bytes.size() - decoder.m_read) {
+            png_error(png, "the file ends early");
+        }
+        std::memcpy(target, decoder.m_bytes.data() + decoder.m_read, count);
+        decoder.m_read += count;
+    }
+
+    static void onError(png_structp png, png_const_charp message) {
+        static_cast<PngDecoder*>(png_get_error_ptr(png))->m_problem = message;
+        png_longjmp(png, 1);
+    }
+
+    // Harmless oddities of a file that still decodes, such as an unknown chunk, are not worth a line.
+    static void onWarning(png_structp, png_const_charp) {}
+
+    std::string_view m_bytes;
+    size_t m_read = 0;
+    png_structp m_png = nullptr;
+    png_infop m_info = nullptr;
+    uint32_t m_width = 0;
+    uint32_t m_height = 0;
+    std::vector<uint8_t> m_pixels;
+    std::string m_problem;
+};
 
 } // namespace
 
@@ -51,15 +166,26 @@ std::optional<Image> Image::fromBytes(std::string_view bytes, std::string_view n
         logBadAsset(name, "cut JPEG image");
         return std::nullopt;
     }
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (bytes.starts_with(kPngSignature)) {
+        PngDecoder png(bytes);
+        std::vector<uint8_t> pixels = png.decode();
+        if (pixels.empty()) {
+            logBadAsset(name, format("not a readable PNG or JPEG image (%s)", png.problem().c_str()));
+            return std::nullopt;
+        }
+        Image image;
+        image.m_width = png.width();
+        image.m_height = png.height();
+        image.m_pixels = std::move(pixels);
+        return image;
+    }
     // Only the two formats the game ships, so a stray file of another kind is reported rather than guessed at.
     SDL_Surface* decoded = nullptr;
-    if (bytes.starts_with(kPngSignature)) {
-        decoded = IMG_LoadPNG_RW(stream);
-    } else if (bytes.starts_with(kJpegStart)) {
+    if (bytes.starts_with(kJpegStart)) {
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         decoded = IMG_LoadJPG_RW(stream);
+        SDL_RWclose(stream);
     }
-    SDL_RWclose(stream);
     if (!decoded) {
         logBadAsset(name, format("not a readable PNG or JPEG image (%s)", SDL_GetError()));
         return std::nullopt;

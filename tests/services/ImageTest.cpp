@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <png.h>
 
+#include <csetjmp>
 #include <cstring>
 #include <filesystem>
 
@@ -33,6 +35,54 @@ std::string writePicture(const TempFolder& folder, const std::string& name, int 
     return *readFile(path);
 }
 
+/// A PNG of any colour type, depth and interlacing, written with libpng from raw rows.
+struct PngKind {
+    const char* name;
+    int colorType;
+    int depth;
+    bool interlaced;
+    std::vector<uint8_t> palette = {};
+    std::vector<uint8_t> paletteAlpha = {};
+};
+
+void appendBytes(png_structp png, png_bytep data, size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
+}
+
+std::string writePng(const PngKind& kind, uint32_t width, std::vector<std::vector<uint8_t>> rows) {
+    std::string bytes;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) != 0) {
+        ADD_FAILURE() << "cannot write " << kind.name;
+        png_destroy_write_struct(&png, &info);
+        return {};
+    }
+    png_set_write_fn(png, &bytes, &appendBytes, nullptr);
+    png_set_IHDR(png, info, width, static_cast<uint32_t>(rows.size()), kind.depth, kind.colorType,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    std::vector<png_color> palette;
+    for (size_t i = 0; i + 2 < kind.palette.size(); i += 3) {
+        palette.push_back({kind.palette[i], kind.palette[i + 1], kind.palette[i + 2]});
+    }
+    if (!palette.empty()) {
+        png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
+    }
+    if (!kind.paletteAlpha.empty()) {
+        png_set_tRNS(png, info, kind.paletteAlpha.data(), static_cast<int>(kind.paletteAlpha.size()), nullptr);
+    }
+    std::vector<png_bytep> rowPointers;
+    for (std::vector<uint8_t>& row : rows) {
+        rowPointers.push_back(row.data());
+    }
+    png_write_info(png, info);
+    png_write_image(png, rowPointers.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
 struct ImageTest : testing::Test {
     TempFolder folder;
 
@@ -55,6 +105,63 @@ TEST_F(ImageTest, APngDecodesToPremultipliedPixels) {
     EXPECT_EQ(image->pixelAt(0, 1), (Rgba{10, 20, 30, 255}));
     EXPECT_EQ(image->pixelAt(1, 1), (Rgba{1, 0, 0, 1}));
     EXPECT_EQ(image->pixelAt(2, 0), (Rgba{0, 0, 0, 0}));
+}
+
+TEST_F(ImageTest, EveryKindOfPngDecodesToPremultipliedRgba) {
+    // Two pixels of each kind: the first as stored, the second what it means as premultiplied RGBA.
+    struct Case {
+        PngKind kind;
+        std::vector<uint8_t> row;
+        Rgba first;
+        Rgba second;
+    };
+    const std::vector<Case> cases{
+        {{"grey", PNG_COLOR_TYPE_GRAY, 8, false}, {77, 200}, {77, 77, 77, 255}, {200, 200, 200, 255}},
+        {{"grey and alpha", PNG_COLOR_TYPE_GRAY_ALPHA, 8, false},
+         {200, 128, 90, 0},
+         {100, 100, 100, 128},
+         {0, 0, 0, 0}},
+        {{"rgb", PNG_COLOR_TYPE_RGB, 8, false}, {1, 2, 3, 250, 251, 252}, {1, 2, 3, 255}, {250, 251, 252, 255}},
+        {{"16-bit rgba", PNG_COLOR_TYPE_RGB_ALPHA, 16, false},
+         {200, 9, 100, 9, 50, 9, 128, 9, 10, 0, 20, 0, 30, 0, 255, 255},
+         {100, 50, 25, 128},
+         {10, 20, 30, 255}},
+        {{"palette with alpha", PNG_COLOR_TYPE_PALETTE, 8, false, {200, 100, 50, 10, 20, 30}, {128}},
+         {0, 1},
+         {100, 50, 25, 128},
+         {10, 20, 30, 255}},
+    };
+    for (const Case& test : cases) {
+        const std::string bytes = writePng(test.kind, 2, {test.row});
+        const std::optional<Image> image = Image::fromBytes(bytes, test.kind.name);
+        ASSERT_TRUE(image) << test.kind.name;
+        EXPECT_EQ(image->width(), 2u) << test.kind.name;
+        EXPECT_EQ(image->pixelAt(0, 0), test.first) << test.kind.name;
+        EXPECT_EQ(image->pixelAt(1, 0), test.second) << test.kind.name;
+    }
+}
+
+TEST_F(ImageTest, AnInterlacedPngDecodesEveryPixelOnce) {
+    // Nine by nine, so that each of the seven passes holds pixels; each pixel's alpha is half, so a pixel
+    // premultiplied twice, or not at all, shows.
+    constexpr uint32_t kSide = 9;
+    std::vector<std::vector<uint8_t>> rows(kSide);
+    for (uint32_t y = 0; y < kSide; ++y) {
+        for (uint32_t x = 0; x < kSide; ++x) {
+            rows[y].insert(rows[y].end(), {static_cast<uint8_t>(20 * x), static_cast<uint8_t>(20 * y), 200, 128});
+        }
+    }
+    const std::optional<Image> image =
+        Image::fromBytes(writePng({"interlaced", PNG_COLOR_TYPE_RGB_ALPHA, 8, true}, kSide, rows), "interlaced");
+
+    ASSERT_TRUE(image);
+    for (uint32_t y = 0; y < kSide; ++y) {
+        for (uint32_t x = 0; x < kSide; ++x) {
+            EXPECT_EQ(image->pixelAt(x, y), (Rgba{premultiply(static_cast<uint8_t>(20 * x), 128),
+                                                  premultiply(static_cast<uint8_t>(20 * y), 128), 100, 128}))
+                << x << "," << y;
+        }
+    }
 }
 
 TEST_F(ImageTest, AJpegDecodesOpaque) {
