@@ -2,17 +2,13 @@
 
 #include "Community/CommunityLayer.h"
 #include "Community/MenuTags.h"
-#include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvBaseButton.h"
-#include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
-#include "Controlls/KvTopLayer.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Interval.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "GameManager.h"
-#include "Network/OnlineManager.h"
 #include "Notifications.h"
 #include "Platform/Analytics.h"
 #include "Player/HeroData.h"
@@ -21,9 +17,6 @@
 namespace {
 
 constexpr const char* kVipIcon = "PnlCommunityResource/community_vip_icon.png";
-/// How many energy purchases were made today.
-constexpr uint32_t kEnergyPurchasesEvent = 3004;
-constexpr int kEnergyPerPurchase = 25;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.5f;
 
@@ -138,37 +131,17 @@ void PnlCommunityHeroSprite::refresh([[maybe_unused]] engine::Object* note) {
 
 void PnlCommunityHeroSprite::onAdd([[maybe_unused]] engine::Node* sender) {
     engine::postNotification(note::CMTHEROSTOPRUN_NOTE);
-    OnlineManager::sharedManager()->getDailyEvent(kEnergyPurchasesEvent);
-    m_waitingForCount = true;
+    m_energy.ask(true);
 }
 
 void PnlCommunityHeroSprite::onShowDialog(engine::Object* countText) {
-    m_purchaseOrdinal = engine::intValueOf(countText) + 1;
-    // Other screens ask for the same count; only this portrait's own question opens a box.
-    if (!m_waitingForCount) {
-        return;
-    }
-    m_waitingForCount = false;
-    const int price = kGoldPerPurchase * m_purchaseOrdinal;
-    KvTopLayer* top = KvTopLayer::getInstance();
-    if (static_cast<int>(UserData::sharedInstance()->getGold()) < price) {
-        if (GoldGuideMessageBox* box = GoldGuideMessageBox::create("您的黄金不足，无法购买体力，是否充值？")) {
-            top->addChild(box);
-        }
-        return;
-    }
-    KvMessageBox* box =
-        KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "",
-                             engine::format("是否消耗%d黄金购买%d点体力?", price, kEnergyPerPurchase).c_str(),
-                             {this, &PnlCommunityHeroSprite::onAddConfirm}, {});
-    if (box) {
-        box->setMsgAlignment(engine::TextAlignment::Center);
-        top->addChild(box);
-    }
+    const EnergyPurchase::Offer offer =
+        m_energy.countArrived(engine::intValueOf(countText), UserData::sharedInstance()->getGold());
+    m_energy.showOffer(offer, {this, &PnlCommunityHeroSprite::onAddConfirm});
 }
 
 void PnlCommunityHeroSprite::onAddConfirm([[maybe_unused]] engine::Node* sender) {
-    OnlineManager::sharedManager()->userBuyEneryToOnline(kGoldPerPurchase * m_purchaseOrdinal);
+    m_energy.buy();
 }
 
 void PnlCommunityHeroSprite::onShowPlayer([[maybe_unused]] engine::Node* sender) {

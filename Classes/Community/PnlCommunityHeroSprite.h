@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controlls/EnergyPurchase.h"
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
@@ -18,8 +19,6 @@ public:
     static constexpr int kMaxEnergy = 200;
     /// Energy at or below this makes the purchase button pulse.
     static constexpr int kLowEnergy = 10;
-    /// Gold for each purchase of the day, times its ordinal.
-    static constexpr int kGoldPerPurchase = 20;
     static constexpr const char* kFile = "PnlCommunityResource/PnlCommunityHeroSprite.ccbi";
 
     PnlCommunityHeroSprite();
@@ -36,8 +35,8 @@ public:
     void onHeadIcon(engine::Node* sender);
 
     engine::ProgressTimer* getEnergyBar() const { return m_energyBar; }
-    int getPurchaseOrdinal() const { return m_purchaseOrdinal; }
-    bool isWaitingForCount() const { return m_waitingForCount; }
+    int getPurchaseOrdinal() const { return m_energy.purchase(); }
+    bool isWaitingForCount() const { return m_energy.asked(); }
 
     engine::Retained<engine::LabelTTF> LblName;
     engine::Retained<engine::LabelTTF> LblLv;
@@ -52,8 +51,8 @@ public:
 
 private:
     engine::ProgressTimer* m_energyBar = nullptr;
-    bool m_waitingForCount = false;
-    int m_purchaseOrdinal = 0;
+    // Only the portrait's own question opens a box, and either box answers it.
+    EnergyPurchase m_energy{EnergyPurchase::Rules{.rechargeAnswers = true}};
 };
 
 using PnlCommunityHeroSpriteLoader = PanelLoader<PnlCommunityHeroSprite>;

@@ -33,7 +33,8 @@ EnergyPurchase::Offer EnergyPurchase::countArrived(int todaysPurchases, uint32_t
     if (!m_asked) {
         return Offer::None;
     }
-    if (static_cast<int64_t>(gold) < price()) {
+    if (m_rules.checksGold && static_cast<int64_t>(gold) < price()) {
+        m_asked = !m_rules.rechargeAnswers;
         return Offer::Recharge;
     }
     m_asked = false;
@@ -45,22 +46,26 @@ void EnergyPurchase::buy() {
     ++m_purchase;
 }
 
-void EnergyPurchase::showOffer(Offer offer, const engine::Callback<engine::Node*>& ok) const {
+engine::Node* EnergyPurchase::showOffer(Offer offer, const engine::Callback<engine::Node*>& ok,
+                                        const engine::Callback<engine::Node*>& cancel) const {
     KvTopLayer* top = KvTopLayer::getInstance();
     if (offer == Offer::Recharge) {
-        if (GoldGuideMessageBox* box = GoldGuideMessageBox::create("您的黄金不足，无法购买体力，是否充值？")) {
+        GoldGuideMessageBox* box = GoldGuideMessageBox::create("您的黄金不足，无法购买体力，是否充值？");
+        if (box) {
             top->addChild(box);
         }
-        return;
+        return box;
     }
     if (offer != Offer::Confirm) {
-        return;
+        return nullptr;
     }
     const std::string text = engine::format("是否消耗%d黄金购买25点体力?", price());
-    if (KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "", text.c_str(), ok, {})) {
+    KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "", text.c_str(), ok, cancel);
+    if (box) {
         box->setMsgAlignment(engine::TextAlignment::Center);
         top->addChild(box);
     }
+    return box;
 }
 
 void EnergyPurchase::showPriceLine(engine::Node* button, int purchase) {

@@ -3,7 +3,14 @@
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
 #include "Config/GameData.h"
+#include "Controlls/EnergyPurchase.h"
+#include "Controlls/GoldGuideMessageBox.h"
+#include "Controlls/KvMessageBox.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "tests/controlls/Touches.h"
@@ -60,8 +67,43 @@ TEST_F(ResultPanels, RewardCellsAreCentredOnThePlaceholder) {
 }
 
 TEST_F(ResultPanels, EnergyCostsTwentyGoldMoreForEachPurchaseOfTheDay) {
-    EXPECT_EQ(BattleResultPanel::energyPrice(0), 20U);
-    EXPECT_EQ(BattleResultPanel::energyPrice(2), 60U);
+    EXPECT_EQ(EnergyPurchase::priceAfter(0), 20);
+    EXPECT_EQ(EnergyPurchase::priceAfter(2), 60);
+}
+
+TEST_F(ResultPanels, WithoutEnergyTheVictoryRetryChecksTheGoldAndTheFailureRetryLeavesThatToTheServer) {
+    UserData* user = UserData::sharedInstance();
+    user->setEnery(0);
+    user->setGold(59);
+    scene->addChild(KvTopLayer::getInstance(), 128);
+    const auto boxOnTop = [] {
+        const auto& boxes = KvTopLayer::getInstance()->getChildren();
+        return boxes.empty() ? nullptr : boxes.back().get();
+    };
+    PnlPanelVictoryNew* victory = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi");
+    ASSERT_TRUE(victory);
+    place(victory, {0, 0});
+    // A count that the panel did not ask for opens nothing.
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
+    EXPECT_EQ(boxOnTop(), nullptr);
+    victory->onRenew(nullptr);
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
+    EXPECT_TRUE(dynamic_cast<GoldGuideMessageBox*>(boxOnTop()));
+    victory->removeFromParent();
+    // The panel's box goes with it.
+    EXPECT_EQ(boxOnTop(), nullptr);
+
+    PnlPanelFailureNew* failure = PnlPanelFailureNew::load("BattleResultNew/PanelFailureNew.ccbi");
+    ASSERT_TRUE(failure);
+    place(failure, {0, 0});
+    failure->onRenew(nullptr);
+    engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
+    auto* confirm = dynamic_cast<KvMessageBox*>(boxOnTop());
+    ASSERT_TRUE(confirm);
+    EXPECT_FALSE(dynamic_cast<GoldGuideMessageBox*>(confirm));
+    failure->removeFromParent();
+    EXPECT_EQ(boxOnTop(), nullptr);
+    KvTopLayer::getInstance()->removeFromParent();
 }
 
 TEST_F(ResultPanels, ALevelFiveHeroSeesThePartnerButtonButNotTheInternalForce) {

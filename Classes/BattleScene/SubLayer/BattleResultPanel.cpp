@@ -1,17 +1,10 @@
 #include "BattleScene/SubLayer/BattleResultPanel.h"
 
-#include "Controlls/GoldGuideMessageBox.h"
-#include "Controlls/KvMessageBox.h"
-#include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "GameManager.h"
-#include "Network/OnlineManager.h"
 #include "Player/UserData.h"
-
-#include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -56,33 +49,15 @@ bool BattleResultPanel::renewOrAskEnergy() {
         GameManager::sharedInstance()->restartBattle();
         return true;
     }
-    OnlineManager::sharedManager()->getDailyEvent(kEnergyPurchaseEvent);
+    m_energy.ask(true);
     return false;
 }
 
-void BattleResultPanel::showEnergyBox(engine::Object* count, bool checkGold, engine::Node* /*owner*/,
-                                      const engine::Callback<engine::Node*>& ok,
+void BattleResultPanel::showEnergyBox(engine::Object* count, const engine::Callback<engine::Node*>& ok,
                                       const engine::Callback<engine::Node*>& cancel) {
-    auto* text = dynamic_cast<engine::String*>(count);
-    const uint32_t bought = text ? static_cast<uint32_t>(std::strtoul(text->getText().c_str(), nullptr, 10)) : 0;
-    m_purchase = bought + 1;
-    const uint32_t price = energyPrice(bought);
-    if (checkGold && UserData::sharedInstance()->getGold() < price) {
-        if (GoldGuideMessageBox* box = GoldGuideMessageBox::create("您的黄金不足，无法购买体力，是否充值？")) {
-            KvTopLayer::getInstance()->addChild(box);
-            m_energyBox = box;
-        }
-        return;
-    }
-    KvMessageBox* box = KvMessageBox::create(
-        KvMessageBox::kConfirmOrCancel, "",
-        engine::format("是否消耗%d黄金购买25点体力?", static_cast<int>(price)).c_str(), ok, cancel);
-    if (box) {
-        KvTopLayer::getInstance()->addChild(box);
+    const EnergyPurchase::Offer offer =
+        m_energy.countArrived(engine::intValueOf(count), UserData::sharedInstance()->getGold());
+    if (engine::Node* box = m_energy.showOffer(offer, ok, cancel)) {
         m_energyBox = box;
     }
-}
-
-void BattleResultPanel::buyEnergy() {
-    OnlineManager::sharedManager()->userBuyEneryToOnline(static_cast<int>(energyPrice(m_purchase - 1)));
 }

@@ -28,7 +28,8 @@ void hideWithCaption(engine::Node* button, int32_t captionTag) {
 
 } // namespace
 
-PnlPanelFailureNew::PnlPanelFailureNew() {
+// The failure panel offers the retry's energy whatever the gold; the server refuses what cannot be paid.
+PnlPanelFailureNew::PnlPanelFailureNew() : BattleResultPanel({.checksGold = false}) {
     observe(note::GET_ENERY_COUNT, &PnlPanelFailureNew::onShowDialog);
 }
 
@@ -98,7 +99,7 @@ void PnlPanelFailureNew::onRenew(engine::Node* /*sender*/) {
 }
 
 void PnlPanelFailureNew::onShowDialog(engine::Object* count) {
-    showEnergyBox(count, false, this, {this, &PnlPanelFailureNew::onAddConfirm}, {this, &PnlPanelFailureNew::onCancel});
+    showEnergyBox(count, {this, &PnlPanelFailureNew::onAddConfirm}, {this, &PnlPanelFailureNew::onCancel});
 }
 
 void PnlPanelFailureNew::onAddConfirm(engine::Node* /*sender*/) {

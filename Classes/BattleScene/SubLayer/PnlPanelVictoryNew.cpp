@@ -297,7 +297,7 @@ void PnlPanelVictoryNew::onRenew(engine::Node* /*sender*/) {
 }
 
 void PnlPanelVictoryNew::onShowDialog(engine::Object* count) {
-    showEnergyBox(count, true, this, {this, &PnlPanelVictoryNew::onAddConfirm}, {this, &PnlPanelVictoryNew::onCancel});
+    showEnergyBox(count, {this, &PnlPanelVictoryNew::onAddConfirm}, {this, &PnlPanelVictoryNew::onCancel});
 }
 
 void PnlPanelVictoryNew::onAddConfirm(engine::Node* /*sender*/) {
