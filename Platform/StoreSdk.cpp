@@ -1,6 +1,7 @@
 #include "Platform/StoreSdk.h"
 
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
@@ -45,17 +46,6 @@ std::string percentEncoded(std::string_view text) {
         }
     }
     return out;
-}
-
-bool constantTimeEqual(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    unsigned char difference = 0;
-    for (size_t i = 0; i < a.size(); ++i) {
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    }
-    return difference == 0;
 }
 
 } // namespace
@@ -263,7 +253,7 @@ std::string StoreSdk::verifySid(std::string_view sid, std::string_view pattern) 
     }
     const std::string accountId(sid.substr(0, middle));
     const std::string time(sid.substr(middle + 1, last - middle - 1));
-    if (!constantTimeEqual(sid.substr(last + 1), signature(pattern, {{"accountId", accountId}, {"time", time}}))) {
+    if (!engine::sameDigest(sid.substr(last + 1), signature(pattern, {{"accountId", accountId}, {"time", time}}))) {
         return {};
     }
     return accountId;

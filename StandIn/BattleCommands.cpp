@@ -110,6 +110,17 @@ bool closeBattle(Database& database, uint32_t roleId) {
     return database.exec("DELETE FROM battles WHERE role_id = ?", {roleId});
 }
 
+/// What a report after a battle is checked against: the player's open battle and role, either missing when not found.
+struct Report {
+    std::optional<OpenBattle> open;
+    std::optional<Roles::Role> role;
+};
+
+Report reportOf(GameRequest& request) {
+    const uint32_t roleId = request.connection.roleId;
+    return {openBattle(request.saves.database, roleId), request.saves.roles.load(roleId)};
+}
+
 std::mt19937& generator() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
@@ -127,17 +138,26 @@ bool grantItem(Saves& saves, Roles::Role& role, const item_unit_t& item) {
     return saves.roles.addToBag(role.id, item.item_id, item.count, role.bagCapacity);
 }
 
+/// A table's empty slots have no item or no count.
+bool isPrize(const itemDrop_t& drop) {
+    return drop.itemId >= 0 && drop.count > 0;
+}
+
+item_unit_t unitOf(const itemDrop_t& drop) {
+    return {static_cast<uint32_t>(drop.itemId), static_cast<uint32_t>(drop.count)};
+}
+
 /// The fixed prizes and the chance prizes that came up.
 std::vector<item_unit_t> roll(const std::vector<itemDrop_t>& fixed, const std::vector<itemDrop_t>& chance) {
     std::vector<item_unit_t> items;
     for (const itemDrop_t& drop : fixed) {
-        if (drop.itemId >= 0 && drop.count > 0) {
-            items.push_back({static_cast<uint32_t>(drop.itemId), static_cast<uint32_t>(drop.count)});
+        if (isPrize(drop)) {
+            items.push_back(unitOf(drop));
         }
     }
     for (const itemDrop_t& drop : chance) {
-        if (drop.itemId >= 0 && drop.count > 0 && rolled(drop.rate)) {
-            items.push_back({static_cast<uint32_t>(drop.itemId), static_cast<uint32_t>(drop.count)});
+        if (isPrize(drop) && rolled(drop.rate)) {
+            items.push_back(unitOf(drop));
         }
     }
     return items;
@@ -148,8 +168,8 @@ std::vector<item_unit_t> firstClearCards(const MissionConf_t& mission) {
     std::vector<item_unit_t> pool;
     for (const auto* list : {&mission.firstPrize, &mission.firstChangePrize}) {
         for (const itemDrop_t& drop : *list) {
-            if (drop.itemId >= 0 && drop.count > 0) {
-                pool.push_back({static_cast<uint32_t>(drop.itemId), static_cast<uint32_t>(drop.count)});
+            if (isPrize(drop)) {
+                pool.push_back(unitOf(drop));
             }
         }
     }
@@ -229,8 +249,8 @@ GameReply start(GameRequest& request) {
     cli_user_battle_start_out out;
     out.medicines = kMedicinesPerBattle;
     for (const itemDrop_t& limit : mission->dropLimit) {
-        if (limit.itemId >= 0 && limit.count > 0) {
-            out.drop_quotas.push_back({static_cast<uint32_t>(limit.itemId), static_cast<uint32_t>(limit.count)});
+        if (isPrize(limit)) {
+            out.drop_quotas.push_back(unitOf(limit));
         }
     }
     return replyWith(out);
@@ -243,8 +263,7 @@ GameReply over(GameRequest& request) {
     }
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
-    std::optional<OpenBattle> open = openBattle(saves.database, roleId);
-    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    auto [open, role] = reportOf(request);
     const MissionConf_t* mission = GameData::getBattleMission(in.mission_id);
     // Only the battle that was started is reported, and only once.
     if (!open || open->state != Pending::Report || open->missionId != in.mission_id || !role || !mission) {
@@ -308,8 +327,7 @@ GameReply cardPrize(GameRequest& request) {
     }
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
-    std::optional<OpenBattle> open = openBattle(saves.database, roleId);
-    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    auto [open, role] = reportOf(request);
     if (!open || open->state != Pending::Card || open->missionId != in.mission_id || !role ||
         open->prizes.size() != kCards || (in.removed_mask & ~kCardMask) != 0) {
         return refuse(code::kBadData);
@@ -347,8 +365,7 @@ GameReply ballot(GameRequest& request) {
     }
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
-    std::optional<OpenBattle> open = openBattle(saves.database, roleId);
-    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    auto [open, role] = reportOf(request);
     const bool divined = open && open->state == Pending::Divined;
     if (!open || (open->state != Pending::Ballot && !divined) || !role || in.tier >= kBallotTiers.size()) {
         return refuse(code::kBadData);
@@ -450,8 +467,7 @@ GameReply arenaOver(GameRequest& request) {
     }
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
-    std::optional<OpenBattle> open = openBattle(saves.database, roleId);
-    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    auto [open, role] = reportOf(request);
     if (!open || open->state != Pending::ArenaReport || open->opponentId != in.opponent_id || !role || in.result > 1) {
         return refuse(code::kBadData);
     }

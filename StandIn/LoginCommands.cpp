@@ -1,10 +1,10 @@
 #include "StandIn/LoginCommands.h"
 
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TextTemplate.h"
 #include "Platform/Settings.h"
 #include "StandIn/Saves.h"
-#include "StandIn/Signature.h"
 #include "Util/Md5.h"
 
 #include <json/json.h>
@@ -136,7 +136,7 @@ bool LoginCommands::signedBy(std::string_view command, std::string_view digest, 
     if (twice) {
         expected = md5Hex(expected);
     }
-    return signature::sameDigest(expected, digest);
+    return engine::sameDigest(expected, digest);
 }
 
 LoginCommands::Reply LoginCommands::handle(const Query& query) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/TextTemplate.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Services/UserDefault.h"
 #include "LoginLayer/KvHttpBridge.h"
@@ -70,21 +71,7 @@ KvHttpLogin* KvHttpLogin::getInstance() {
 }
 
 std::string KvHttpLogin::fillTemplate(std::string_view pattern, const Values& values) {
-    std::string filled;
-    size_t at = 0;
-    while (at < pattern.size()) {
-        const size_t open = pattern.find('{', at);
-        const size_t close = open == std::string_view::npos ? open : pattern.find('}', open);
-        if (close == std::string_view::npos) {
-            filled += pattern.substr(at);
-            break;
-        }
-        const auto value = values.find(pattern.substr(open + 1, close - open - 1));
-        filled += pattern.substr(at, open - at);
-        filled += value != values.end() ? value->second : std::string(pattern.substr(open, close - open + 1));
-        at = close + 1;
-    }
-    return filled;
+    return engine::fillTemplate(pattern, values);
 }
 
 std::string KvHttpLogin::sign(int command, const Values& values) {

@@ -62,7 +62,7 @@ public:
     /// The digest of the command's signature template, from the settings, filled with the values: every
     /// "{name}" becomes the value of that name.
     static std::string sign(int command, const std::map<std::string, std::string, std::less<>>& values);
-    /// The template with every "{name}" replaced by its value; a name without a value stays as written.
+    /// The template with every "{name}" replaced by its value, as `engine::fillTemplate` fills it.
     static std::string fillTemplate(std::string_view pattern,
                                     const std::map<std::string, std::string, std::less<>>& values);
 

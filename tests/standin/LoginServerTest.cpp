@@ -1,4 +1,3 @@
-#include "StandIn/Signature.h"
 #include "tests/standin/StandInFixture.h"
 
 #include <httplib.h>

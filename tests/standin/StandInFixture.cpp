@@ -3,7 +3,6 @@
 #include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
 #include "Platform/Settings.h"
-#include "StandIn/Signature.h"
 #include "Util/Md5.h"
 
 #include <arpa/inet.h>

@@ -1,6 +1,6 @@
-#include "StandIn/Signature.h"
+#include "Engine/Core/Digest.h"
 
-namespace signature {
+namespace engine {
 
 bool sameDigest(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
@@ -13,4 +13,4 @@ bool sameDigest(std::string_view a, std::string_view b) {
     return difference == 0;
 }
 
-} // namespace signature
+} // namespace engine
