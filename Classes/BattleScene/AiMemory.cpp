@@ -29,6 +29,31 @@ void AiMemory::stand(BattleUnitSprite& unit, int frames) {
     actionAccepted = true;
 }
 
+void AiMemory::move(BattleUnitSprite& unit, const BattleUnitSprite* target, bool away, int frames) {
+    if (!target) {
+        return;
+    }
+    const kRoleActionType action = unit.getAction();
+    const bool canRun = BattleLogic::canChangeUnitAction(action, kRoleActionRun);
+    // Running on toward the target needs no change of action.
+    if (!canRun && (away || action != kRoleActionRun)) {
+        return;
+    }
+    const bool right =
+        away ? unit.getPositionX() > target->getPositionX() : target->getPositionX() > unit.getPositionX();
+    right ? unit.goForward() : unit.goBack();
+    holdFrames = frames;
+    actionAccepted = true;
+}
+
+const AIUnitView* AiMemory::viewOf(const BattleUnitSprite* unit, AIUnitView& view) {
+    if (!unit) {
+        return nullptr;
+    }
+    view = viewOf(*unit);
+    return &view;
+}
+
 AIUnitView AiMemory::viewOf(const BattleUnitSprite& unit) {
     AIUnitView view;
     view.position = unit.getPosition();

@@ -72,12 +72,17 @@ struct AiMemory {
     }
     /// The stand state: the unit goes to standby when it may, and holds it for the frames.
     void stand(BattleUnitSprite& unit, int frames);
+    /// The move states: the unit runs toward the target, or `away` from it, when it may, and holds that for the
+    /// frames. Nothing without a target.
+    void move(BattleUnitSprite& unit, const BattleUnitSprite* target, bool away, int frames);
     /// An attack or a skill is not issued twice in a row.
     bool repeatsAttack(int state) const { return isAttackState(state) && state == lastRunState; }
     static bool isAttackState(int state) { return state >= kAISkillFirst && state <= kAISkillSecond; }
 
     /// The unit as its tree sees it.
     static AIUnitView viewOf(const BattleUnitSprite& unit);
+    /// A unit that may be missing, seen into `view`: null without one, as the trees take it.
+    static const AIUnitView* viewOf(const BattleUnitSprite* unit, AIUnitView& view);
     /// The running world as a tree sees it.
     static AIWorldView worldView();
     /// Where the world views find their trees; the configured trees when empty.

@@ -75,10 +75,6 @@ BattleLayer::BattleLayer() {
     notes->addObserver(note::BATTLESTART_NOTE,
                        {this, static_cast<void (BattleLayer::*)(engine::Object*)>(&BattleLayer::battleRestart)});
     notes->addObserver(note::KILLMONSTER_NOTE, {this, &BattleLayer::onKillCount});
-    notes->addObserver(note::UNITHPCHANGE_NOTE, {this, &BattleLayer::showUnitHp});
-    notes->addObserver(note::WINEFFECT_NOTE, {this, &BattleLayer::showWinEffect});
-    notes->addObserver(note::BATTLELOST_NOTE, {this, &BattleLayer::battleLose});
-    notes->addObserver(note::BATTLEWIN_NOTE, {this, &BattleLayer::battleWin});
     notes->addObserver(note::BATTLEUIVISABLE_NOTE, {this, &BattleLayer::onUIVisable});
 }
 
@@ -113,12 +109,7 @@ void BattleLayer::setConfig(uint32_t valueA, uint32_t valueB, const std::vector<
 }
 
 void BattleLayer::createbattle() {
-    unscheduleAllSelectors();
-    m_resultSent = false;
-    createUI();
-    createMapBkg();
-    createUnitHpBar();
-    createRoleSprite();
+    buildControlsWorldAndHero();
     if (m_battleType == kBattleEliteBoss || m_battleType == kBattleTower) {
         addChild(CountdownLayer::create({this, &BattleLayer::onStartBattle}));
     } else {
@@ -167,11 +158,7 @@ void BattleLayer::createUI() {
     BattleLayerBase::createUI();
     const float width = Global::_screen_width;
     const float height = Global::_screen_heigth;
-    m_pause = KvScaleButton::createWithFileAndPriority("BattleUI/btn_pause.png", "BattleUI/btn_pause_sele.png", nullptr,
-                                                       kButtonPriority);
-    m_pause->setPosition(width - 40, height - 40);
-    m_pause->setEndCallback({this, &BattleLayer::onPause});
-    m_controls->addChild(m_pause);
+    m_pause = addPauseButton({width - 40, height - 40}, {this, &BattleLayer::onPause});
 
     m_medicine =
         KvScaleButton::createWithFileAndPriority("BattleUI/skill-null-auto.png", nullptr, nullptr, kButtonPriority);

@@ -61,15 +61,14 @@ public:
     PnlPanelCardSelectNew* getCardPanel() const { return m_cardPanel.get(); }
     const std::vector<item_unit_t>& getFirstClearCards() const { return m_firstClearCards; }
 
-    void showUnitHp(engine::Object* unit);
-    void showWinEffect(engine::Object* note);
+    void showUnitHp(engine::Object* unit) override;
+    void showWinEffect(engine::Object* note) override;
     void onUIVisable(engine::Object* note);
     void onPause(engine::Node* sender);
     void onBack(engine::Node* sender);
     void onMedicine(engine::Node* sender);
 
     int getMedicinesUsed() const { return m_medicinesUsed; }
-    bool isResultSent() const { return m_resultSent; }
     /// The developer's outline flag, and the developer panel that sets it; nothing in play opens the panel.
     bool getShowAttackRect() const { return m_showAttackRect; }
     void setShowAttackRect(bool show) { m_showAttackRect = show; }
@@ -98,8 +97,6 @@ private:
     int m_medicinesUsed = 0;
     std::vector<item_unit_t> m_firstClearCards;
     engine::Weak<PnlPanelCardSelectNew> m_cardPanel;
-    /// The battle sends its result once, however it ends.
-    bool m_resultSent = false;
     bool m_showAttackRect = false;
     engine::Sprite* m_killTip = nullptr;
 };

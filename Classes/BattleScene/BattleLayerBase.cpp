@@ -57,6 +57,10 @@ BattleLayerBase::BattleLayerBase() {
     notes->addObserver(note::BUFFSKILL_BEGIN_NOTE, {this, &BattleLayerBase::onBuffBegin});
     notes->addObserver(note::BUFFSKILL_ENDUP_NOTE, {this, &BattleLayerBase::onBuffEndup});
     notes->addObserver(note::BUFFSKILL_END_NOTE, {this, &BattleLayerBase::onBuffEnd});
+    notes->addObserver(note::UNITHPCHANGE_NOTE, {this, &BattleLayerBase::showUnitHp});
+    notes->addObserver(note::WINEFFECT_NOTE, {this, &BattleLayerBase::showWinEffect});
+    notes->addObserver(note::BATTLELOST_NOTE, {this, &BattleLayerBase::battleLose});
+    notes->addObserver(note::BATTLEWIN_NOTE, {this, &BattleLayerBase::battleWin});
 }
 
 BattleLayerBase::~BattleLayerBase() {
@@ -106,6 +110,24 @@ void BattleLayerBase::createbattle() {
     scheduleUpdate();
     setTouchEnabled(true);
     startTimeLimit();
+}
+
+void BattleLayerBase::buildControlsWorldAndHero() {
+    unscheduleAllSelectors();
+    m_resultSent = false;
+    createUI();
+    createMapBkg();
+    createUnitHpBar();
+    createRoleSprite();
+}
+
+KvScaleButton* BattleLayerBase::addPauseButton(engine::Point at, const engine::Callback<engine::Node*>& onPause) {
+    KvScaleButton* pause = KvScaleButton::createWithFileAndPriority(
+        "BattleUI/btn_pause.png", "BattleUI/btn_pause_sele.png", nullptr, BattleUILayer::kButtonPriority);
+    pause->setPosition(at);
+    pause->setEndCallback(onPause);
+    m_controls->addChild(pause);
+    return pause;
 }
 
 void BattleLayerBase::startTimeLimit() {

@@ -53,6 +53,10 @@ public:
     virtual void LoadcreateBattle(engine::Node* sender);
     virtual void battleLose(engine::Object* /*note*/) {}
     virtual void battleWin(engine::Object* /*note*/) {}
+    /// A unit's HP changed: its bar follows.
+    virtual void showUnitHp(engine::Object* /*unit*/) {}
+    /// The world decided the battle: the end flash starts.
+    virtual void showWinEffect(engine::Object* /*note*/) {}
 
     // What the scene flow asks of a battle; the derived layers fill what they answer.
     void battleRestart() override {}
@@ -98,11 +102,17 @@ public:
     BattleUILayer* getControls() const { return m_controls; }
     HpBarLayer* getHeroBar() const { return m_heroBar; }
     int getSecondsLeft() const { return m_secondsLeft; }
+    bool isResultSent() const { return m_resultSent; }
 
 protected:
     static constexpr int32_t kZEndFlash = 7;
 
     bool initWithID(int missionId);
+    /// The start of a derived battle's build: timers stopped, no result sent yet, then the controls, the world, the
+    /// bars and the hero.
+    void buildControlsWorldAndHero();
+    /// The pause button on the controls at `at`.
+    KvScaleButton* addPauseButton(engine::Point at, const engine::Callback<engine::Node*>& onPause);
     /// Reads the sheets the battle cache listed, then builds the battle.
     void readSheetsAndBuild();
     /// The mission's time limit, when it has one: the time over the top of the screen, one tick a second.
@@ -131,6 +141,8 @@ protected:
     HpBarLayer* m_heroBar = nullptr;
     kBattleType m_battleType = kBattleStage;
     engine::Sprite* m_endFlash = nullptr;
+    /// One result a battle goes to the server, however it ends: a win, a loss, the clock or the pause box.
+    bool m_resultSent = false;
 
 private:
     void flashEndTick(float dt);

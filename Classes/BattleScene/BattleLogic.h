@@ -9,4 +9,7 @@ public:
     static bool canChangeUnitAction(int from, int to);
     /// The action that naturally follows `action` when it ends; standing for the rest.
     static kRoleActionType autoChangeUnitAction(int action);
+    /// From the jump's rise to the end of an air attack.
+    static bool isInAir(int action) { return action >= kRoleActionJumpUp && action <= kRoleActionJumpAttackEnd; }
+    static bool isSkill(int action) { return action >= kRoleActionSkillBegin && action <= kRoleActionSkillEnd; }
 };

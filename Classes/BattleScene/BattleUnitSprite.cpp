@@ -45,38 +45,11 @@ constexpr int kAnimRoll = 22;
 constexpr int kAnimAirFall = 6;
 // Lying on the ground shows this reaction.
 constexpr size_t kLyingReaction = 4;
-constexpr int kFreshHitIndex = 6;
-constexpr int kDeathHitIndex = 3;
 
 constexpr float kRecoverInterval = 20.0f;
-constexpr float kBlinkInterval = 0.2f;
-constexpr int kBlinkSteps = 10;
-constexpr float kFadeInterval = 0.1f;
-constexpr int kFadeSteps = 5;
-constexpr uint8_t kHalfOpacity = 128;
-constexpr uint8_t kFullOpacity = 255;
 constexpr float kShadowFade = 640;
 constexpr float kStill = 0.0001f;
-constexpr int kHarmZ = 9;
 constexpr const char* kRollSound = "music/shanbi.mp3";
-
-void playSound(const std::string& name) {
-    if (!name.empty()) {
-        engine::AudioEngine::sharedEngine()->playEffect("music/" + name);
-    }
-}
-
-bool isHitting(int action) {
-    return action == kRoleActionJumpAttackValid || action == kRoleActionAttackValid || action == kRoleActionSkillValid;
-}
-
-bool inAir(int action) {
-    return action >= kRoleActionJumpUp && action <= kRoleActionJumpAttackEnd;
-}
-
-bool inSkill(int action) {
-    return action >= kRoleActionSkillBegin && action <= kRoleActionSkillEnd;
-}
 
 engine::Animate* animateOf(engine::Animation* animation) {
     return animation ? engine::Animate::create(animation) : nullptr;
@@ -85,6 +58,12 @@ engine::Animate* animateOf(engine::Animation* animation) {
 } // namespace
 
 BattleUnitSprite::~BattleUnitSprite() = default;
+
+void BattleUnitSprite::playEffectSound(const std::string& name) {
+    if (!name.empty()) {
+        engine::AudioEngine::sharedEngine()->playEffect("music/" + name);
+    }
+}
 
 bool BattleUnitSprite::init(const BattleUnitConf& stats) {
     return initWithResource(stats, ResourcesManager::sharedInstance()->getUnitResConf(stats.resourceID));
@@ -360,7 +339,7 @@ void BattleUnitSprite::startAttackEffect() {
     const float screenX = getScreenPosition().x;
     const float width = Global::_screen_width;
     if (!m_currentAttack->music.empty() && screenX >= -0.5f * width && screenX <= 1.5f * width) {
-        playSound(m_currentAttack->music);
+        playEffectSound(m_currentAttack->music);
     }
     std::vector<engine::FiniteTimeAction*> steps;
     for (const AttackEffectInfo_t& picture : m_currentAttack->effectOnAttack) {
@@ -382,7 +361,7 @@ void BattleUnitSprite::startAttackEffect() {
 // Commands.
 
 void BattleUnitSprite::goForward() {
-    if (inSkill(m_action) && m_currentAttack && !m_currentAttack->moveable) {
+    if (BattleLogic::isSkill(m_action) && m_currentAttack && !m_currentAttack->moveable) {
         return;
     }
     m_intent = kRoleDirectionForward;
@@ -401,7 +380,7 @@ void BattleUnitSprite::goForward() {
 }
 
 void BattleUnitSprite::goBack() {
-    if (inSkill(m_action) && m_currentAttack && !m_currentAttack->moveable) {
+    if (BattleLogic::isSkill(m_action) && m_currentAttack && !m_currentAttack->moveable) {
         return;
     }
     m_intent = kRoleDirectionBack;
@@ -421,7 +400,7 @@ void BattleUnitSprite::goBack() {
 
 void BattleUnitSprite::stopRunning() {
     m_intent = kRoleDirectionStop;
-    if (inAir(m_action)) {
+    if (BattleLogic::isInAir(m_action)) {
         m_speed.x = 0;
     } else if (BattleLogic::canChangeUnitAction(m_action, kRoleActionStandby) && isStanding()) {
         changeAction(kRoleActionStandby);
@@ -451,460 +430,6 @@ void BattleUnitSprite::jumpUpDone() {
 
 void BattleUnitSprite::resetStandby() {
     changeAction(kRoleActionStandby);
-}
-
-// Attacks.
-
-void BattleUnitSprite::clearCombo() {
-    m_comboIndex = 0;
-    m_comboQueue.clear();
-}
-
-void BattleUnitSprite::addCombo(const std::vector<AttackInfo_t>& list, unsigned count) {
-    if (list.empty() || m_comboQueue.size() > count) {
-        return;
-    }
-    if (m_comboIndex >= list.size()) {
-        m_comboIndex = 0;
-    }
-    m_comboQueue.push_back(&list[m_comboIndex]);
-    ++m_comboIndex;
-    if (m_comboIndex >= list.size()) {
-        m_comboIndex = 0;
-    }
-}
-
-void BattleUnitSprite::beginComboAttack(bool wholeChain) {
-    if (!m_resource) {
-        return;
-    }
-    if (m_action >= kRoleActionJumpUp && m_action <= kRoleActionJumpAttackEnd) {
-        if (BattleLogic::canChangeUnitAction(m_action, kRoleActionJumpAttackBegin) && !m_resource->airAttacks.empty()) {
-            clearCombo();
-            for (const AttackInfo_t& attack : m_resource->airAttacks) {
-                m_comboQueue.push_back(&attack);
-            }
-            changeAction(kRoleActionJumpAttackBegin);
-        }
-        return;
-    }
-    const std::vector<AttackInfo_t>& attacks = m_resource->attacks;
-    if (attacks.empty()) {
-        return;
-    }
-    if (BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) && m_action != kRoleActionAttackEnd) {
-        clearCombo();
-        if (wholeChain) {
-            for (const AttackInfo_t& attack : attacks) {
-                m_comboQueue.push_back(&attack);
-            }
-        } else {
-            m_comboQueue.push_back(&attacks[static_cast<size_t>(engine::nextRandom()) % attacks.size()]);
-        }
-        changeAction(kRoleActionAttackBegin);
-    } else if (m_action >= kRoleActionAttackBegin && m_action <= kRoleActionAttackEnd) {
-        addCombo(attacks, 1);
-    }
-}
-
-bool BattleUnitSprite::addSkillCombo(int skillId) {
-    if (!m_resource) {
-        return false;
-    }
-    const auto skill = m_resource->skills.find(skillId);
-    if (skill == m_resource->skills.end() || skill->second.attacks.empty()) {
-        return false;
-    }
-    m_comboQueue.clear();
-    for (const AttackInfo_t& attack : skill->second.attacks) {
-        m_comboQueue.push_back(&attack);
-    }
-    return true;
-}
-
-void BattleUnitSprite::attackBegin() {
-    if (!m_resource) {
-        return;
-    }
-    if (inAir(m_action)) {
-        if (BattleLogic::canChangeUnitAction(m_action, kRoleActionJumpAttackBegin) && !m_resource->airAttacks.empty()) {
-            clearCombo();
-            addCombo(m_resource->airAttacks, 1);
-            changeAction(kRoleActionJumpAttackBegin);
-        }
-        return;
-    }
-    if (BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) && m_action != kRoleActionAttackEnd) {
-        if (m_resource->attacks.empty()) {
-            return;
-        }
-        clearCombo();
-        addCombo(m_resource->attacks, 1);
-        changeAction(kRoleActionAttackBegin);
-    } else if (m_action >= kRoleActionAttackBegin && m_action <= kRoleActionAttackEnd) {
-        addCombo(m_resource->attacks, 1);
-    }
-}
-
-void BattleUnitSprite::comboBegin(int count) {
-    if (!m_resource || m_resource->attacks.empty() ||
-        !BattleLogic::canChangeUnitAction(m_action, kRoleActionAttackBegin) || m_action == kRoleActionAttackEnd) {
-        return;
-    }
-    clearCombo();
-    for (int i = 0; i < count; ++i) {
-        addCombo(m_resource->attacks, static_cast<unsigned>(count));
-    }
-    changeAction(kRoleActionAttackBegin);
-}
-
-void BattleUnitSprite::statueAttackBegin(bool facingRight) {
-    (void)facingRight;
-    m_currentAttack = m_comboQueue.empty() ? nullptr : m_comboQueue.front();
-    runAttackAnimation(0, &BattleUnitSprite::attackValid);
-    startAttackEffect();
-}
-
-void BattleUnitSprite::statueAttackValid() {}
-
-void BattleUnitSprite::attackValid() {
-    switch (m_action) {
-    case kRoleActionAttackBegin:
-        changeAction(kRoleActionAttackValid);
-        break;
-    case kRoleActionSkillBegin:
-        changeAction(kRoleActionSkillValid);
-        break;
-    case kRoleActionJumpAttackBegin:
-        changeAction(kRoleActionJumpAttackValid);
-        break;
-    default:
-        engine::logAssertion("attackValid invoke invalid.");
-        changeAction(kRoleActionJumpAttackValid);
-        break;
-    }
-}
-
-void BattleUnitSprite::attackValidEnd() {
-    switch (m_action) {
-    case kRoleActionAttackValid:
-        changeAction(kRoleActionAttackEnd);
-        break;
-    case kRoleActionSkillValid:
-        changeAction(kRoleActionSkillEnd);
-        break;
-    case kRoleActionJumpAttackValid:
-        changeAction(kRoleActionJumpAttackEnd);
-        break;
-    default:
-        engine::logAssertion("BattleUnitSprite::attackValidEnd() invoke invalid.");
-        changeAction(kRoleActionJumpAttackEnd);
-        break;
-    }
-}
-
-void BattleUnitSprite::attackOverEnd() {
-    m_skillCode = 0;
-    if ((m_action == kRoleActionAttackEnd || m_action == kRoleActionSkillEnd) && !isStanding()) {
-        changeAction(kRoleActionAirFall);
-    } else if (m_action != kRoleActionJumpAttackEnd) {
-        resetStandby();
-    }
-}
-
-void BattleUnitSprite::addcombo() {}
-
-bool BattleUnitSprite::skillAttack(int skillCode) {
-    (void)skillCode;
-    return true;
-}
-
-void BattleUnitSprite::throwObject() {
-    if (!m_currentAttack || m_currentAttack->throwMode == kThrowNone || m_currentAttack->throwIds.empty()) {
-        return;
-    }
-    if (ThrowEngine* engine = ThrowEngine::create(this)) {
-        engine->throwObject();
-    }
-}
-
-void BattleUnitSprite::attackValidRole() {}
-
-void BattleUnitSprite::unAttackValidRole() {}
-
-void BattleUnitSprite::runAIOnce(BattleUnitSprite* target) {
-    (void)target;
-}
-
-void BattleUnitSprite::runPartnerAI(BattleUnitSprite* hero, BattleUnitSprite* monster) {
-    (void)monster;
-    runAIOnce(hero);
-}
-
-bool BattleUnitSprite::getCarriedItem(int& itemId, int& count) const {
-    (void)itemId;
-    (void)count;
-    return false;
-}
-
-int BattleUnitSprite::correctDamage(const AttackInfo_t* attack, float damage) {
-    (void)attack;
-    return static_cast<int>(damage);
-}
-
-// Hits.
-
-bool BattleUnitSprite::hasAttacker(BattleUnitSprite* attacker) const {
-    return m_attackers.contains(attacker);
-}
-
-void BattleUnitSprite::removeAttacker(BattleUnitSprite* attacker) {
-    m_attackers.erase(attacker);
-}
-
-bool BattleUnitSprite::attack(BattleUnitSprite* target, const AttackInfo_t* attack) {
-    if (!target || target == this) {
-        return false;
-    }
-    if (!isHitting(m_action)) {
-        target->removeAttacker(this);
-        return false;
-    }
-    if (!attack || target->hasAttacker(this)) {
-        return false;
-    }
-    if (!ObstacleCollision::overlaps(getAttackRectByAttak(attack), target->getUnitRect()) ||
-        !target->canUnderAttack() || target->getHp() < 1) {
-        return false;
-    }
-    attackValidRole();
-    float steal = 0;
-    bool crit = false;
-    const float damage = calculateHurt(m_buffCode, target->getBuffCode(), m_stats, *attack, m_skillCode,
-                                       target->getStats(), steal, crit);
-    target->underAttack(this, attack, damage, crit);
-    addHp(static_cast<int>(steal));
-    return true;
-}
-
-float BattleUnitSprite::calculateHurt(int attackerBuff, int targetBuff, const UnitBaseConf& attacker,
-                                      const AttackInfo_t& attack, int skillCode, const UnitBaseConf& target,
-                                      float& steal, bool& crit) {
-    if (skillCode == 0) {
-        return CalculateDamage::getNormalAttackHurt(attackerBuff, targetBuff, attacker, target, attack.outAttackCorrect,
-                                                    attack.inAttackCorrect, steal, crit);
-    }
-    return CalculateDamage::getSkillAttackHurt(skillCode, attackerBuff, targetBuff, attacker, target,
-                                               attack.outAttackCorrect, attack.inAttackCorrect, steal, crit);
-}
-
-bool BattleUnitSprite::canUnderAttack() const {
-    switch (m_action) {
-    case kRoleActionGetUp:
-    case kRoleActionLieDown:
-    case kRoleActionRoll:
-        return false;
-    case kRoleActionKnockDown:
-        return m_hitIndex == kFreshHitIndex;
-    default:
-        return true;
-    }
-}
-
-void BattleUnitSprite::underAttack(BattleUnitSprite* attacker, const AttackInfo_t* attack, float damage, bool crit) {
-    if (!attacker) {
-        return;
-    }
-    m_attackers[attacker] = attack;
-    underAttack(attacker->getPositionX() > getPositionX(), attack, damage, crit);
-}
-
-void BattleUnitSprite::underAttack(bool fromRight, const AttackInfo_t* attack, float damage, bool crit) {
-    if (m_blinkCount > 0) {
-        return;
-    }
-    if (m_resource) {
-        playSound(m_resource->music);
-    }
-    const int taken = correctDamage(attack, damage);
-    if (m_hp > 0) {
-        addHp(-taken);
-        unAttackValidRole();
-    }
-    underAttackHarmAction(taken, crit);
-    playUnderAttackEffect(attack);
-    if (attack) {
-        m_hitIndex = attack->underAttackIdx;
-        m_hitRecover = attack->hitRecover;
-        m_pushX = attack->speedX;
-        m_pushY = attack->speedY;
-        m_pushAddY = attack->speedAddY;
-    }
-    changeUnderAttackStatue(fromRight);
-}
-
-void BattleUnitSprite::changeUnderAttackStatue(bool fromRight) {
-    if (m_hp < 1) {
-        bool fallToRight = !fromRight;
-        onDie(fallToRight);
-        stopAllActions();
-        // Forced: a lethal hit always knocks the unit down, whatever it was doing.
-        m_action = kRoleActionStandby;
-        m_hitIndex = kDeathHitIndex;
-        changeAction(kRoleActionKnockDown, fromRight);
-        BattleWorld* world = BattleWorld::current();
-        if (world && world->isFighting()) {
-            world->checkWin(this);
-        }
-        return;
-    }
-    if (!BattleLogic::canChangeUnitAction(m_action, kRoleActionHurt)) {
-        return;
-    }
-    if (inSkill(m_action) && m_currentAttack && m_currentAttack->isAngry == 1) {
-        return;
-    }
-    onBeHit(fromRight);
-}
-
-void BattleUnitSprite::onBeHit(bool fromRight) {
-    constexpr int kFirstFlyingHit = 2;
-    constexpr int kLastFlyingHit = 6;
-    constexpr int kPushedHit = 4;
-    if (m_hitIndex < kFirstFlyingHit || m_hitIndex > kLastFlyingHit) {
-        if (m_rageTime <= 0) {
-            changeAction(kRoleActionHurt, fromRight);
-        }
-        return;
-    }
-    if (!BattleLogic::canChangeUnitAction(m_action, kRoleActionKnockDown)) {
-        return;
-    }
-    changeAction(kRoleActionKnockDown, fromRight);
-    if (m_hitIndex == kPushedHit) {
-        m_speed = {fromRight ? -m_pushX : m_pushX, m_pushY};
-        m_acceleration = {0, m_pushAddY};
-    }
-}
-
-void BattleUnitSprite::underAttackHarmAction(int damage, bool crit) {
-    engine::Node* parent = getParent();
-    if (!parent) {
-        return;
-    }
-    const bool hero = m_stats.kind == kUnitHero;
-    engine::LabelAtlas* number = engine::LabelAtlas::create(
-        engine::format("%d", damage), hero ? "BattleUI/role_harm_num.png" : "BattleUI/monster_harm_num.png",
-        hero ? 25 : 24, hero ? 33 : 28, '0');
-    if (!number) {
-        return;
-    }
-    engine::Sprite* minus = engine::Sprite::create(hero ? "BattleUI/role_reduce.png" : "BattleUI/monster_reduce.png");
-    minus->setAnchorPoint(engine::kAnchorRight);
-    minus->setPosition(0, hero ? 16 : 14);
-    number->addChild(minus);
-    if (crit) {
-        engine::Sprite* critMark = engine::Sprite::create("BattleUI/crit.png");
-        critMark->setAnchorPoint(engine::kAnchorRight);
-        critMark->setPosition(-minus->getContentSize().width, minus->getPositionY());
-        number->addChild(critMark);
-    }
-    const engine::Point centre = getCenterPosition();
-    number->setAnchorPoint(engine::kAnchorLeft);
-    number->setPosition(centre.x + static_cast<float>(engine::nextRandom() % 100) - 50, centre.y + 150);
-    number->setScale(3);
-    number->setOpacity(0);
-    const float sideways = static_cast<float>(engine::nextRandom() % 200) - 100;
-    number->runAction(engine::Sequence::create(
-        engine::Spawn::create(engine::ScaleTo::create(0.2f, 1.2f), engine::FadeIn::create(0.2f)),
-        engine::ScaleTo::create(0.3f, 1.5f),
-        engine::Spawn::create(engine::MoveBy::create(0.3f, {sideways, 100}), engine::FadeOut::create(0.3f)),
-        engine::RemoveSelf::create()));
-    parent->addChild(number, kHarmZ);
-}
-
-void BattleUnitSprite::playUnderAttackEffect(const AttackInfo_t* attack) {
-    engine::Node* parent = getParent();
-    if (!parent || !attack || attack->effectOnEnemy.empty()) {
-        return;
-    }
-    engine::Sprite* effect = engine::Sprite::create();
-    effect->setPosition(getCenterPosition() + attack->effectOnEnemy.back().ptOffset);
-    effect->setRotation(static_cast<float>(engine::nextRandom() % 360));
-    effect->setScale(static_cast<float>(engine::nextRandom() % 100 + 50) / 100.0f);
-    engine::FiniteTimeAction* chain = nullptr;
-    for (const AttackEffectInfo_t& picture : attack->effectOnEnemy) {
-        engine::Animate* animate = UnitResource::sharedInstance()->createAnimate(&picture);
-        if (animate) {
-            chain = chain
-                        ? static_cast<engine::FiniteTimeAction*>(engine::Sequence::createWithTwoActions(chain, animate))
-                        : animate;
-        }
-    }
-    engine::FiniteTimeAction* end = engine::RemoveSelf::create();
-    effect->runAction(chain ? engine::Sequence::createWithTwoActions(chain, end) : end);
-    parent->addChild(effect, kHarmZ, kTagHitEffect);
-}
-
-// HP and death.
-
-void BattleUnitSprite::addHp(int delta) {
-    const int most = m_stats.getMaxHP();
-    if ((m_hp >= most && delta >= 0) || m_hp <= 0) {
-        return;
-    }
-    m_hp = std::clamp(m_hp + delta, 0, std::max(most, 0));
-    engine::postNotification(note::UNITHPCHANGE_NOTE, this);
-}
-
-void BattleUnitSprite::recoverHp(float dt) {
-    (void)dt;
-    addHp(static_cast<int>(m_stats.getRecoverHP()));
-}
-
-void BattleUnitSprite::onDie(bool& fallToRight) {
-    (void)fallToRight;
-    unscheduleAllSelectors();
-}
-
-void BattleUnitSprite::resetFallOver() {
-    if (m_hp > 0) {
-        changeAction(kRoleActionGetUp);
-        if (m_stats.kind == kUnitBoss) {
-            m_blinkCount = kBlinkSteps;
-            schedule({this, &BattleUnitSprite::blinkStep}, kBlinkInterval, kBlinkSteps);
-        }
-        return;
-    }
-    if (m_resource) {
-        playSound(m_resource->diemusic);
-    }
-    m_fadeSteps = 0;
-    schedule({this, &BattleUnitSprite::fadeStep}, kFadeInterval, kFadeSteps - 1);
-}
-
-void BattleUnitSprite::blinkStep(float dt) {
-    (void)dt;
-    const int before = m_blinkCount--;
-    setOpacity(before % 2 != 0 ? kHalfOpacity : kFullOpacity);
-}
-
-void BattleUnitSprite::fadeStep(float dt) {
-    (void)dt;
-    ++m_fadeSteps;
-    setOpacity(m_fadeSteps % 2 != 0 ? kHalfOpacity : kFullOpacity);
-    if (m_fadeSteps >= kFadeSteps) {
-        unschedule({this, &BattleUnitSprite::fadeStep});
-        unitDead();
-    }
-}
-
-void BattleUnitSprite::unitDead() {
-    if (BattleWorld* world = BattleWorld::current()) {
-        world->removeBattleUnit(this);
-    } else {
-        removeFromParent();
-    }
 }
 
 // Physics.
@@ -1094,53 +619,4 @@ void BattleUnitSprite::setAttacRectShow(bool show) {
         m_attackOutline->setPosition(local.origin);
         m_attackOutline->setContentSize(local.size);
     }
-}
-
-bool BattleUnitSprite::underOjbectAttack(ThrowSprite* projectile) {
-    if (!projectile || m_hp < 1 || m_blinkCount > 0 || !canUnderAttack()) {
-        return false;
-    }
-    const BattleWorld* world = BattleWorld::current();
-    const double now = world ? world->getGameTime() : 0;
-    const ThrowAttackConfig_t* row = projectile->getThrowConf();
-    const double interval = row ? row->attackInterval : 0;
-    std::erase_if(m_projectileHits, [](const auto& hit) { return !hit.first; });
-    auto last = std::find_if(m_projectileHits.begin(), m_projectileHits.end(),
-                             [projectile](const auto& hit) { return hit.first.get() == projectile; });
-    if (last != m_projectileHits.end() && now - last->second < interval) {
-        return false;
-    }
-    if (m_resource) {
-        playSound(m_resource->music);
-    }
-    if (last == m_projectileHits.end()) {
-        m_projectileHits.emplace_back(projectile, now);
-    } else {
-        last->second = now;
-    }
-    const AttackInfo_t* attack = projectile->getAttackInfo();
-    float steal = 0;
-    bool crit = false;
-    const float damage = CalculateDamage::getThrowAttackHurt(
-        projectile->getskillConfIDLV(), 0, m_buffCode, projectile->getStats(), m_stats,
-        attack ? attack->outAttackCorrect : 0, attack ? attack->inAttackCorrect : 0, steal, crit);
-    const int taken = static_cast<int>(damage);
-    addHp(-taken);
-    // The HP went at once; the numbers and sparks follow over the projectile's ticks.
-    const ThrowResource_t* look = projectile->getThrowResource();
-    AttackedEffectEngine::startAfterHit(this, attack, look ? std::max(look->attackCount, 1) : 1,
-                                        static_cast<float>(taken));
-    if (attack) {
-        m_hitIndex = attack->underAttackIdx;
-        m_hitRecover = attack->hitRecover;
-        m_pushX = attack->speedX;
-        m_pushY = attack->speedY;
-        m_pushAddY = attack->speedAddY;
-    }
-    if (look) {
-        m_hitIndex = look->underAttackIndex;
-        m_hitRecover = look->hitRecover;
-    }
-    changeUnderAttackStatue(projectile->getPositionX() > getPositionX());
-    return true;
 }

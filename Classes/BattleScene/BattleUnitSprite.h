@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,14 +29,22 @@ class ThrowSprite;
 /// attack commands, tests its swings against other units, takes hits, recovers, dies and asks the world to remove it.
 ///
 /// Physics counts frames (speeds in points per frame, y upward); animations, hit recovery and timers count seconds.
+/// Its sources: actions, commands, physics and geometry here; attacks, hits, death and buffs in BattleUnitSpriteHits.
 class BattleUnitSprite : public engine::Sprite {
 public:
     /// Children and action tags of a unit.
     static constexpr int32_t kTagAttackEffect = 201;
     static constexpr int32_t kTagHitEffect = 100;
     static constexpr int32_t kTagBodyOutline = 101;
+    static constexpr int32_t kTagBuff = 508;
+    static constexpr int kBuffFrames = 14;
     /// The stagger guard that makes light hits never interrupt a unit.
     static constexpr float kNoStagger = 999999;
+    /// Hits within a second of each other that knock a hero or a partner down.
+    static constexpr int kHitsToFall = 5;
+    static constexpr float kHitWindow = 1.0f;
+    /// The buff's count-down says it is about to end at this count.
+    static constexpr int kBuffWarning = 5;
 
     /// Copies the stat block and looks up the unit's animation set; false (and the log line "Unit Resource error!")
     /// when the set or its resting frame is missing.
@@ -180,6 +189,13 @@ public:
     void setSkillCode(int code) { m_skillCode = code; }
     int getBuffCode() const { return m_buffCode; }
     void setBuffCode(int code) { m_buffCode = code; }
+    int getBuffTime() const { return m_buffTime; }
+    void setBuffTime(int count) { m_buffTime = count; }
+    /// Counts a buff down by one; at 0 the buff ends.
+    void updateBufSkill(float dt);
+    int getHitCount() const { return m_hitCount; }
+    /// The end of a burst's second.
+    void resetHitCount(float dt);
     void setHitIndex(int index) { m_hitIndex = index; }
     /// Sets the action without entering it, so that the next change starts from it.
     void forceAction(kRoleActionType action) { m_action = action; }
@@ -211,7 +227,13 @@ public:
     ~BattleUnitSprite() override;
 
 protected:
+    static constexpr uint8_t kHalfOpacity = 128;
+    static constexpr uint8_t kFullOpacity = 255;
+
     BattleUnitSprite() = default;
+
+    /// Plays a sound of the music folder; nothing for an empty name.
+    static void playEffectSound(const std::string& name);
 
     /// Enters an action without asking the table.
     void enterAction(kRoleActionType action, bool facingRight);
@@ -227,6 +249,10 @@ protected:
     /// The third animation of the current attack, or a quiet end.
     void enterAttackEnd();
     void recoverHp(float dt);
+    /// Counts a hit into the current burst; true when it completed the burst and knocked the unit down.
+    bool knockedDownByBurst(bool fromRight);
+    /// A buff's one-shot glow, centred at `at` in the unit's own space.
+    void playBuffGlow(engine::Point at);
     void blinkStep(float dt);
     void fadeStep(float dt);
 
@@ -235,7 +261,9 @@ protected:
     engine::Sprite* m_shadow = nullptr;
     int m_hp = 0;
     int m_buffCode = 0;
+    int m_buffTime = 0;
     int m_skillCode = 0;
+    int m_hitCount = 0;
     int m_hitIndex = 0;
     float m_hitRecover = 0;
     float m_pushX = 0;

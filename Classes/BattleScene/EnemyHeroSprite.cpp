@@ -19,9 +19,6 @@ constexpr int kFirstHold = 10;
 constexpr int kAnimRoll = 22;
 constexpr unsigned kSkillsPerId = 100;
 constexpr unsigned kLastAttackSkill = 7;
-constexpr int32_t kTagBuff = 508;
-constexpr int kBuffFrames = 14;
-constexpr int kBuffWarning = 5;
 
 } // namespace
 
@@ -141,15 +138,13 @@ void EnemyHeroSprite::runAIOnce(BattleUnitSprite* target) {
         return;
     }
     const AIUnitView self = AiMemory::viewOf(*this);
-    AIUnitView other;
-    if (target) {
-        other = AiMemory::viewOf(*target);
-    }
+    AIUnitView seen;
+    const AIUnitView* other = AiMemory::viewOf(target, seen);
     bool defer = false;
     int frames = 0;
-    const int state = AiManager::getEnemyHeroAIPolicy(self, target ? &other : nullptr, AiMemory::worldView(),
-                                                      m_stats.aiID, m_ai.attackRange, m_ai.skillStreak, defer, frames,
-                                                      m_ai.lastLeafId, m_ai.holdFrames);
+    const int state =
+        AiManager::getEnemyHeroAIPolicy(self, other, AiMemory::worldView(), m_stats.aiID, m_ai.attackRange,
+                                        m_ai.skillStreak, defer, frames, m_ai.lastLeafId, m_ai.holdFrames);
     if (frames == 0) {
         m_ai.holdDown();
         return;
@@ -172,18 +167,8 @@ void EnemyHeroSprite::runAIAction(BattleUnitSprite* target, int state, int frame
         m_ai.stand(*this, frames);
         break;
     case kAIMoveToward:
-        if (target && (m_action == kRoleActionRun || BattleLogic::canChangeUnitAction(m_action, kRoleActionRun))) {
-            targetRight ? goForward() : goBack();
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
-        break;
     case kAIMoveAway:
-        if (target && BattleLogic::canChangeUnitAction(m_action, kRoleActionRun)) {
-            x > target->getPositionX() ? goForward() : goBack();
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
+        m_ai.move(*this, target, state == kAIMoveAway, frames);
         break;
     case kAISkillFirst:
     case kAISkillSecond:
@@ -221,30 +206,6 @@ void EnemyHeroSprite::runAIAction(BattleUnitSprite* target, int state, int frame
 }
 
 void EnemyHeroSprite::buffEffect() {
-    removeChildByTag(kTagBuff);
-    engine::Animation* frames = engine::Animation::create();
-    auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    for (int i = 0; i < kBuffFrames; ++i) {
-        if (engine::SpriteFrame* frame = cache->spriteFrameByName(engine::format("buff_%05d.png", i))) {
-            frames->addSpriteFrame(frame);
-        }
-    }
-    frames->setDelayPerUnit(UnitResource::kFrameTime);
-    auto* glow = engine::Sprite::create();
     const float offsetY = m_resource ? m_resource->offPos.y : 0;
-    glow->setPosition({getContentSize().width / 2, getContentSize().height / 2 + offsetY});
-    addChild(glow, 1, kTagBuff);
-    glow->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::RemoveSelf::create()));
-}
-
-void EnemyHeroSprite::updateBufSkill(float dt) {
-    (void)dt;
-    --m_buffTime;
-    if (m_buffTime <= 0) {
-        unschedule({this, &EnemyHeroSprite::updateBufSkill});
-        m_buffCode = 0;
-        engine::postNotification(note::BUFFSKILL_END_NOTE);
-    } else if (m_buffTime == kBuffWarning) {
-        engine::postNotification(note::BUFFSKILL_ENDUP_NOTE);
-    }
+    playBuffGlow({getContentSize().width / 2, getContentSize().height / 2 + offsetY});
 }

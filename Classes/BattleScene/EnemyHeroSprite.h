@@ -30,9 +30,6 @@ public:
 
     /// A buff's one-shot glow; nothing starts a buff in play.
     void buffEffect();
-    /// Counts a buff down by one.
-    void updateBufSkill(float dt);
-    void setBuffTime(int count) { m_buffTime = count; }
 
 private:
     bool setUp(int skill1, int skill2);
@@ -42,5 +39,4 @@ private:
     AiMemory m_ai;
     int m_skill1 = 0;
     int m_skill2 = 0;
-    int m_buffTime = 0;
 };

@@ -25,10 +25,6 @@ constexpr float kAngerPerTalent = 100;
 constexpr unsigned kLastAttackSkill = 7;
 constexpr unsigned kSkillsPerId = 100;
 
-constexpr int32_t kTagBuff = 508;
-constexpr int kBuffFrames = 14;
-constexpr int kBuffWarning = 5;
-
 constexpr float kPulseTime = 0.05f;
 constexpr float kPulseScale = 1.01f;
 constexpr float kPulseShift = 0.01f;
@@ -146,24 +142,9 @@ void HeroSprite::onDie(bool& fallToRight) {
 }
 
 void HeroSprite::onBeHit(bool fromRight) {
-    if (!m_beHitProtect) {
+    if (!m_beHitProtect || !knockedDownByBurst(fromRight)) {
         BattleUnitSprite::onBeHit(fromRight);
-        return;
     }
-    ++m_hitCount;
-    const engine::Node::Tick reset{this, &HeroSprite::resetHitCount};
-    unschedule(reset);
-    scheduleOnce(reset, kHitWindow);
-    if (m_hitCount == kHitsToFall && BattleLogic::canChangeUnitAction(m_action, kRoleActionKnockDown)) {
-        changeAction(kRoleActionKnockDown, fromRight);
-        return;
-    }
-    BattleUnitSprite::onBeHit(fromRight);
-}
-
-void HeroSprite::resetHitCount(float dt) {
-    (void)dt;
-    m_hitCount = 0;
 }
 
 void HeroSprite::attackValidRole() {
@@ -183,29 +164,5 @@ void HeroSprite::update() {
 }
 
 void HeroSprite::buffEffect() {
-    removeChildByTag(kTagBuff);
-    engine::Animation* frames = engine::Animation::create();
-    auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    for (int i = 0; i < kBuffFrames; ++i) {
-        if (engine::SpriteFrame* frame = cache->spriteFrameByName(engine::format("buff_%05d.png", i))) {
-            frames->addSpriteFrame(frame);
-        }
-    }
-    frames->setDelayPerUnit(UnitResource::kFrameTime);
-    auto* glow = engine::Sprite::create();
-    glow->setPosition(getCenterPosition() - getPosition() + getContentSize().center());
-    addChild(glow, 1, kTagBuff);
-    glow->runAction(engine::Sequence::create(engine::Animate::create(frames), engine::RemoveSelf::create()));
-}
-
-void HeroSprite::updateBufSkill(float dt) {
-    (void)dt;
-    --m_buffTime;
-    if (m_buffTime <= 0) {
-        unschedule({this, &HeroSprite::updateBufSkill});
-        m_buffCode = 0;
-        engine::postNotification(note::BUFFSKILL_END_NOTE);
-    } else if (m_buffTime == kBuffWarning) {
-        engine::postNotification(note::BUFFSKILL_ENDUP_NOTE);
-    }
+    playBuffGlow(getCenterPosition() - getPosition() + getContentSize().center());
 }

@@ -13,9 +13,6 @@ public:
     static constexpr float kBeHitAnger = 1;
     static constexpr float kPassiveAnger = 5;
     static constexpr int kPassiveAngerFrames = 600;
-    /// Hits within a second of each other that knock the hero down.
-    static constexpr int kHitsToFall = 5;
-    static constexpr float kHitWindow = 1.0f;
 
     /// Null (and "HeroSprite::init error!") when the unit cannot be made.
     static HeroSprite* create(const BattleUnitConf& stats);
@@ -34,7 +31,6 @@ public:
     virtual void setBeHitProtect(bool protect) { m_beHitProtect = protect; }
     bool isAttackHeld() const { return m_attackHeld; }
     void setAttackHeld(bool held) { m_attackHeld = held; }
-    int getHitCount() const { return m_hitCount; }
 
     /// A skill of the player's slots, by its code (skill id x 100 + level); false when it may not start.
     bool skillAttack(int code) override;
@@ -50,21 +46,14 @@ public:
 
     /// A buff's one-shot glow; nothing starts a buff in play.
     void buffEffect();
-    /// Counts a buff down by a second.
-    void updateBufSkill(float dt);
-    int getBuffTime() const { return m_buffTime; }
-    void setBuffTime(int seconds) { m_buffTime = seconds; }
 
 private:
     bool setUp();
-    void resetHitCount(float dt);
     void pulseWorld();
 
     bool m_attackHeld = false;
-    int m_hitCount = 0;
     float m_maxMp = 0;
     float m_mp = 0;
     int m_mpFrames = 0;
     bool m_beHitProtect = true;
-    int m_buffTime = 0;
 };

@@ -66,10 +66,10 @@ void HpBarBase::showPortrait(std::string_view picture) {
     addChild(m_portrait);
 }
 
-void HpBarBase::attachUnit(BattleUnitSprite* unit) {
+bool HpBarBase::bindAndShow(BattleUnitSprite* unit) {
     bind(unit);
     if (!unit) {
-        return;
+        return false;
     }
     if (const UnitResource_t* look = unit->getResource()) {
         showPortrait(look->headImage);
@@ -77,7 +77,11 @@ void HpBarBase::attachUnit(BattleUnitSprite* unit) {
     m_name->setString(unit->getStats().name);
     m_level->setString(engine::format("%d", unit->getStats().level));
     setVisible(true);
-    if (unit->getHp() == 0) {
+    return true;
+}
+
+void HpBarBase::attachUnit(BattleUnitSprite* unit) {
+    if (bindAndShow(unit) && unit->getHp() == 0) {
         scheduleOnce({this, &HpBarBase::hideSelf}, kDeadBarHide);
     }
 }

@@ -39,6 +39,8 @@ public:
 protected:
     /// Binds without showing.
     void bind(BattleUnitSprite* unit);
+    /// Binds the unit and shows its portrait, name and level; false without a unit.
+    bool bindAndShow(BattleUnitSprite* unit);
     void showPortrait(std::string_view picture);
     void cancelHide();
 

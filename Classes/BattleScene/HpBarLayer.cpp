@@ -5,7 +5,6 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/ProgressTimer.h"
-#include "ResourcesManager/UnitResource.h"
 
 #include <algorithm>
 
@@ -64,16 +63,7 @@ bool HpBarLayer::initLayout(bool arena, int value) {
 }
 
 void HpBarLayer::attachUnit(BattleUnitSprite* unit) {
-    bind(unit);
-    if (!unit) {
-        return;
-    }
-    if (const UnitResource_t* look = unit->getResource()) {
-        showPortrait(look->headImage);
-    }
-    m_name->setString(unit->getStats().name);
-    m_level->setString(engine::format("%d", unit->getStats().level));
-    setVisible(true);
+    bindAndShow(unit);
 }
 
 void HpBarLayer::setBar(int hp, int maxHp) {

@@ -87,14 +87,12 @@ void MonsterSprite::runAIOnce(BattleUnitSprite* target) {
         return;
     }
     const AIUnitView self = AiMemory::viewOf(*this);
-    AIUnitView other;
-    if (target) {
-        other = AiMemory::viewOf(*target);
-    }
+    AIUnitView seen;
+    const AIUnitView* other = AiMemory::viewOf(target, seen);
     bool defer = false;
     int frames = 0;
-    const int state = AiManager::getUnitAIPolicy(self, target ? &other : nullptr, AiMemory::worldView(), m_stats.aiID,
-                                                 m_ai.attackRange, defer, frames, m_ai.lastLeafId, m_ai.holdFrames);
+    const int state = AiManager::getUnitAIPolicy(self, other, AiMemory::worldView(), m_stats.aiID, m_ai.attackRange,
+                                                 defer, frames, m_ai.lastLeafId, m_ai.holdFrames);
     if (frames == 0) {
         m_ai.holdDown();
         return;
@@ -104,25 +102,13 @@ void MonsterSprite::runAIOnce(BattleUnitSprite* target) {
 
 void MonsterSprite::runAIAction(BattleUnitSprite* target, int state, int frames) {
     m_ai.actionAccepted = false;
-    const bool canRun = BattleLogic::canChangeUnitAction(m_action, kRoleActionRun);
-    const bool targetRight = target && target->getPositionX() > getPositionX();
     switch (state) {
     case kAIStand:
         m_ai.stand(*this, frames);
         break;
     case kAIMoveToward:
-        if (target && (canRun || m_action == kRoleActionRun)) {
-            targetRight ? goForward() : goBack();
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
-        break;
     case kAIMoveAway:
-        if (target && canRun) {
-            getPositionX() > target->getPositionX() ? goForward() : goBack();
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
+        m_ai.move(*this, target, state == kAIMoveAway, frames);
         break;
     case kAISkillFirst:
     case kAISkillSecond:

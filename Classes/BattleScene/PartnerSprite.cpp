@@ -69,7 +69,7 @@ bool PartnerSprite::setUp(int skillCode) {
 }
 
 PartnerSprite::~PartnerSprite() {
-    unschedule({this, &PartnerSprite::resetHitCount});
+    unschedule({this, &BattleUnitSprite::resetHitCount});
 }
 
 void PartnerSprite::update() {
@@ -84,20 +84,9 @@ void PartnerSprite::onDie(bool& fallToRight) {
 }
 
 void PartnerSprite::onBeHit(bool fromRight) {
-    ++m_hitCount;
-    const engine::Node::Tick reset{this, &PartnerSprite::resetHitCount};
-    unschedule(reset);
-    scheduleOnce(reset, kHitWindow);
-    if (m_hitCount == kHitsToFall && BattleLogic::canChangeUnitAction(m_action, kRoleActionKnockDown)) {
-        changeAction(kRoleActionKnockDown, fromRight);
-        return;
+    if (!knockedDownByBurst(fromRight)) {
+        BattleUnitSprite::onBeHit(fromRight);
     }
-    BattleUnitSprite::onBeHit(fromRight);
-}
-
-void PartnerSprite::resetHitCount(float dt) {
-    (void)dt;
-    m_hitCount = 0;
 }
 
 void PartnerSprite::attackBegin() {
@@ -161,16 +150,10 @@ void PartnerSprite::runAIOnce(BattleUnitSprite* hero, BattleUnitSprite* monster)
     const AIUnitView self = AiMemory::viewOf(*this);
     AIUnitView heroView;
     AIUnitView monsterView;
-    if (hero) {
-        heroView = AiMemory::viewOf(*hero);
-    }
-    if (monster) {
-        monsterView = AiMemory::viewOf(*monster);
-    }
     bool defer = false;
     int frames = 0;
     const int state =
-        AiManager::getPartnerAIPolicy(self, hero ? &heroView : nullptr, monster ? &monsterView : nullptr,
+        AiManager::getPartnerAIPolicy(self, AiMemory::viewOf(hero, heroView), AiMemory::viewOf(monster, monsterView),
                                       AiMemory::worldView(), m_stats.aiID, m_ai.attackRange, defer, frames);
     if (frames == 0) {
         return;

@@ -7,8 +7,6 @@
 /// and throws its partner skill's projectiles. Light hits never interrupt it; a burst of five knocks it down.
 class PartnerSprite : public BattleUnitSprite {
 public:
-    static constexpr int kHitsToFall = 5;
-    static constexpr float kHitWindow = 1.0f;
     /// The slot of the partner skill in a partner's animation set.
     static constexpr int kPartnerSkillSlot = 3;
 
@@ -35,20 +33,17 @@ public:
     void throwObject() override;
 
     int getPartnerSkillCode() const { return m_partnerSkill; }
-    int getHitCount() const { return m_hitCount; }
     AiMemory& ai() { return m_ai; }
 
     ~PartnerSprite() override;
 
 private:
     bool setUp(int skillCode);
-    void resetHitCount(float dt);
     /// The chance, 0 to 1, that an attack in reach becomes the partner skill.
     float skillChance() const;
     /// The place beside the hero, past a trap that stands there.
     void standBeside(BattleUnitSprite* hero);
 
     AiMemory m_ai;
-    int m_hitCount = 0;
     int m_partnerSkill = 0;
 };

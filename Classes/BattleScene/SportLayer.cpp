@@ -95,11 +95,7 @@ SportLayer* SportLayer::create() {
 
 SportLayer::SportLayer() {
     engine::NotificationCenter* notes = engine::NotificationCenter::sharedInstance();
-    notes->addObserver(note::UNITHPCHANGE_NOTE, {this, &SportLayer::showUnitHp});
-    notes->addObserver(note::BATTLELOST_NOTE, {this, &SportLayer::battleLose});
-    notes->addObserver(note::BATTLEWIN_NOTE, {this, &SportLayer::battleWin});
     notes->addObserver(note::ARENAFIGHTOVER_NOTE, {this, &SportLayer::onGetBattleResultComplete});
-    notes->addObserver(note::WINEFFECT_NOTE, {this, &SportLayer::showWinEffect});
 }
 
 SportLayer::~SportLayer() {
@@ -137,12 +133,7 @@ void SportLayer::loadResource() {
 }
 
 void SportLayer::createbattle() {
-    unscheduleAllSelectors();
-    m_resultSent = false;
-    createUI();
-    createMapBkg();
-    createUnitHpBar();
-    createRoleSprite();
+    buildControlsWorldAndHero();
     createEmenySprite();
     if (m_enemy && m_enemyBar) {
         m_enemyBar->attachUnit(m_enemy.get());
@@ -153,11 +144,7 @@ void SportLayer::createbattle() {
 
 void SportLayer::createUI() {
     BattleLayerBase::createUI();
-    KvScaleButton* pause = KvScaleButton::createWithFileAndPriority(
-        "BattleUI/btn_pause.png", "BattleUI/btn_pause_sele.png", nullptr, BattleUILayer::kButtonPriority);
-    pause->setPosition(40, Global::_screen_heigth - 120);
-    pause->setEndCallback({this, &SportLayer::onPause});
-    m_controls->addChild(pause);
+    addPauseButton({40, Global::_screen_heigth - 120}, {this, &SportLayer::onPause});
 }
 
 void SportLayer::createUnitHpBar() {

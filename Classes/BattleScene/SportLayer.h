@@ -42,8 +42,8 @@ public:
 
     void battleWin(engine::Object* note) override;
     void battleLose(engine::Object* note) override;
-    void showUnitHp(engine::Object* unit);
-    void showWinEffect(engine::Object* value);
+    void showUnitHp(engine::Object* unit) override;
+    void showWinEffect(engine::Object* value) override;
     void battleResultEffect(bool won);
     void onGetBattleResultComplete(engine::Object* reply);
     void onReturnCmtLayer(engine::Node* sender);
@@ -51,7 +51,6 @@ public:
     void onBack(engine::Node* sender);
 
     BattleUnitSprite* getEnemyHero() const { return m_enemy.get(); }
-    bool isResultSent() const { return m_resultSent; }
 
 private:
     void sendResult(uint32_t result);
@@ -66,6 +65,4 @@ private:
     HpBarLayer* m_enemyBar = nullptr;
     engine::Node* m_timer = nullptr;
     bool m_flashWon = false;
-    /// One result a fight, however it ends: a win, a loss, the clock or the pause box.
-    bool m_resultSent = false;
 };

@@ -95,14 +95,12 @@ void ThiefSprite::runAIOnce(BattleUnitSprite* target) {
         }
     }
     const AIUnitView self = AiMemory::viewOf(*this);
-    AIUnitView other;
-    if (target) {
-        other = AiMemory::viewOf(*target);
-    }
+    AIUnitView seen;
+    const AIUnitView* other = AiMemory::viewOf(target, seen);
     bool defer = false;
     int frames = 0;
-    const int state = AiManager::getUnitAIPolicy(self, target ? &other : nullptr, AiMemory::worldView(), kThiefTree, 0,
-                                                 defer, frames, m_ai.lastLeafId, m_ai.holdFrames);
+    const int state = AiManager::getUnitAIPolicy(self, other, AiMemory::worldView(), kThiefTree, 0, defer, frames,
+                                                 m_ai.lastLeafId, m_ai.holdFrames);
     if (frames == 0) {
         m_ai.holdDown();
         return;
@@ -133,18 +131,8 @@ void ThiefSprite::runAIAction(BattleUnitSprite* target, int state, int frames) {
         }
         break;
     case kAIMoveToward:
-        if (target && (canRun || m_action == kRoleActionRun)) {
-            target->getPositionX() > getPositionX() ? goForward() : goBack();
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
-        break;
     case kAIMoveAway:
-        if (target && canRun) {
-            getPositionX() > target->getPositionX() ? goForward() : goBack();
-            m_ai.holdFrames = frames;
-            m_ai.actionAccepted = true;
-        }
+        m_ai.move(*this, target, state == kAIMoveAway, frames);
         break;
     case kAIRunRight:
         if (canRun) {
