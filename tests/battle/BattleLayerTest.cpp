@@ -26,14 +26,12 @@
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "ResourcesManager/ResourcesManager.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Touches.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kFirstStage = 11;
-constexpr int kSwordsman = 1;
 
 /// Counts what the pad reports.
 class PadRecorder : public BattleOperateDelegate {
@@ -60,27 +58,8 @@ public:
 };
 
 /// The shipped tables and art, a swordsman hero, and the stage's battle built by touches.
-class Battle : public OnStage {
+class Battle : public SwordsmanBattle<OnStage> {
 protected:
-    void SetUp() override {
-        OnStage::SetUp();
-        static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();
-        ASSERT_TRUE(loaded);
-        engine::pinRandomSeed(7);
-        engine::seedRandom();
-        UserData* user = UserData::sharedInstance();
-        user->getHero()->setRoleId(kSwordsman);
-        user->getHero()->resourceId = kSwordsman;
-        user->battleSkills = {0, 0, 0};
-        user->medicineCount = 0;
-        user->battlePartners().clear();
-    }
-    void TearDown() override {
-        scene->removeAllChildren();
-        engine::pinRandomSeed(std::nullopt);
-        OnStage::TearDown();
-    }
-
     BattleLayer* openBattle(int missionId = kFirstStage) {
         layer = ClockedBattle::create(missionId);
         EXPECT_TRUE(layer);

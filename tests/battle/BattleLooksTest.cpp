@@ -5,34 +5,17 @@
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "ResourcesManager/ResourcesManager.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Looks.h"
 
 namespace {
 
-constexpr int kFirstStage = 11;
-constexpr int kSwordsman = 1;
-
 /// The first stage as a player sees it: the swordsman has run in and swings at the first wave.
-class BattleLooks : public Looks {
+class BattleLooks : public SwordsmanBattle<Looks> {
 protected:
     void SetUp() override {
-        Looks::SetUp();
+        SwordsmanBattle<Looks>::SetUp();
         m_area = "battle";
-        static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();
-        ASSERT_TRUE(loaded);
-        engine::pinRandomSeed(7);
-        engine::seedRandom();
-        UserData* user = UserData::sharedInstance();
-        user->getHero()->setRoleId(kSwordsman);
-        user->getHero()->resourceId = kSwordsman;
-        user->battleSkills = {0, 0, 0};
-        user->medicineCount = 0;
-        user->battlePartners().clear();
-    }
-    void TearDown() override {
-        scene->removeAllChildren();
-        engine::pinRandomSeed(std::nullopt);
-        Looks::TearDown();
     }
 };
 

@@ -9,20 +9,9 @@
 
 namespace {
 
-class Hero : public UnitTest {
+class Hero : public SkilledUnitTest {
 protected:
-    Hero() {
-        engine::pinRandomSeed(11);
-        engine::seedRandom();
-        engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
-        GameData::loadAllConf();
-        for (AttackInfo_t& attack : look.attacks) {
-            attack.animations[1] = falling(1, 3);
-        }
-        SkillInfo_t sweep;
-        sweep.attacks = {look.attacks[0]};
-        look.skills[1001] = sweep;
-        look.skills[1008] = sweep;
+    Hero() : SkilledUnitTest(11) {
         stats.kind = kUnitHero;
         hero = HeroSprite::create(stats, &look);
         hero->setPosition({0, FakeWorld::kGround + 40.001f});
@@ -31,10 +20,7 @@ protected:
         engine::NotificationCenter::sharedInstance()->addObserver(note::MP_CHANGE_NOTE,
                                                                   {scene.get(), [this] { ++angerPosts; }});
     }
-    ~Hero() override {
-        engine::NotificationCenter::sharedInstance()->removeAllObservers(scene.get());
-        engine::pinRandomSeed(std::nullopt);
-    }
+    ~Hero() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(scene.get()); }
 
     /// A unit hit from the left by a plain swing.
     void hitFromLeft() { hero->underAttack(false, &look.attacks[0], 1, false); }

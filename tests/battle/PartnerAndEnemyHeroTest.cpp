@@ -10,29 +10,15 @@
 
 namespace {
 
-class Allies : public UnitTest {
+class Allies : public SkilledUnitTest {
 protected:
-    Allies() {
-        engine::pinRandomSeed(4);
-        engine::seedRandom();
-        engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
-        GameData::loadAllConf();
-        for (AttackInfo_t& attack : look.attacks) {
-            attack.animations[1] = falling(1, 3);
-        }
-        SkillInfo_t sweep;
-        sweep.attacks = {look.attacks[0]};
-        look.skills[1001] = sweep;
-        look.skills[1008] = sweep;
+    Allies() : SkilledUnitTest(4) {
         AiMemory::treeSource = [this](uint16_t id) -> const AIJudgeTree* {
             const auto found = trees.find(id);
             return found == trees.end() ? nullptr : &found->second;
         };
     }
-    ~Allies() override {
-        AiMemory::treeSource = nullptr;
-        engine::pinRandomSeed(std::nullopt);
-    }
+    ~Allies() override { AiMemory::treeSource = nullptr; }
 
     template <class Unit>
     Unit* place(Unit* unit, float x) {

@@ -13,6 +13,7 @@
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "tests/controlls/TopBoxes.h"
 #include "tests/controlls/Touches.h"
 
 namespace {
@@ -76,33 +77,28 @@ TEST_F(ResultPanels, WithoutEnergyTheVictoryRetryChecksTheGoldAndTheFailureRetry
     user->setEnery(0);
     user->setGold(59);
     scene->addChild(KvTopLayer::getInstance(), 128);
-    const auto boxOnTop = [] {
-        const auto& boxes = KvTopLayer::getInstance()->getChildren();
-        return boxes.empty() ? nullptr : boxes.back().get();
-    };
     PnlPanelVictoryNew* victory = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi");
     ASSERT_TRUE(victory);
     place(victory, {0, 0});
     // A count that the panel did not ask for opens nothing.
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
-    EXPECT_EQ(boxOnTop(), nullptr);
+    EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
     victory->onRenew(nullptr);
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
-    EXPECT_TRUE(dynamic_cast<GoldGuideMessageBox*>(boxOnTop()));
+    EXPECT_TRUE(boxOnTop<GoldGuideMessageBox>());
     victory->removeFromParent();
     // The panel's box goes with it.
-    EXPECT_EQ(boxOnTop(), nullptr);
+    EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
 
     PnlPanelFailureNew* failure = PnlPanelFailureNew::load("BattleResultNew/PanelFailureNew.ccbi");
     ASSERT_TRUE(failure);
     place(failure, {0, 0});
     failure->onRenew(nullptr);
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
-    auto* confirm = dynamic_cast<KvMessageBox*>(boxOnTop());
-    ASSERT_TRUE(confirm);
-    EXPECT_FALSE(dynamic_cast<GoldGuideMessageBox*>(confirm));
+    EXPECT_TRUE(boxOnTop<KvMessageBox>());
+    EXPECT_FALSE(boxOnTop<GoldGuideMessageBox>());
     failure->removeFromParent();
-    EXPECT_EQ(boxOnTop(), nullptr);
+    EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
     KvTopLayer::getInstance()->removeFromParent();
 }
 

@@ -4,13 +4,17 @@
 #include "BattleScene/BattleWorld.h"
 #include "BattleScene/ObstacleCollision.h"
 #include "Config/BattleMissionConf.h"
+#include "Config/GameData.h"
+#include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Global.h"
 #include "ResourcesManager/UnitResource.h"
+#include "tests/support/Folders.h"
 
 #include <gtest/gtest.h>
 
@@ -136,4 +140,24 @@ protected:
     UnitResource_t look;
     BattleUnitConf stats;
     std::vector<engine::Retained<TestUnit>> units;
+};
+
+/// A unit test with the shipped tables and a pinned seed, whose figure falls while it swings and knows two skills,
+/// 1001 and 1008, of one sweep each.
+class SkilledUnitTest : public UnitTest {
+protected:
+    explicit SkilledUnitTest(uint32_t seed) {
+        engine::pinRandomSeed(seed);
+        engine::seedRandom();
+        engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+        GameData::loadAllConf();
+        for (AttackInfo_t& attack : look.attacks) {
+            attack.animations[1] = falling(1, 3);
+        }
+        SkillInfo_t sweep;
+        sweep.attacks = {look.attacks[0]};
+        look.skills[1001] = sweep;
+        look.skills[1008] = sweep;
+    }
+    ~SkilledUnitTest() override { engine::pinRandomSeed(std::nullopt); }
 };

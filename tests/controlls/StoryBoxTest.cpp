@@ -8,6 +8,7 @@
 #include "Network/Protocol/Commands.h"
 #include "Player/UserData.h"
 #include "tests/controlls/Touches.h"
+#include "tests/support/CommandLine.h"
 #include "tests/support/Folders.h"
 
 #include <memory>
@@ -15,19 +16,6 @@
 using namespace engine;
 
 namespace {
-
-/// The commands the game writes, without a connection.
-class CommandLog : public OnlineTransport {
-public:
-    bool isOnlineConnected() const override { return true; }
-    int sendDataToOnline(int, uint16_t cmd, const Cmessage*, uint32_t) override {
-        commands.push_back(cmd);
-        return 1;
-    }
-    void disConnectOnline() override {}
-
-    std::vector<uint16_t> commands;
-};
 
 class Listener : public MovieOver {
 public:
@@ -87,7 +75,7 @@ private:
     TempFolder m_folder;
     std::unique_ptr<TaskConfig> m_tasks;
     TaskConfig* m_shipped = nullptr;
-    CommandLog m_log;
+    CommandLine m_log;
 };
 
 } // namespace

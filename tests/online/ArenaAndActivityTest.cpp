@@ -9,17 +9,6 @@
 
 using testing::ElementsAre;
 
-namespace {
-
-struct RequestCase {
-    const char* what;
-    std::function<int(OnlineManager&)> request;
-    uint16_t cmd;
-    Bytes body;
-};
-
-} // namespace
-
 TEST_F(OnlineTest, ArenaBossFarmTreeDiceAndTowerRequestsSendTheirWordsInWireOrder) {
     const RequestCase cases[] = {
         {"arena", [](OnlineManager& m) { return m.userGetArenaInfo(); }, 641, Bytes()},
@@ -53,13 +42,7 @@ TEST_F(OnlineTest, ArenaBossFarmTreeDiceAndTowerRequestsSendTheirWordsInWireOrde
         {"reset tower", [](OnlineManager& m) { return m.userResetTower(); }, 669, Bytes()},
         {"farm state", [](OnlineManager& m) { return m.userGetVillaState(); }, 676, Bytes()},
     };
-    for (const RequestCase& test : cases) {
-        network.sent.clear();
-        EXPECT_EQ(test.request(*online), static_cast<int>(18 + test.body.size())) << test.what;
-        ASSERT_EQ(network.sent.size(), 1U) << test.what;
-        EXPECT_EQ(network.sent[0].cmd, test.cmd) << test.what;
-        EXPECT_EQ(network.sent[0].body, test.body.vector()) << test.what;
-    }
+    expectRequests(cases);
 }
 
 TEST_F(PlayerOnlineTest, TheMoneyTreeAndTheDiceHearOfAnErrorAfterItsTextAndChangeNothing) {

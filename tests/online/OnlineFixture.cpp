@@ -218,3 +218,17 @@ bool OnlineTest::watchdogArmed() const {
 bool OnlineTest::heartbeatArmed() const {
     return armed(online, &OnlineManager::heartbeat);
 }
+
+void OnlineTest::expectRequests(std::span<const RequestCase> cases, bool anonymous) {
+    for (const RequestCase& test : cases) {
+        network.sent.clear();
+        const int result = test.request(*online);
+        ASSERT_EQ(network.sent.size(), 1U) << test.what;
+        EXPECT_EQ(result, static_cast<int>(18 + test.body.size())) << test.what;
+        EXPECT_EQ(network.sent[0].cmd, test.cmd) << test.what;
+        EXPECT_EQ(network.sent[0].body, test.body.vector()) << test.what;
+        if (anonymous) {
+            EXPECT_EQ(network.sent[0].userId, 0U) << test.what;
+        }
+    }
+}

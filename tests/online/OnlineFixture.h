@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -116,11 +117,23 @@ private:
     std::vector<std::string> m_lines;
 };
 
+/// One request operation and the frame it must send: its command and its body as the protocol lays it out.
+struct RequestCase {
+    const char* what;
+    std::function<int(OnlineManager&)> request;
+    uint16_t cmd;
+    Bytes body;
+};
+
 /// A manager fresh from `init`, writing to a fake connection and answering to recorded events.
 class OnlineTest : public testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+
+    /// Each case's operation sends exactly its one frame and returns the frame's length; `anonymous` frames carry no
+    /// user id.
+    void expectRequests(std::span<const RequestCase> cases, bool anonymous = false);
 
     /// A whole reply frame from the server.
     static std::vector<uint8_t> frame(uint16_t cmd, const Bytes& body, uint32_t result = 0);

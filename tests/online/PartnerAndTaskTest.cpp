@@ -15,13 +15,6 @@ using testing::Pair;
 
 namespace {
 
-struct RequestCase {
-    const char* what;
-    std::function<int(OnlineManager&)> request;
-    uint16_t cmd;
-    Bytes body;
-};
-
 /// A 484-byte partner record without worn pieces.
 Bytes partnerRecord(uint32_t id, uint32_t seat) {
     return Bytes().u32(id).u32(10).u32(0).u32(1).u32(0).u32(0).u32(seat).zeros(16).zeros(52 * 8).zeros(24);
@@ -119,13 +112,7 @@ TEST_F(OnlineTest, PartnerJarPrestigeAndTaskRequestsSendTheirWordsInWireOrder) {
          Bytes().u32(3).u32(10055)},
         {"bounty refresh", [](OnlineManager& m) { return m.userRefreshWantedTask(); }, 596, Bytes()},
     };
-    for (const RequestCase& test : cases) {
-        network.sent.clear();
-        EXPECT_EQ(test.request(*online), static_cast<int>(18 + test.body.size())) << test.what;
-        ASSERT_EQ(network.sent.size(), 1U) << test.what;
-        EXPECT_EQ(network.sent[0].cmd, test.cmd) << test.what;
-        EXPECT_EQ(network.sent[0].body, test.body.vector()) << test.what;
-    }
+    expectRequests(cases);
 }
 
 TEST_F(PartnerReplies, SwappingSeatsExchangesTwoSeatedPartnersAndNeedsOneInEach) {

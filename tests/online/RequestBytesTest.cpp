@@ -5,17 +5,6 @@
 
 #include <functional>
 
-namespace {
-
-struct RequestCase {
-    const char* what;
-    std::function<int(OnlineManager&)> request;
-    uint16_t cmd;
-    Bytes body;
-};
-
-} // namespace
-
 // The bodies are written from the protocol's layouts, word by word, and not by the game's own writer.
 TEST_F(OnlineTest, EachRequestSendsItsCommandWithItsWordsInWireOrder) {
     const RequestCase cases[] = {
@@ -75,15 +64,7 @@ TEST_F(OnlineTest, EachRequestSendsItsCommandWithItsWordsInWireOrder) {
         {"ballot", [](OnlineManager& m) { return m.userBallot(2); }, 550, Bytes().u32(2)},
         {"attributes", [](OnlineManager& m) { return m.getUserAttrToOnline(); }, 600, Bytes()},
     };
-    for (const RequestCase& test : cases) {
-        network.sent.clear();
-        const int result = test.request(*online);
-        ASSERT_EQ(network.sent.size(), 1U) << test.what;
-        EXPECT_EQ(result, static_cast<int>(18 + test.body.size())) << test.what;
-        EXPECT_EQ(network.sent[0].cmd, test.cmd) << test.what;
-        EXPECT_EQ(network.sent[0].body, test.body.vector()) << test.what;
-        EXPECT_EQ(network.sent[0].userId, 0U) << test.what;
-    }
+    expectRequests(cases, true);
 }
 
 TEST_F(OnlineTest, RequestsReturnWhatTheGateReturns) {

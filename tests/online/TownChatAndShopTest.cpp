@@ -13,13 +13,6 @@ using testing::Pair;
 
 namespace {
 
-struct RequestCase {
-    const char* what;
-    std::function<int(OnlineManager&)> request;
-    uint16_t cmd;
-    Bytes body;
-};
-
 /// A float as the wire holds it, bit for bit.
 Bytes floatBits(float value) {
     uint32_t bits = 0;
@@ -64,13 +57,7 @@ TEST_F(OnlineTest, TownShopBonusChatSocialAndMailRequestsSendTheirWordsInWireOrd
         {"mail", [](OnlineManager& m) { return m.userReceiveMail(0); }, 685, Bytes().u32(0)},
         {"update mail", [](OnlineManager& m) { return m.userUpdateMail(31, 2); }, 686, Bytes().u32(31).u32(2)},
     };
-    for (const RequestCase& test : cases) {
-        network.sent.clear();
-        EXPECT_EQ(test.request(*online), static_cast<int>(18 + test.body.size())) << test.what;
-        ASSERT_EQ(network.sent.size(), 1U) << test.what;
-        EXPECT_EQ(network.sent[0].cmd, test.cmd) << test.what;
-        EXPECT_EQ(network.sent[0].body, test.body.vector()) << test.what;
-    }
+    expectRequests(cases);
 }
 
 TEST_F(OnlineTest, TextsThatDoNotFitAreCutAtACharacterBoundaryLeavingRoomForATerminator) {

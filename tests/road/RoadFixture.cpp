@@ -49,7 +49,7 @@ RoadTest::RoadTest() {
     Global::_ui_middle = {480, 320};
     OnlineManager::sharedManager()->setTransport(&m_line);
     m_stage.scene->addChild(KvTopLayer::getInstance(), GameManager::kTopOverlayZOrder);
-    m_town = RoadTown::create();
+    m_town = RecordingTown::create();
     m_stage.scene->addChild(m_town);
     GameManager::sharedInstance()->setCommunityLayer(m_town);
     UserData::sharedInstance()->communityId = 1;

@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/Layer.h"
 #include "Network/OnlineTransport.h"
-#include "TownHub.h"
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/town/RecordingTown.h"
 
 #include <gtest/gtest.h>
 
@@ -27,28 +27,6 @@ public:
     std::vector<Sent> sent;
 };
 
-/// A town as the flow sees it: it notes the panels it opens and the walks it starts.
-class RoadTown : public engine::Layer, public TownHub {
-public:
-    static RoadTown* create() { return engine::create<RoadTown>(); }
-    bool init() { return Layer::init(); }
-
-    engine::Node* showSubLayerByTag(unsigned tag, ShowSubLayerType) override {
-        opened.push_back(tag);
-        return nullptr;
-    }
-    engine::Node* getMenuNode() override { return nullptr; }
-    engine::Node* getTaskTips() override { return nullptr; }
-    void findRoad() override { ++walks; }
-    void standHero() override {}
-    void setRoleShowParameter(engine::Node*, int, int, int) override {}
-    engine::Node* makeMovie(int, int) override { return nullptr; }
-    void setPanelAfterBattle(int) override {}
-
-    std::vector<unsigned> opened;
-    int walks = 0;
-};
-
 /// A running scene with the shipped tables and art, a recorded connection, and a town registered with the flow.
 class RoadTest : public testing::Test {
 protected:
@@ -63,5 +41,5 @@ protected:
     CapturedLog m_log;
     Stage m_stage;
     RoadLine m_line;
-    RoadTown* m_town = nullptr;
+    RecordingTown* m_town = nullptr;
 };

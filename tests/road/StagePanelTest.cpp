@@ -105,7 +105,7 @@ TEST_F(StagePanel, ClosingWithAReachedGoalWalksOnlyInTheTownItOpenedIn) {
     // A panel whose town was replaced, as by a battle, walks no one in the next town.
     PnlSelectMissionLayer* stale = open();
     engine::Retained<PnlSelectMissionLayer> held(stale);
-    RoadTown* next = RoadTown::create();
+    RecordingTown* next = RecordingTown::create();
     m_stage.scene->addChild(next);
     GameManager::sharedInstance()->setCommunityLayer(next);
     stale->removeFromParentAndCleanup(true);

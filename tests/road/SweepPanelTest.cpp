@@ -10,6 +10,7 @@
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
+#include "tests/controlls/TopBoxes.h"
 #include "tests/road/RoadFixture.h"
 
 namespace {
@@ -83,19 +84,6 @@ protected:
     static std::string textOf(engine::Node* panel, const char* member) {
         const auto* label = dynamic_cast<const engine::LabelTTF*>(named(panel, member));
         return label ? std::string(label->getString()) : "<none>";
-    }
-    template <class Box>
-    static Box* boxOnTop() {
-        Box* found = nullptr;
-        for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
-            found = found ? found : dynamic_cast<Box*>(child.get());
-        }
-        return found;
-    }
-    static void closeBoxes() {
-        while (engine::Node* box = boxOnTop<BaseMessageBox>()) {
-            box->removeFromParentAndCleanup(true);
-        }
     }
     static bool toasted(const std::string& text) { return shows(KvTopLayer::getInstance(), text); }
 

@@ -10,6 +10,7 @@
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
+#include "tests/controlls/Touches.h"
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
@@ -22,19 +23,6 @@
 namespace {
 
 constexpr int kCheatTag = 302;
-
-/// Whether the node or one below it shows the text.
-bool shows(const engine::Node* node, std::string_view text) {
-    if (node->getDisplayedText() == text) {
-        return true;
-    }
-    for (const auto& child : node->getChildren()) {
-        if (shows(child.get(), text)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 /// The connection, as the commands and debug grants written to it.
 class GrantLine : public OnlineTransport {
@@ -162,7 +150,7 @@ TEST_F(Cheats, AFailedSendStillRemembersTheRequestForTheReply) {
     UserData* user = UserData::sharedInstance();
     user->setGold(10);
     tapEntry(21);
-    EXPECT_TRUE(shows(KvTopLayer::getInstance(), "发送失败"));
+    EXPECT_TRUE(showsText(KvTopLayer::getInstance(), "发送失败"));
     EXPECT_EQ(m_panel->pending(), (CheatLayer::Request{2, 50000}));
     engine::postNotification(note::CHEAT_ITEM_NOTE);
     EXPECT_EQ(user->getGold(), 50010u);

@@ -7,6 +7,8 @@
 #include "Network/OnlineTransport.h"
 #include "Network/Protocol/Commands.h"
 #include "Notifications.h"
+#include "tests/controlls/Touches.h"
+#include "tests/support/CommandLine.h"
 #include "tests/town/TownFixture.h"
 
 #include <gmock/gmock.h>
@@ -14,30 +16,6 @@
 #include <algorithm>
 
 namespace {
-
-/// The connection, as the commands written to it.
-class CommandLine : public OnlineTransport {
-public:
-    bool isOnlineConnected() const override { return true; }
-    int sendDataToOnline(int, uint16_t cmd, const Cmessage*, uint32_t) override {
-        commands.push_back(cmd);
-        return 1;
-    }
-    void disConnectOnline() override {}
-    std::vector<uint16_t> commands;
-};
-
-bool shows(const engine::Node* node, std::string_view text) {
-    if (node->getDisplayedText() == text) {
-        return true;
-    }
-    for (const auto& child : node->getChildren()) {
-        if (shows(child.get(), text)) {
-            return true;
-        }
-    }
-    return false;
-}
 
 class PlayerPopup : public TownTest {
 protected:
@@ -84,7 +62,7 @@ TEST_F(PlayerPopup, AFriendInvitationWaitsTenSecondsAfterTheLastOneSent) {
     m_clock.advance(5);
     m_popup->onFriendClick(nullptr);
     EXPECT_EQ(invitations(), 1u);
-    EXPECT_TRUE(shows(KvTopLayer::getInstance(), "请您休息一下!"));
+    EXPECT_TRUE(showsText(KvTopLayer::getInstance(), "请您休息一下!"));
     m_clock.advance(5);
     m_popup->onFriendClick(nullptr);
     EXPECT_EQ(invitations(), 2u);
@@ -92,7 +70,7 @@ TEST_F(PlayerPopup, AFriendInvitationWaitsTenSecondsAfterTheLastOneSent) {
 
 TEST_F(PlayerPopup, AnAcceptedInvitationIsToldWhoeverSentIt) {
     engine::postNotification(note::ADD_FRIEND_NOTE);
-    EXPECT_TRUE(shows(KvTopLayer::getInstance(), "已成功向好友发送邀请！"));
+    EXPECT_TRUE(showsText(KvTopLayer::getInstance(), "已成功向好友发送邀请！"));
 }
 
 TEST_F(PlayerPopup, TheDuelButtonAsksTheMapsDuelAndCloseTakesThePopupAway) {

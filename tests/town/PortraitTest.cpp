@@ -12,6 +12,7 @@
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "tests/controlls/TopBoxes.h"
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
@@ -42,20 +43,6 @@ protected:
         UserData::sharedInstance()->hidePlayers = false;
         OnlineManager::purgeManager();
         engine::drainAutoreleasePool();
-    }
-
-    template <class Box>
-    static Box* boxOnTop() {
-        Box* found = nullptr;
-        for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
-            found = found ? found : dynamic_cast<Box*>(child.get());
-        }
-        return found;
-    }
-    static void closeBoxes() {
-        while (engine::Node* box = boxOnTop<BaseMessageBox>()) {
-            box->removeFromParentAndCleanup(true);
-        }
     }
 
     CapturedLog m_log;

@@ -2,38 +2,13 @@
 
 #include "Community/CmtMap.h"
 #include "Engine/Scene/Layer.h"
-#include "TownHub.h"
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/town/RecordingTown.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-/// The town hub as the map sees it: a layer that notes which panels it was asked to open.
-class RecordingTown : public engine::Layer, public TownHub {
-public:
-    static RecordingTown* create() { return engine::create<RecordingTown>(); }
-    bool init() { return Layer::init(); }
-
-    engine::Node* showSubLayerByTag(unsigned tag, ShowSubLayerType) override {
-        opened.push_back(tag);
-        return nullptr;
-    }
-    engine::Node* getMenuNode() override { return nullptr; }
-    engine::Node* getTaskTips() override { return nullptr; }
-    void findRoad() override {}
-    void standHero() override {}
-    void setRoleShowParameter(engine::Node*, int, int, int) override {}
-    engine::Node* makeMovie(int clipId, int) override {
-        movies.push_back(clipId);
-        return nullptr;
-    }
-    void setPanelAfterBattle(int) override {}
-
-    std::vector<unsigned> opened;
-    std::vector<int> movies;
-};
 
 /// A running town scene with the shipped tables and art: a hub stand-in and the map of town 1 on it, the hero a
 /// swordsman with a partner in the first seat.
