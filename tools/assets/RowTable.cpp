@@ -3,6 +3,7 @@
 #include "Engine/Core/Xml.h"
 #include "tools/assets/SourceError.h"
 #include "tools/assets/SvgComposer.h"
+#include "tools/assets/XmlText.h"
 
 #include <cmath>
 #include <optional>
@@ -15,29 +16,6 @@ constexpr long kMaxCopies = 100000;
 constexpr const char* kRepeat = "repeat";
 constexpr const char* kFrom = "from";
 constexpr const char* kTo = "to";
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 long wholeNumber(const std::string& text, const char* what) {
     char* end = nullptr;
@@ -88,7 +66,7 @@ private:
             if (name == kRepeat || name == kFrom || name == kTo) {
                 continue;
             }
-            text += " " + std::string(name) + "=\"" + escaped(SvgComposer::expand(std::string(value), names)) + "\"";
+            text += " " + std::string(name) + "=\"" + escapeXml(SvgComposer::expand(std::string(value), names)) + "\"";
         }
         Writer inner;
         for (const engine::XmlElement child : element.children()) {

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "tools/assets/SourceError.h"
+#include "tools/assets/XmlText.h"
 
 #include <algorithm>
 #include <numeric>
@@ -18,26 +19,6 @@ int powerOfTwoAtLeast(int value) {
         power *= 2;
     }
     return power;
-}
-
-std::string escapeXml(const std::string& text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
 }
 
 struct Placement {

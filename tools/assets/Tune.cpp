@@ -96,6 +96,114 @@ private:
 
 } // namespace
 
+Tune::Instrument Tune::parseInstrument(std::istream& settings) {
+    Instrument instrument;
+    std::string setting;
+    while (settings >> setting) {
+        const size_t equals = setting.find('=');
+        if (equals == std::string::npos) {
+            throw SourceError("'" + setting + "' is not name=value");
+        }
+        const std::string key = setting.substr(0, equals);
+        const std::string value = setting.substr(equals + 1);
+        if (key == "wave") {
+            static const std::pair<const char*, Wave> kWaves[] = {
+                {"sine", Wave::Sine},   {"triangle", Wave::Triangle}, {"square", Wave::Square}, {"saw", Wave::Saw},
+                {"pluck", Wave::Pluck}, {"bell", Wave::Bell},         {"noise", Wave::Noise}};
+            const auto found = std::find_if(std::begin(kWaves), std::end(kWaves),
+                                            [&](const auto& wave) { return value == wave.first; });
+            if (found == std::end(kWaves)) {
+                throw SourceError("there is no wave '" + value + "' (sine, triangle, square, saw, pluck, bell, noise)");
+            }
+            instrument.wave = found->second;
+        } else if (key == "attack") {
+            instrument.attack = number(value, 0, 10, key);
+        } else if (key == "decay") {
+            instrument.decay = number(value, 0, 10, key);
+        } else if (key == "sustain") {
+            instrument.sustain = number(value, 0, 1, key);
+        } else if (key == "release") {
+            instrument.release = number(value, 0, 10, key);
+        } else if (key == "gain") {
+            instrument.gain = number(value, 0, 1, key);
+        } else if (key == "vibrato") {
+            instrument.vibrato = number(value, 0, 20, key);
+        } else if (key == "slide") {
+            instrument.slide = number(value, 0.125, 8, key);
+        } else if (key == "octave") {
+            instrument.octave = static_cast<int>(number(value, -3, 3, key));
+        } else {
+            throw SourceError("instruments have no setting '" + key + "'");
+        }
+    }
+    return instrument;
+}
+
+void Tune::addVoiceLine(const std::string& name, int baseOctave, const std::string& notes) {
+    Voice& voice = m_voices[name];
+    voice.instrument = name;
+    std::istringstream tokens(notes);
+    std::string token;
+    // The last note or rest, which '-' lengthens by a beat.
+    Note* last = nullptr;
+    bool lastIsRest = false;
+    while (tokens >> token) {
+        if (token == "|") {
+            continue;
+        }
+        if (token == "-") {
+            if (!last && !lastIsRest) {
+                throw SourceError("'-' needs a note before it");
+            }
+            if (last) {
+                last->length += 1;
+            }
+            voice.end += 1;
+            continue;
+        }
+        const char degree = token[0];
+        if (degree < '0' || degree > '7') {
+            throw SourceError("'" + token + "' is not a note (1 2 3 5 6, or 0 for a rest)");
+        }
+        if (degree == '4' || degree == '7') {
+            throw SourceError("'" + token + "' is not in the pentatonic scale (1 2 3 5 6)");
+        }
+        int octave = baseOctave;
+        double length = 1;
+        for (size_t i = 1; i < token.size(); ++i) {
+            switch (token[i]) {
+            case '\'':
+                ++octave;
+                break;
+            case ',':
+                --octave;
+                break;
+            case '_':
+                length /= 2;
+                break;
+            case '.':
+                length *= 1.5;
+                break;
+            default:
+                throw SourceError("'" + token + "' has an unknown mark '" + token[i] + "'");
+            }
+        }
+        if (octave < -4 || octave > 4) {
+            throw SourceError("'" + token + "' is out of hearing");
+        }
+        if (degree == '0') {
+            last = nullptr;
+            lastIsRest = true;
+        } else {
+            const int semitones = kDegreeSemitones[degree - '0'] + 12 * octave;
+            voice.notes.push_back({voice.end, length, m_tonic * std::pow(2.0, semitones / 12.0)});
+            last = &voice.notes.back();
+            lastIsRest = false;
+        }
+        voice.end += length;
+    }
+}
+
 Tune Tune::parse(const std::string& text) {
     Tune tune;
     std::istringstream lines(text);
@@ -137,48 +245,7 @@ Tune Tune::parse(const std::string& text) {
                 if (name.empty()) {
                     throw SourceError("an instrument needs a name");
                 }
-                Instrument instrument;
-                std::string setting;
-                while (words >> setting) {
-                    const size_t equals = setting.find('=');
-                    if (equals == std::string::npos) {
-                        throw SourceError("'" + setting + "' is not name=value");
-                    }
-                    const std::string key = setting.substr(0, equals);
-                    const std::string value = setting.substr(equals + 1);
-                    if (key == "wave") {
-                        static const std::pair<const char*, Wave> kWaves[] = {
-                            {"sine", Wave::Sine},  {"triangle", Wave::Triangle}, {"square", Wave::Square},
-                            {"saw", Wave::Saw},    {"pluck", Wave::Pluck},       {"bell", Wave::Bell},
-                            {"noise", Wave::Noise}};
-                        const auto found = std::find_if(std::begin(kWaves), std::end(kWaves),
-                                                        [&](const auto& wave) { return value == wave.first; });
-                        if (found == std::end(kWaves)) {
-                            throw SourceError("there is no wave '" + value +
-                                              "' (sine, triangle, square, saw, pluck, bell, noise)");
-                        }
-                        instrument.wave = found->second;
-                    } else if (key == "attack") {
-                        instrument.attack = number(value, 0, 10, key);
-                    } else if (key == "decay") {
-                        instrument.decay = number(value, 0, 10, key);
-                    } else if (key == "sustain") {
-                        instrument.sustain = number(value, 0, 1, key);
-                    } else if (key == "release") {
-                        instrument.release = number(value, 0, 10, key);
-                    } else if (key == "gain") {
-                        instrument.gain = number(value, 0, 1, key);
-                    } else if (key == "vibrato") {
-                        instrument.vibrato = number(value, 0, 20, key);
-                    } else if (key == "slide") {
-                        instrument.slide = number(value, 0.125, 8, key);
-                    } else if (key == "octave") {
-                        instrument.octave = static_cast<int>(number(value, -3, 3, key));
-                    } else {
-                        throw SourceError("instruments have no setting '" + key + "'");
-                    }
-                }
-                tune.m_instruments[name] = instrument;
+                tune.m_instruments[name] = parseInstrument(words);
             } else if (keyword == "voice") {
                 const size_t colon = line.find(':');
                 if (colon == std::string::npos) {
@@ -200,68 +267,7 @@ Tune Tune::parse(const std::string& text) {
             if (instrument == tune.m_instruments.end()) {
                 throw SourceError("there is no instrument '" + line.voice + "'");
             }
-            Voice& voice = tune.m_voices[line.voice];
-            voice.instrument = line.voice;
-            std::istringstream tokens(line.notes);
-            std::string token;
-            // The last note or rest, which '-' lengthens by a beat.
-            Note* last = nullptr;
-            bool lastIsRest = false;
-            while (tokens >> token) {
-                if (token == "|") {
-                    continue;
-                }
-                if (token == "-") {
-                    if (!last && !lastIsRest) {
-                        throw SourceError("'-' needs a note before it");
-                    }
-                    if (last) {
-                        last->length += 1;
-                    }
-                    voice.end += 1;
-                    continue;
-                }
-                const char degree = token[0];
-                if (degree < '0' || degree > '7') {
-                    throw SourceError("'" + token + "' is not a note (1 2 3 5 6, or 0 for a rest)");
-                }
-                if (degree == '4' || degree == '7') {
-                    throw SourceError("'" + token + "' is not in the pentatonic scale (1 2 3 5 6)");
-                }
-                int octave = instrument->second.octave;
-                double length = 1;
-                for (size_t i = 1; i < token.size(); ++i) {
-                    switch (token[i]) {
-                    case '\'':
-                        ++octave;
-                        break;
-                    case ',':
-                        --octave;
-                        break;
-                    case '_':
-                        length /= 2;
-                        break;
-                    case '.':
-                        length *= 1.5;
-                        break;
-                    default:
-                        throw SourceError("'" + token + "' has an unknown mark '" + token[i] + "'");
-                    }
-                }
-                if (octave < -4 || octave > 4) {
-                    throw SourceError("'" + token + "' is out of hearing");
-                }
-                if (degree == '0') {
-                    last = nullptr;
-                    lastIsRest = true;
-                } else {
-                    const int semitones = kDegreeSemitones[degree - '0'] + 12 * octave;
-                    voice.notes.push_back({voice.end, length, tune.m_tonic * std::pow(2.0, semitones / 12.0)});
-                    last = &voice.notes.back();
-                    lastIsRest = false;
-                }
-                voice.end += length;
-            }
+            tune.addVoiceLine(line.voice, instrument->second.octave, line.notes);
             if (tune.lengthInSeconds() > kMaxSeconds) {
                 throw SourceError("the tune is longer than ten minutes");
             }

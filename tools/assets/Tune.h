@@ -1,5 +1,6 @@
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ private:
         double end = 0; // in beats; where the next note starts
         int line = 0;
     };
+
+    /// The settings after an instrument's name, name=value each.
+    static Instrument parseInstrument(std::istream& settings);
+    /// The notes of one voice line, after what the voice already holds.
+    void addVoiceLine(const std::string& name, int baseOctave, const std::string& notes);
 
     double m_tempo = 90;
     double m_tonic = 261.63;
