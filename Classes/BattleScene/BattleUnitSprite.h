@@ -249,6 +249,8 @@ protected:
     /// The third animation of the current attack, or a quiet end.
     void enterAttackEnd();
     void recoverHp(float dt);
+    /// The reaction, stagger and push of the attack that hit the unit; nothing without one.
+    void takeHitOf(const AttackInfo_t* attack);
     /// Counts a hit into the current burst; true when it completed the burst and knocked the unit down.
     bool knockedDownByBurst(bool fromRight);
     /// A buff's one-shot glow, centred at `at` in the unit's own space.

@@ -330,13 +330,7 @@ void BattleUnitSprite::underAttack(bool fromRight, const AttackInfo_t* attack, f
     }
     underAttackHarmAction(taken, crit);
     playUnderAttackEffect(attack);
-    if (attack) {
-        m_hitIndex = attack->underAttackIdx;
-        m_hitRecover = attack->hitRecover;
-        m_pushX = attack->speedX;
-        m_pushY = attack->speedY;
-        m_pushAddY = attack->speedAddY;
-    }
+    takeHitOf(attack);
     changeUnderAttackStatue(fromRight);
 }
 
@@ -538,13 +532,7 @@ bool BattleUnitSprite::underOjbectAttack(ThrowSprite* projectile) {
     const ThrowResource_t* look = projectile->getThrowResource();
     AttackedEffectEngine::startAfterHit(this, attack, look ? std::max(look->attackCount, 1) : 1,
                                         static_cast<float>(taken));
-    if (attack) {
-        m_hitIndex = attack->underAttackIdx;
-        m_hitRecover = attack->hitRecover;
-        m_pushX = attack->speedX;
-        m_pushY = attack->speedY;
-        m_pushAddY = attack->speedAddY;
-    }
+    takeHitOf(attack);
     if (look) {
         m_hitIndex = look->underAttackIndex;
         m_hitRecover = look->hitRecover;
@@ -554,6 +542,17 @@ bool BattleUnitSprite::underOjbectAttack(ThrowSprite* projectile) {
 }
 
 // Bursts and buffs.
+
+void BattleUnitSprite::takeHitOf(const AttackInfo_t* attack) {
+    if (!attack) {
+        return;
+    }
+    m_hitIndex = attack->underAttackIdx;
+    m_hitRecover = attack->hitRecover;
+    m_pushX = attack->speedX;
+    m_pushY = attack->speedY;
+    m_pushAddY = attack->speedAddY;
+}
 
 bool BattleUnitSprite::knockedDownByBurst(bool fromRight) {
     ++m_hitCount;

@@ -4,6 +4,9 @@
 #include "Network/Protocol/Records.h"
 
 class RoleData;
+struct EquipUpgradeConf_t;
+struct SwapItem_t;
+struct item;
 
 /// The tip of an item or a material: what using it gives or what it forges, its price, count and requirements,
 /// and, in the bag, the buttons to use and sell it.
@@ -25,6 +28,16 @@ public:
     void Fun2(engine::Node* sender);
 
 private:
+    // The tip's parts from the bottom up; each moves `row` past what it added.
+    void addDescription(const item& known, int& row);
+    void addGains(const SwapItem_t& exchange, int& row);
+    void addMaterialNeeds(const EquipUpgradeConf_t* upgrade, int& row);
+    void addPriceAndRequirements(const item& known, int count, bool sold, const SwapItem_t* exchange,
+                                 const EquipUpgradeConf_t* upgrade, int& row);
+    /// The icon and the name above the rows.
+    void addHeading(const item& known, bool usable, int row);
+    void addButtons(const item& known, bool exchanges);
+
     engine::Retained<RoleData> m_role;
     int m_bagKey = 0;
     int m_itemId = 0;
