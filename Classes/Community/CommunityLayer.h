@@ -188,6 +188,14 @@ private:
     void onWantedTaskFinish(engine::Object* note);
     void checkSignIn();
     void placeMenuButtons();
+    // The parts of `createUI`, in the order it builds them.
+    void createCornerButtons();
+    void createMenuButtons();
+    void createChatPreview();
+    void decorateMenuButtons();
+    void createTaskButtonTips();
+    /// The event glow on a menu button; null when the effect is missing.
+    engine::Sprite* addEventGlow(KvScaleButton& button);
     void putGlow(engine::Node* button);
     void setBadge(KvScaleButton* button, unsigned count, const std::string& text);
 

@@ -21,6 +21,7 @@
 #include "Util/CommonUtility.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 using namespace engine;
@@ -157,7 +158,25 @@ void CommunityLayer::createUI() {
     m_buttonBar = Layer::create();
     m_buttonBar->setPosition(0, 0);
     addChild(m_buttonBar);
+    createCornerButtons();
+    createMenuButtons();
+    createChatPreview();
+    if (m_toggleButton) {
+        m_toggleButton->setselect(true);
+    }
+    showBottomAndRightBtnWithAction(true, false);
+    decorateMenuButtons();
 
+    startBonusTimer();
+    schedule({this, &CommunityLayer::updateTimer}, 1.0f);
+    m_timerRunning = true;
+
+    createTaskButtonTips();
+    checkShowTaskTips(true);
+    showCommonTip(nullptr);
+}
+
+void CommunityLayer::createCornerButtons() {
     const Size window = Global::_ui_width > 0 ? Size{Global::_ui_width, Global::_ui_heigth} : getContentSize();
     m_toggleButton = KvToggleButton::create(kToggleImage, kToggleImage, kTogglePriority);
     if (m_toggleButton) {
@@ -180,27 +199,21 @@ void CommunityLayer::createUI() {
         }
         m_buttonBar->addChild(m_taskButton, 0, kMenuTaskButton);
     }
+}
 
-    for (int tag = 101; tag <= 110; ++tag) {
-        createMenuItem(tag);
-    }
-    for (int tag = 201; tag <= 204; ++tag) {
-        createMenuItem(tag);
-    }
-    for (int tag = 251; tag <= 254; ++tag) {
-        createMenuItem(tag);
-    }
-    for (int tag = 271; tag <= 273; ++tag) {
-        createMenuItem(tag);
-    }
-    for (int tag = 301; tag <= 305; ++tag) {
-        createMenuItem(tag);
-    }
-    for (int tag = 5001; tag <= 5009; ++tag) {
-        createMenuItem(tag);
+void CommunityLayer::createMenuButtons() {
+    // The bars' tag ranges: the folding bottom and right rows, the top row, the events and the side column.
+    constexpr std::array<std::pair<int, int>, 6> kTagRanges = {
+        {{101, 110}, {201, 204}, {251, 254}, {271, 273}, {301, 305}, {5001, 5009}}};
+    for (const auto& [first, last] : kTagRanges) {
+        for (int tag = first; tag <= last; ++tag) {
+            createMenuItem(tag);
+        }
     }
     placeMenuButtons();
+}
 
+void CommunityLayer::createChatPreview() {
     Sprite* backdrop = Sprite::create(kChatBackdropImage);
     if (backdrop) {
         backdrop->setAnchorPoint({0, 0});
@@ -209,12 +222,19 @@ void CommunityLayer::createUI() {
     }
     m_buttonBar->addChild(Node::create(), 0, kChatPreviewTag);
     refreshMessage(nullptr);
+}
 
-    if (m_toggleButton) {
-        m_toggleButton->setselect(true);
+Sprite* CommunityLayer::addEventGlow(KvScaleButton& button) {
+    Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kEventGlowEffect, true, false);
+    if (glow) {
+        const Size size = button.getContentSize();
+        glow->setPosition(std::trunc(size.width / 2), std::trunc(size.height / 2 + kGlowRise));
+        button.addChild(glow);
     }
-    showBottomAndRightBtnWithAction(true, false);
+    return glow;
+}
 
+void CommunityLayer::decorateMenuButtons() {
     if (KvScaleButton* dial = menuButton(kMenuLuckyDial)) {
         createLuckyDialLabel(*dial);
     }
@@ -222,10 +242,7 @@ void CommunityLayer::createUI() {
         createOnlineBonusLabel(*bonus);
     }
     if (KvScaleButton* event = menuButton(kMenuStartEvent)) {
-        if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kEventGlowEffect, true, false)) {
-            const Size size = event->getContentSize();
-            glow->setPosition(std::trunc(size.width / 2), std::trunc(size.height / 2 + kGlowRise));
-            event->addChild(glow);
+        if (Sprite* glow = addEventGlow(*event)) {
             m_startEventEffect = glow;
         }
         setStartPlatformEffect();
@@ -234,32 +251,26 @@ void CommunityLayer::createUI() {
         }
     }
     if (KvScaleButton* sealed = menuButton(kMenuSealedBonus)) {
-        if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kEventGlowEffect, true, false)) {
-            const Size size = sealed->getContentSize();
-            glow->setPosition(std::trunc(size.width / 2), std::trunc(size.height / 2 + kGlowRise));
-            sealed->addChild(glow);
+        if (Sprite* glow = addEventGlow(*sealed)) {
             m_sealedBonusEffect = glow;
         }
         setSealedBonusPlatformEffect();
     }
+}
 
-    startBonusTimer();
-    schedule({this, &CommunityLayer::updateTimer}, 1.0f);
-    m_timerRunning = true;
-
-    if (m_taskButton) {
-        ControlTips* tips = ControlTips::create();
-        if (tips) {
-            tips->pointToRight();
-            tips->setText("引导任务");
-            const Point at = m_taskButton->getPosition();
-            tips->setPosition(at.x + kTaskTipsGap, at.y);
-            m_taskButton->getParent()->addChild(tips);
-            setTaskTips(tips);
-        }
+void CommunityLayer::createTaskButtonTips() {
+    if (!m_taskButton) {
+        return;
     }
-    checkShowTaskTips(true);
-    showCommonTip(nullptr);
+    ControlTips* tips = ControlTips::create();
+    if (tips) {
+        tips->pointToRight();
+        tips->setText("引导任务");
+        const Point at = m_taskButton->getPosition();
+        tips->setPosition(at.x + kTaskTipsGap, at.y);
+        m_taskButton->getParent()->addChild(tips);
+        setTaskTips(tips);
+    }
 }
 
 void CommunityLayer::createMenuItem(int tag) {
