@@ -460,6 +460,116 @@ void writeOutput(const std::string& folder, const std::string& name, const std::
     }
 }
 
+/// Which job makes each output; a clash, two jobs making one file, is reported and leaves the map incomplete.
+bool mapProducers(const std::vector<Job>& jobs, const std::string& shownFolder,
+                  std::map<std::string, const Job*>& producers, std::vector<std::string>& problems) {
+    bool clash = false;
+    for (const Job& job : jobs) {
+        for (const std::string& output : job.outputs) {
+            const auto [existing, added] = producers.emplace(output, &job);
+            if (!added) {
+                problems.push_back(shownFolder + job.source + ": " + output + " is made by " +
+                                   existing->second->source + " too");
+                clash = true;
+            }
+        }
+    }
+    return !clash;
+}
+
+/// The jobs whose outputs are missing or were made from other inputs; the others keep their state entries.
+std::vector<const Job*> outOfDate(const std::vector<Job>& jobs, const std::map<std::string, StateEntry>& previous,
+                                  const std::string& identity, const SourceTree& tree, const std::string& outputFolder,
+                                  std::map<std::string, StateEntry>& state, int& upToDate) {
+    std::vector<const Job*> pending;
+    std::error_code error;
+    for (const Job& job : jobs) {
+        const auto found = previous.find(job.outputs.front());
+        bool current = found != previous.end() && found->second.outputs == job.outputs &&
+                       found->second.key == keyOf(identity, job, found->second.dependencies, tree);
+        for (const std::string& output : job.outputs) {
+            current = current && fs::is_regular_file(fs::path(outputFolder) / output, error);
+        }
+        if (current) {
+            state[job.outputs.front()] = found->second;
+            ++upToDate;
+        } else {
+            pending.push_back(&job);
+        }
+    }
+    return pending;
+}
+
+/// Runs the jobs on up to `threads` threads, writing their files and recording what each read.
+void makeAll(const std::vector<const Job*>& pending, const std::string& identity, const SourceTree& tree,
+             const std::string& outputFolder, const std::string& shownFolder, int threads,
+             std::map<std::string, StateEntry>& state, AssetBuilder::Report& report) {
+    std::mutex mutex;
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t index = next++; index < pending.size(); index = next++) {
+            const Job& job = *pending[index];
+            try {
+                const Made made = make(job, tree);
+                for (const auto& [name, bytes] : made.files) {
+                    writeOutput(outputFolder, name, bytes);
+                }
+                StateEntry entry;
+                entry.outputs = job.outputs;
+                entry.dependencies.assign(made.dependencies.begin(), made.dependencies.end());
+                entry.key = keyOf(identity, job, entry.dependencies, tree);
+                const std::lock_guard lock(mutex);
+                state[job.outputs.front()] = std::move(entry);
+                ++report.built;
+            } catch (const std::exception& fault) {
+                const std::lock_guard lock(mutex);
+                report.problems.push_back(shownFolder + job.label + ": " + fault.what());
+            }
+        }
+    };
+    const bool drawing = std::any_of(pending.begin(), pending.end(), [](const Job* job) {
+        return job->kind == Job::Kind::Picture || job->kind == Job::Kind::Sheet;
+    });
+    if (drawing) {
+        try {
+            SvgRenderer::prepareFonts();
+        } catch (const std::exception&) {
+            // Then the fonts load with the first picture; its own fault, if any, is reported with it.
+        }
+    }
+    std::vector<std::thread> workers;
+    const size_t count = std::min(pending.size(), static_cast<size_t>(std::max(1, threads)));
+    for (size_t i = 1; i < count; ++i) {
+        workers.emplace_back(work);
+    }
+    work();
+    for (std::thread& worker : workers) {
+        worker.join();
+    }
+}
+
+/// Removes the files that an earlier build made and that no source makes any more; while a source could not be
+/// `planned`, what was made earlier stays, its entry kept.
+void removeStale(const std::map<std::string, StateEntry>& previous, const std::map<std::string, const Job*>& producers,
+                 bool planned, const std::string& outputFolder, std::map<std::string, StateEntry>& state,
+                 int& removed) {
+    std::error_code error;
+    for (const auto& [id, entry] : previous) {
+        if (producers.contains(id)) {
+            continue;
+        }
+        if (!planned) {
+            state.insert({id, entry});
+            continue;
+        }
+        for (const std::string& output : entry.outputs) {
+            if (!producers.contains(output) && fs::remove(fs::path(outputFolder) / output, error)) {
+                ++removed;
+            }
+        }
+    }
+}
+
 } // namespace
 
 AssetBuilder::AssetBuilder(std::string sourceFolder, std::string outputFolder, int threads)
@@ -488,18 +598,7 @@ AssetBuilder::Report AssetBuilder::run() {
         }
     }
     std::map<std::string, const Job*> producers;
-    bool clash = false;
-    for (const Job& job : jobs) {
-        for (const std::string& output : job.outputs) {
-            const auto [existing, added] = producers.emplace(output, &job);
-            if (!added) {
-                report.problems.push_back(shownFolder + job.source + ": " + output + " is made by " +
-                                          existing->second->source + " too");
-                clash = true;
-            }
-        }
-    }
-    if (clash) {
+    if (!mapProducers(jobs, shownFolder, producers, report.problems)) {
         return report;
     }
     // A source that could not be read may still make files; they stay until it can be read again.
@@ -509,80 +608,10 @@ AssetBuilder::Report AssetBuilder::run() {
     const std::map<std::string, StateEntry> previous = readState(statePath);
     const std::string identity = builderIdentity();
     std::map<std::string, StateEntry> state;
-    std::vector<const Job*> pending;
-    for (const Job& job : jobs) {
-        const auto found = previous.find(job.outputs.front());
-        bool current = found != previous.end() && found->second.outputs == job.outputs &&
-                       found->second.key == keyOf(identity, job, found->second.dependencies, tree);
-        for (const std::string& output : job.outputs) {
-            current = current && fs::is_regular_file(fs::path(m_outputFolder) / output, error);
-        }
-        if (current) {
-            state[job.outputs.front()] = found->second;
-            ++report.upToDate;
-        } else {
-            pending.push_back(&job);
-        }
-    }
-
-    std::mutex mutex;
-    std::atomic<size_t> next = 0;
-    auto work = [&] {
-        for (size_t index = next++; index < pending.size(); index = next++) {
-            const Job& job = *pending[index];
-            try {
-                const Made made = make(job, tree);
-                for (const auto& [name, bytes] : made.files) {
-                    writeOutput(m_outputFolder, name, bytes);
-                }
-                StateEntry entry;
-                entry.outputs = job.outputs;
-                entry.dependencies.assign(made.dependencies.begin(), made.dependencies.end());
-                entry.key = keyOf(identity, job, entry.dependencies, tree);
-                const std::lock_guard lock(mutex);
-                state[job.outputs.front()] = std::move(entry);
-                ++report.built;
-            } catch (const std::exception& fault) {
-                const std::lock_guard lock(mutex);
-                report.problems.push_back(shownFolder + job.label + ": " + fault.what());
-            }
-        }
-    };
-    const bool drawing = std::any_of(pending.begin(), pending.end(), [](const Job* job) {
-        return job->kind == Job::Kind::Picture || job->kind == Job::Kind::Sheet;
-    });
-    if (drawing) {
-        try {
-            SvgRenderer::prepareFonts();
-        } catch (const std::exception&) {
-            // Then the fonts load with the first picture; its own fault, if any, is reported with it.
-        }
-    }
-    std::vector<std::thread> threads;
-    const size_t count = std::min(pending.size(), static_cast<size_t>(std::max(1, m_threads)));
-    for (size_t i = 1; i < count; ++i) {
-        threads.emplace_back(work);
-    }
-    work();
-    for (std::thread& thread : threads) {
-        thread.join();
-    }
-
-    // Files that an earlier build made and that no source makes any more.
-    for (const auto& [id, entry] : previous) {
-        if (producers.contains(id)) {
-            continue;
-        }
-        if (!planned) {
-            state.insert({id, entry});
-            continue;
-        }
-        for (const std::string& output : entry.outputs) {
-            if (!producers.contains(output) && fs::remove(fs::path(m_outputFolder) / output, error)) {
-                ++report.removed;
-            }
-        }
-    }
+    const std::vector<const Job*> pending =
+        outOfDate(jobs, previous, identity, tree, m_outputFolder, state, report.upToDate);
+    makeAll(pending, identity, tree, m_outputFolder, shownFolder, m_threads, state, report);
+    removeStale(previous, producers, planned, m_outputFolder, state, report.removed);
     if (!writeState(statePath, state)) {
         report.problems.push_back(statePath + ": cannot be written");
     }
