@@ -81,23 +81,28 @@ int fail(const std::string& line) {
     return kBadUsage;
 }
 
-} // namespace
+std::nullopt_t failWith(int& exitStatus, const std::string& line) {
+    exitStatus = fail(line);
+    return std::nullopt;
+}
 
-int main(int argc, char** argv) {
+/// The command line's options; without them, `exitStatus` holds what to end with (0 after --help).
+std::optional<Options> readOptions(int argc, char** argv, int& exitStatus) {
     Options options;
     options.dataDir = defaultDataDir();
     for (int i = 1; i < argc; ++i) {
         const std::string_view option = argv[i];
         if (option == "--help" || option == "-h") {
             std::fputs(kUsage, stdout);
-            return 0;
+            exitStatus = 0;
+            return std::nullopt;
         }
         if (option == "--developer") {
             options.developer = true;
             continue;
         }
         if (i + 1 >= argc) {
-            return fail("unknown option or missing value: " + std::string(option));
+            return failWith(exitStatus, "unknown option or missing value: " + std::string(option));
         }
         const std::string_view value = argv[++i];
         if (option == "--settings") {
@@ -113,18 +118,46 @@ int main(int argc, char** argv) {
         } else if (option == "--seed") {
             const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), options.seed);
             if (value.empty() || error != std::errc() || end != value.data() + value.size()) {
-                return fail("not a seed: " + std::string(value));
+                return failWith(exitStatus, "not a seed: " + std::string(value));
             }
         } else if (option == "--game-port" || option == "--login-port") {
             const std::optional<uint16_t> port = portOf(value);
             if (!port) {
-                return fail("not a port: " + std::string(value));
+                return failWith(exitStatus, "not a port: " + std::string(value));
             }
             (option == "--game-port" ? options.gamePort : options.loginPort) = *port;
         } else {
-            return fail("unknown option: " + std::string(option));
+            return failWith(exitStatus, "unknown option: " + std::string(option));
         }
     }
+    return options;
+}
+
+/// Loads the settings file and the tables that both servers read; what went wrong, or nothing.
+std::optional<std::string> loadSettingsAndTables(const Options& options) {
+    platform::Settings& settings = *platform::Settings::sharedSettings();
+    if (!std::filesystem::is_regular_file(options.settings) || !settings.load(options.settings)) {
+        return "cannot read the settings file " + options.settings;
+    }
+    if (!std::filesystem::is_directory(std::filesystem::path(options.assets) / "config")) {
+        return "no tables in " + options.assets;
+    }
+    engine::FileUtils::sharedInstance()->setAssetRoot(options.assets);
+    if (!GameData::loadAllConf()) {
+        return "the tables in " + options.assets + " do not load";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    int exitStatus = 0;
+    const std::optional<Options> read = readOptions(argc, argv, exitStatus);
+    if (!read) {
+        return exitStatus;
+    }
+    const Options& options = *read;
 
     std::unique_ptr<ClockFile> clock;
     if (!options.clock.empty()) {
@@ -134,17 +167,10 @@ int main(int argc, char** argv) {
             return fail(problem);
         }
     }
+    if (const std::optional<std::string> problem = loadSettingsAndTables(options)) {
+        return fail(*problem);
+    }
     platform::Settings& settings = *platform::Settings::sharedSettings();
-    if (!std::filesystem::is_regular_file(options.settings) || !settings.load(options.settings)) {
-        return fail("cannot read the settings file " + options.settings);
-    }
-    if (!std::filesystem::is_directory(std::filesystem::path(options.assets) / "config")) {
-        return fail("no tables in " + options.assets);
-    }
-    engine::FileUtils::sharedInstance()->setAssetRoot(options.assets);
-    if (!GameData::loadAllConf()) {
-        return fail("the tables in " + options.assets + " do not load");
-    }
 
     // The servers stop, or switch their refusals, on these signals; they are waited for rather than handled.
     sigset_t signals;
