@@ -94,6 +94,90 @@ private:
     uint64_t m_state = 0x2545F4914F6CDD1DULL;
 };
 
+/// The level of a note's envelope `t` seconds in, of a note held `held` seconds.
+double envelope(double t, double attack, double decay, double sustain, double held, double release,
+                double& levelAtRelease) {
+    // Attack, decay to the sustain level, hold, then release from wherever the level stands.
+    double level;
+    if (t < attack) {
+        level = t / attack;
+    } else if (decay > 0) {
+        level = sustain + (1 - sustain) * std::exp(-(t - attack) / (decay / 3));
+    } else {
+        level = sustain;
+    }
+    if (t >= held) {
+        if (levelAtRelease < 0) {
+            levelAtRelease = level;
+        }
+        level = levelAtRelease * std::max(0.0, 1 - (t - held) / release);
+    }
+    return level;
+}
+
+/// One note's oscillator: its phases and its noise filter, stepped a sample at a time.
+struct Oscillator {
+    double phase = 0;
+    std::array<double, kBellPartials.size()> bellPhases{};
+    double filtered = 0;
+
+    double next(Tune::Wave wave, double frequency, double t, Noise& noise);
+};
+
+double Oscillator::next(Tune::Wave wave, double frequency, double t, Noise& noise) {
+    using Wave = Tune::Wave;
+    const double rate = Tune::kSampleRate;
+    const double tau = 2 * std::numbers::pi;
+    phase = std::fmod(phase + frequency / rate, 1.0);
+    double sample = 0;
+    switch (wave) {
+    case Wave::Sine:
+        sample = std::sin(tau * phase);
+        break;
+    case Wave::Triangle:
+        sample = 1 - 4 * std::fabs(phase - 0.5);
+        break;
+    case Wave::Square:
+        // Odd harmonics only up to the ninth: hollow like a reed, without the buzz of a true square.
+        for (int n = 1; n <= 9; n += 2) {
+            sample += std::sin(tau * n * phase) / n;
+        }
+        sample *= 0.9;
+        break;
+    case Wave::Saw:
+        for (int n = 1; n <= 8; ++n) {
+            sample += std::sin(tau * n * phase) / n;
+        }
+        sample *= 0.6;
+        break;
+    case Wave::Pluck:
+        // A plucked string: upper partials die away faster than the fundamental.
+        for (int n = 1; n <= 6; ++n) {
+            sample += std::sin(tau * n * phase) / (n * n) * std::exp(-t * n * 3.0);
+        }
+        sample *= 0.8;
+        break;
+    case Wave::Bell: {
+        // Partials that are no whole multiples keep phases of their own, or they would jump.
+        for (size_t n = 0; n < kBellPartials.size(); ++n) {
+            bellPhases[n] = std::fmod(bellPhases[n] + kBellPartials[n] * frequency / rate, 1.0);
+            sample += std::sin(tau * bellPhases[n]) / static_cast<double>(n + 1) *
+                      std::exp(-t * (1.5 + 2.0 * static_cast<double>(n)));
+        }
+        sample *= 0.7;
+        break;
+    }
+    case Wave::Noise: {
+        // Noise low-passed near the note's pitch: higher notes hiss, lower ones rumble.
+        const double smoothing = std::min(1.0, frequency * 4 / rate);
+        filtered += smoothing * (noise.next() - filtered);
+        sample = filtered * 2;
+        break;
+    }
+    }
+    return sample;
+}
+
 } // namespace
 
 Tune::Instrument Tune::parseInstrument(std::istream& settings) {
@@ -310,87 +394,30 @@ std::vector<float> Tune::render() const {
             const double held = note.length * secondsPerBeat;
             const size_t first = static_cast<size_t>(note.start * secondsPerBeat * rate);
             const size_t count = static_cast<size_t>((held + release) * rate);
-            double phase = 0;
-            std::array<double, kBellPartials.size()> bellPhases{};
-            double filtered = 0;
+            Oscillator oscillator;
             double levelAtRelease = -1;
             for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
                 const double t = i / rate;
-                // Attack, decay to the sustain level, hold, then release from wherever the level stands.
-                double level;
-                if (t < attack) {
-                    level = t / attack;
-                } else if (instrument.decay > 0) {
-                    level = instrument.sustain +
-                            (1 - instrument.sustain) * std::exp(-(t - attack) / (instrument.decay / 3));
-                } else {
-                    level = instrument.sustain;
-                }
-                if (t >= held) {
-                    if (levelAtRelease < 0) {
-                        levelAtRelease = level;
-                    }
-                    level = levelAtRelease * std::max(0.0, 1 - (t - held) / release);
-                }
+                const double level =
+                    envelope(t, attack, instrument.decay, instrument.sustain, held, release, levelAtRelease);
                 double frequency = note.frequency * std::pow(instrument.slide, std::min(1.0, t / held));
                 if (instrument.vibrato > 0 && t > kVibratoOnset) {
                     frequency *= 1 + kVibratoDepth * std::sin(tau * instrument.vibrato * (t - kVibratoOnset));
                 }
-                phase = std::fmod(phase + frequency / rate, 1.0);
-                double sample = 0;
-                switch (instrument.wave) {
-                case Wave::Sine:
-                    sample = std::sin(tau * phase);
-                    break;
-                case Wave::Triangle:
-                    sample = 1 - 4 * std::fabs(phase - 0.5);
-                    break;
-                case Wave::Square:
-                    // Odd harmonics only up to the ninth: hollow like a reed, without the buzz of a true square.
-                    for (int n = 1; n <= 9; n += 2) {
-                        sample += std::sin(tau * n * phase) / n;
-                    }
-                    sample *= 0.9;
-                    break;
-                case Wave::Saw:
-                    for (int n = 1; n <= 8; ++n) {
-                        sample += std::sin(tau * n * phase) / n;
-                    }
-                    sample *= 0.6;
-                    break;
-                case Wave::Pluck:
-                    // A plucked string: upper partials die away faster than the fundamental.
-                    for (int n = 1; n <= 6; ++n) {
-                        sample += std::sin(tau * n * phase) / (n * n) * std::exp(-t * n * 3.0);
-                    }
-                    sample *= 0.8;
-                    break;
-                case Wave::Bell: {
-                    // Partials that are no whole multiples keep phases of their own, or they would jump.
-                    for (size_t n = 0; n < kBellPartials.size(); ++n) {
-                        bellPhases[n] = std::fmod(bellPhases[n] + kBellPartials[n] * frequency / rate, 1.0);
-                        sample += std::sin(tau * bellPhases[n]) / static_cast<double>(n + 1) *
-                                  std::exp(-t * (1.5 + 2.0 * static_cast<double>(n)));
-                    }
-                    sample *= 0.7;
-                    break;
-                }
-                case Wave::Noise: {
-                    // Noise low-passed near the note's pitch: higher notes hiss, lower ones rumble.
-                    const double smoothing = std::min(1.0, frequency * 4 / rate);
-                    filtered += smoothing * (noise.next() - filtered);
-                    sample = filtered * 2;
-                    break;
-                }
-                }
+                const double sample = oscillator.next(instrument.wave, frequency, t, noise);
                 mix[first + i] += sample * level * instrument.gain;
             }
         }
     }
+    return finish(mix);
+}
 
+std::vector<float> Tune::finish(std::vector<double>& mix) const {
+    const double rate = kSampleRate;
     double previousIn = 0;
     double previousOut = 0;
     double peak = 0;
+    // Free of any constant offset, then scaled so that the loudest sample is the volume.
     for (double& sample : mix) {
         const double out = sample - previousIn + kDcBlockerPole * previousOut;
         previousIn = sample;

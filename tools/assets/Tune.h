@@ -22,9 +22,9 @@ public:
     double beatsPerMinute() const { return m_tempo; }
     double lengthInSeconds() const;
 
-private:
     enum class Wave { Sine, Triangle, Square, Saw, Pluck, Bell, Noise };
 
+private:
     struct Instrument {
         Wave wave = Wave::Sine;
         double attack = 0.01, decay = 0.2, sustain = 0.6, release = 0.2;
@@ -47,6 +47,9 @@ private:
         int line = 0;
     };
 
+    /// The mixed voices as the samples of the file: free of any constant offset, at the tune's volume, faded in and
+    /// out, and ending in silence.
+    std::vector<float> finish(std::vector<double>& mix) const;
     /// The settings after an instrument's name, name=value each.
     static Instrument parseInstrument(std::istream& settings);
     /// The notes of one voice line, after what the voice already holds.
