@@ -228,51 +228,22 @@ void BattleUnitSprite::enterAction(kRoleActionType action, bool facingRight) {
     case kRoleActionJumpAttackValid:
     case kRoleActionAttackValid:
     case kRoleActionSkillValid:
-        runAttackAnimation(1, action == kRoleActionJumpAttackValid ? nullptr : &BattleUnitSprite::attackValidEnd);
-        if (engine::Node* effect = getChildByTag(kTagAttackEffect)) {
-            if (auto* sprite = dynamic_cast<engine::Sprite*>(effect)) {
-                sprite->setFlipX(!facingRight);
-            }
-        }
-        throwObject();
-        statueAttackValid();
+        enterHitting(facingRight);
         break;
     case kRoleActionJumpAttackEnd:
     case kRoleActionAttackEnd:
     case kRoleActionSkillEnd:
         enterAttackEnd();
         break;
-    case kRoleActionHurt: {
-        removeChildByTag(kTagAttackEffect);
-        setColor({255, 0, 0});
-        m_speed = {facingRight ? -m_pushX : m_pushX, m_pushY};
-        m_acceleration = {0, m_pushAddY};
-        m_comboQueue.clear();
-        auto* reaction = dynamic_cast<engine::FiniteTimeAction*>(hitReaction(m_hitIndex));
-        if (reaction) {
-            reaction->setDuration(m_hitRecover);
-        }
-        playAnimation(reaction, false, &BattleUnitSprite::resetStandby);
+    case kRoleActionHurt:
+        enterHurt(facingRight);
         break;
-    }
     case kRoleActionKnockDown:
-        removeChildByTag(kTagAttackEffect);
-        m_comboQueue.clear();
-        if (m_resource && m_hitIndex >= 0 && static_cast<size_t>(m_hitIndex) < m_resource->beHit.size()) {
-            const AnimationInfo_t& fly = m_resource->beHit[static_cast<size_t>(m_hitIndex)];
-            m_speed = {facingRight ? -fly.selfSpeedX : fly.selfSpeedX, fly.selfSpeedY};
-            m_acceleration = {facingRight ? fly.selfSpeedAddX : -fly.selfSpeedAddX, fly.selfSpeedAddY};
-            playAnimation(hitReaction(m_hitIndex), false, nullptr);
-        }
+        enterKnockDown(facingRight);
         break;
-    case kRoleActionLieDown: {
-        m_speed.x = 0;
-        m_acceleration.x = 0;
-        const size_t count = m_hitReactions.size();
-        const size_t lying = count > kLyingReaction ? kLyingReaction : count - 1;
-        playAnimation(count ? m_hitReactions[lying].get() : nullptr, false, &BattleUnitSprite::resetFallOver);
+    case kRoleActionLieDown:
+        enterLieDown();
         break;
-    }
     case kRoleActionGetUp:
         m_speed = {};
         m_acceleration = {0, gravity};
@@ -286,6 +257,49 @@ void BattleUnitSprite::enterAction(kRoleActionType action, bool facingRight) {
     default:
         break;
     }
+}
+
+void BattleUnitSprite::enterHitting(bool facingRight) {
+    runAttackAnimation(1, m_action == kRoleActionJumpAttackValid ? nullptr : &BattleUnitSprite::attackValidEnd);
+    if (engine::Node* effect = getChildByTag(kTagAttackEffect)) {
+        if (auto* sprite = dynamic_cast<engine::Sprite*>(effect)) {
+            sprite->setFlipX(!facingRight);
+        }
+    }
+    throwObject();
+    statueAttackValid();
+}
+
+void BattleUnitSprite::enterHurt(bool facingRight) {
+    removeChildByTag(kTagAttackEffect);
+    setColor({255, 0, 0});
+    m_speed = {facingRight ? -m_pushX : m_pushX, m_pushY};
+    m_acceleration = {0, m_pushAddY};
+    m_comboQueue.clear();
+    auto* reaction = dynamic_cast<engine::FiniteTimeAction*>(hitReaction(m_hitIndex));
+    if (reaction) {
+        reaction->setDuration(m_hitRecover);
+    }
+    playAnimation(reaction, false, &BattleUnitSprite::resetStandby);
+}
+
+void BattleUnitSprite::enterKnockDown(bool facingRight) {
+    removeChildByTag(kTagAttackEffect);
+    m_comboQueue.clear();
+    if (m_resource && m_hitIndex >= 0 && static_cast<size_t>(m_hitIndex) < m_resource->beHit.size()) {
+        const AnimationInfo_t& fly = m_resource->beHit[static_cast<size_t>(m_hitIndex)];
+        m_speed = {facingRight ? -fly.selfSpeedX : fly.selfSpeedX, fly.selfSpeedY};
+        m_acceleration = {facingRight ? fly.selfSpeedAddX : -fly.selfSpeedAddX, fly.selfSpeedAddY};
+        playAnimation(hitReaction(m_hitIndex), false, nullptr);
+    }
+}
+
+void BattleUnitSprite::enterLieDown() {
+    m_speed.x = 0;
+    m_acceleration.x = 0;
+    const size_t count = m_hitReactions.size();
+    const size_t lying = count > kLyingReaction ? kLyingReaction : count - 1;
+    playAnimation(count ? m_hitReactions[lying].get() : nullptr, false, &BattleUnitSprite::resetFallOver);
 }
 
 bool BattleUnitSprite::runAttackAnimation(int index, void (BattleUnitSprite::*then)()) {

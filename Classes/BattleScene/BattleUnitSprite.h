@@ -237,6 +237,11 @@ protected:
 
     /// Enters an action without asking the table.
     void enterAction(kRoleActionType action, bool facingRight);
+    // The actions whose entry is more than an animation and a motion.
+    void enterHitting(bool facingRight);
+    void enterHurt(bool facingRight);
+    void enterKnockDown(bool facingRight);
+    void enterLieDown();
     /// Plays a cached animation on the unit; `then` follows its end unless it loops.
     void playAnimation(engine::Action* animation, bool forever, void (BattleUnitSprite::*then)());
     /// Caches the unit's basic animation `kind` to play under `key`.
