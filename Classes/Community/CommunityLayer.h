@@ -24,6 +24,7 @@ class CmtMap;
 class CmtHero;
 class ControlTips;
 class KvScaleButton;
+struct TutorialConfig_t;
 class KvToggleButton;
 
 /// The root of the town scene: it preloads the town's art, then builds the walkable map, the portrait, the button
@@ -197,6 +198,9 @@ private:
     /// The event glow on a menu button; null when the effect is missing.
     engine::Sprite* addEventGlow(KvScaleButton& button);
     void putGlow(engine::Node* button);
+    /// A feature guide's later steps point at the activity chooser's icons, its first step at the feature's button.
+    void pointAtChooserIcon(const TutorialConfig_t& row, int subStep);
+    void pointAtFeatureButton(const TutorialConfig_t& row);
     void setBadge(KvScaleButton* button, unsigned count, const std::string& text);
 
     engine::Node* m_menuNode = nullptr;

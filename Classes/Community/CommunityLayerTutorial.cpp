@@ -181,44 +181,53 @@ void CommunityLayer::onConfirmTutorial(int step, int subStep) {
         return;
     }
     if (subStep > 0) {
-        const OperateConfig_t* op = operation(*row, subStep - 1);
-        const OperateConfig_t* next = operation(*row, subStep);
-        if (!op) {
-            return;
-        }
-        int icon = 0;
-        float dx = 0;
-        if (op->func_id == 2006) {
-            icon = kChooserTowerIcon;
-            dx = -180;
-        } else if (op->func_id == 2009) {
-            icon = kChooserPotIcon;
-            dx = -100;
-        } else if (op->func_id == 2005) {
-            icon = kChooserMissionIcon;
-            dx = -20;
-        } else {
-            return;
-        }
-        // The chooser must be open in the menu node; without it there is nothing to point at.
-        Node* target = chooserIcon(icon);
-        if (!target) {
-            return;
-        }
-        overlay->addControlTip(target, next ? next->describe : std::string(), false, dx, -50, true);
-        putGlow(target);
+        pointAtChooserIcon(*row, subStep);
         return;
     }
     showBottomAndRightBtnWithAction(false, false);
+    pointAtFeatureButton(*row);
+}
+
+void CommunityLayer::pointAtChooserIcon(const TutorialConfig_t& row, int subStep) {
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    const OperateConfig_t* op = operation(row, subStep - 1);
+    const OperateConfig_t* next = operation(row, subStep);
+    if (!op) {
+        return;
+    }
+    int icon = 0;
+    float dx = 0;
+    if (op->func_id == 2006) {
+        icon = kChooserTowerIcon;
+        dx = -180;
+    } else if (op->func_id == 2009) {
+        icon = kChooserPotIcon;
+        dx = -100;
+    } else if (op->func_id == 2005) {
+        icon = kChooserMissionIcon;
+        dx = -20;
+    } else {
+        return;
+    }
+    // The chooser must be open in the menu node; without it there is nothing to point at.
+    Node* target = chooserIcon(icon);
+    if (!target) {
+        return;
+    }
+    overlay->addControlTip(target, next ? next->describe : std::string(), false, dx, -50, true);
+    putGlow(target);
+}
+
+void CommunityLayer::pointAtFeatureButton(const TutorialConfig_t& row) {
     int button = 0;
     bool pointArrow = true;
     bool arrowOnLeft = true;
-    switch (row->func_id) {
+    switch (row.func_id) {
     case 1001:
     case 1002:
     case 1003:
     case 1005:
-        button = buttonOfControl(row->func_id);
+        button = buttonOfControl(row.func_id);
         pointArrow = false;
         break;
     case 2003:
@@ -254,9 +263,9 @@ void CommunityLayer::onConfirmTutorial(int step, int subStep) {
     }
     KvScaleButton* target = menuButton(button);
     if (pointArrow && target) {
-        const OperateConfig_t* first = operation(*row, 0);
-        overlay->addControlTip(target, first ? first->describe : std::string(), first && first->force != 0, 0, 0,
-                               arrowOnLeft);
+        const OperateConfig_t* first = operation(row, 0);
+        KvTutorialLayer::getInstance()->addControlTip(target, first ? first->describe : std::string(),
+                                                      first && first->force != 0, 0, 0, arrowOnLeft);
     }
     putGlow(target);
 }
