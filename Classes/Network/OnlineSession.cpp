@@ -107,6 +107,84 @@ int OnlineManager::userLoginToOnline() {
     return send(cmd::LOGIN, &request);
 }
 
+namespace {
+
+/// The role's money, energy, bag and name from the login reply; everything else of the player starts afresh.
+void takeLoginAttributes(const cli_user_login_out& reply, UserData& user) {
+    user.resetData();
+    user.setyxb(reply.silver);
+    user.setPrestige(reply.prestige);
+    user.setEnery(reply.energy);
+    user.setEneryTime(static_cast<int>(reply.energy_recover_time));
+    user.communityId = static_cast<int>(reply.town_map_id);
+    user.bagUsed = reply.bag_used;
+    user.bagCapacity = reply.bag_capacity;
+    user.setGold(reply.gold);
+    user.setPower(reply.power);
+    user.rechargeTotal = reply.recharge_gold;
+    if (GameData::pVipConf) {
+        user.setVipLevel(
+            static_cast<uint16_t>(GameData::pVipConf->getVipLvByCostGold(static_cast<int>(reply.recharge_gold))));
+    }
+    user.setNerveValue(reply.nerve_points);
+    user.setRoleName(reply.role_name.view());
+}
+
+void takeLoginHero(const cli_user_login_out& reply, HeroData& hero) {
+    hero.setRoleId(reply.hero_id);
+    // A hero is drawn with the animation set of his profession.
+    hero.resourceId = reply.hero_id;
+    hero.setExp(reply.exp);
+    hero.base.name = engine::utf8::cutToBytes(reply.role_name.view(), kHeroNameBytes);
+    hero.setInForceExp(reply.force_exp);
+    hero.setNerveLevel(reply.nerve_level);
+    hero.trained = {reply.hp,           reply.outer_attack,  reply.outer_defence,
+                    reply.inner_attack, reply.inner_defence, reply.force};
+    hero.equipment().clear();
+    for (const package_equipment_t& piece : reply.equipment) {
+        // A piece of an item that the tables do not know has no slot to go into.
+        if (const item* row = GameData::getItem(piece.item_id)) {
+            hero.equipment()[row->item_type] = piece;
+        }
+    }
+}
+
+/// The partners of the reply, in their battle seats or in reserve; one the tables do not know is left out.
+void seatLoginPartners(const std::vector<engine::Retained<PartnerData>>& partners, UserData& user) {
+    user.battlePartners().clear();
+    user.reservePartners().clear();
+    for (const engine::Retained<PartnerData>& partner : partners) {
+        if (!partner) {
+            continue;
+        }
+        if (partner->getSeat() != PartnerData::kReserve) {
+            user.battlePartners()[partner->getSeat()] = partner;
+        } else {
+            user.reservePartners().push_back(partner);
+        }
+    }
+}
+
+/// The world and friend chats as this role's device kept them.
+void reloadChatHistories(UserData& user, int roleId) {
+    const auto reload = [roleId](UserData::ChatHistory& history, const char* store) {
+        history.clear();
+        for (int slot = 0; slot < CommonUtility::kChatHistorySlots; ++slot) {
+            messageBody message;
+            OnlineManager::loadMessage(store, roleId, slot, message);
+            if (message.sender_id != 0) {
+                history[slot] = message;
+            }
+        }
+    };
+    reload(user.worldHistory, kWorldStore);
+    reload(user.friendHistory, kFriendStore);
+    user.talkHistory.clear();
+    user.unreadFriendMessages.clear();
+}
+
+} // namespace
+
 void OnlineManager::userLoginToOnlineCbk([[maybe_unused]] const cli_proto_head_t& header, byte_array_t& reader) {
     // A login while playing is a reconnection: the player's state is kept, only the extension is asked again.
     if (events().hasBattleLayer() || events().hasTownLayer()) {
@@ -119,76 +197,22 @@ void OnlineManager::userLoginToOnlineCbk([[maybe_unused]] const cli_proto_head_t
         return;
     }
     UserData* user = UserData::sharedInstance();
-    user->resetData();
-    user->setyxb(reply.silver);
-    user->setPrestige(reply.prestige);
-    user->setEnery(reply.energy);
-    user->setEneryTime(static_cast<int>(reply.energy_recover_time));
-    user->communityId = static_cast<int>(reply.town_map_id);
-    user->bagUsed = reply.bag_used;
-    user->bagCapacity = reply.bag_capacity;
-    user->setGold(reply.gold);
-    user->setPower(reply.power);
-    user->rechargeTotal = reply.recharge_gold;
-    if (GameData::pVipConf) {
-        user->setVipLevel(
-            static_cast<uint16_t>(GameData::pVipConf->getVipLvByCostGold(static_cast<int>(reply.recharge_gold))));
-    }
-    user->setNerveValue(reply.nerve_points);
-    user->setRoleName(reply.role_name.view());
-
+    takeLoginAttributes(reply, *user);
     HeroData* hero = user->getHero();
-    hero->setRoleId(reply.hero_id);
-    // A hero is drawn with the animation set of his profession.
-    hero->resourceId = reply.hero_id;
-    hero->setExp(reply.exp);
-    hero->base.name = engine::utf8::cutToBytes(reply.role_name.view(), kHeroNameBytes);
-    hero->setInForceExp(reply.force_exp);
-    hero->setNerveLevel(reply.nerve_level);
-    hero->trained = {reply.hp,           reply.outer_attack,  reply.outer_defence,
-                     reply.inner_attack, reply.inner_defence, reply.force};
-    hero->equipment().clear();
-    for (const package_equipment_t& piece : reply.equipment) {
-        // A piece of an item that the tables do not know has no slot to go into.
-        if (const item* row = GameData::getItem(piece.item_id)) {
-            hero->equipment()[row->item_type] = piece;
-        }
-    }
+    takeLoginHero(reply, *hero);
     std::copy(reply.equipped_skills.begin(), reply.equipped_skills.end(), user->battleSkills.begin());
-
-    user->battlePartners().clear();
-    user->reservePartners().clear();
+    std::vector<engine::Retained<PartnerData>> partners;
     for (const partner_info_t& info : reply.partners) {
-        engine::Retained<PartnerData> partner = partnerFromRecord(info);
-        if (!partner) {
-            continue;
-        }
-        if (partner->getSeat() != PartnerData::kReserve) {
-            user->battlePartners()[partner->getSeat()] = partner;
-        } else {
-            user->reservePartners().push_back(partner);
-        }
+        partners.push_back(partnerFromRecord(info));
     }
+    seatLoginPartners(partners, *user);
 
     UserDataEx* taskSide = user->getUserDataEx();
     taskSide->loginClock = static_cast<uint32_t>(engine::Clock::current().unixTime());
     m_autoBattle = static_cast<int>(reply.auto_battle);
 
     const int roleId = static_cast<int>(user->roleId);
-    const auto reload = [roleId](UserData::ChatHistory& history, const char* store) {
-        history.clear();
-        for (int slot = 0; slot < CommonUtility::kChatHistorySlots; ++slot) {
-            messageBody message;
-            loadMessage(store, roleId, slot, message);
-            if (message.sender_id != 0) {
-                history[slot] = message;
-            }
-        }
-    };
-    reload(user->worldHistory, kWorldStore);
-    reload(user->friendHistory, kFriendStore);
-    user->talkHistory.clear();
-    user->unreadFriendMessages.clear();
+    reloadChatHistories(*user, roleId);
 
     engine::log("roleId:%d", roleId);
     engine::log("roleName:%s", user->getRoleName().c_str());
