@@ -47,7 +47,6 @@ constexpr int kFlashTicks = 30;
 constexpr float kTickSeconds = 1.0f;
 constexpr int kSecondsPerMinute = 60;
 constexpr float kSkillMissionClockDrop = 40;
-constexpr float kSkillMissionClockScale = 0.8f;
 
 } // namespace
 
@@ -130,6 +129,21 @@ KvScaleButton* BattleLayerBase::addPauseButton(engine::Point at, const engine::C
     return pause;
 }
 
+engine::LabelAtlas* BattleLayerBase::largeClockDigits(engine::Node* holder) {
+    engine::Node* label = holder->getChildByTag(kTagTimeLabel);
+    if (auto* digits = dynamic_cast<engine::LabelAtlas*>(label)) {
+        return digits;
+    }
+    if (label) {
+        label->removeFromParent();
+    }
+    engine::LabelAtlas* digits = engine::LabelAtlas::create("0", "public/public_lblatles_yellow.png", 72, 89, '0');
+    digits->setScale(kLargeClockScale);
+    digits->setAnchorPoint(engine::kAnchorCenter);
+    holder->addChild(digits, 0, kTagTimeLabel);
+    return digits;
+}
+
 void BattleLayerBase::startTimeLimit() {
     m_secondsLeft = static_cast<int>(m_mission->passTime);
     if (m_secondsLeft < 1) {
@@ -155,18 +169,8 @@ void BattleLayerBase::updatelastTime(float /*dt*/) {
     --m_secondsLeft;
     engine::Node* label = m_timerBackdrop->getChildByTag(kTagTimeLabel);
     if (m_battleType == kBattleSkillMission) {
-        // A large yellow number without a backdrop.
-        auto* digits = dynamic_cast<engine::LabelAtlas*>(label);
-        if (!digits) {
-            // The type may be set after the clock started.
-            if (label) {
-                label->removeFromParent();
-            }
-            digits = engine::LabelAtlas::create("0", "public/public_lblatles_yellow.png", 72, 89, '0');
-            digits->setScale(kSkillMissionClockScale);
-            digits->setAnchorPoint(engine::kAnchorCenter);
-            m_timerBackdrop->addChild(digits, 0, kTagTimeLabel);
-        }
+        // A large yellow number without a backdrop; the type may be set after the clock started.
+        engine::LabelAtlas* digits = largeClockDigits(m_timerBackdrop);
         m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth - kSkillMissionClockDrop);
         m_timerBackdrop->setAnchorPoint(engine::kAnchorCenter);
         digits->setString(engine::format("%d", m_secondsLeft));

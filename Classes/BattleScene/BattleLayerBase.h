@@ -8,8 +8,9 @@
 #include <cstdint>
 
 namespace engine {
+class LabelAtlas;
 class Sprite;
-}
+} // namespace engine
 
 struct MissionConf_t;
 class BattleMapUnits;
@@ -106,6 +107,7 @@ public:
 
 protected:
     static constexpr int32_t kZEndFlash = 7;
+    static constexpr float kLargeClockScale = 0.8f;
 
     bool initWithID(int missionId);
     /// The start of a derived battle's build: timers stopped, no result sent yet, then the controls, the world, the
@@ -117,6 +119,8 @@ protected:
     void readSheetsAndBuild();
     /// The mission's time limit, when it has one: the time over the top of the screen, one tick a second.
     void startTimeLimit();
+    /// The large yellow count-down digits on the holder, made the first time; another time label there goes.
+    static engine::LabelAtlas* largeClockDigits(engine::Node* holder);
 
     /// The sprite of the low-HP warning, or null before the first warning.
     engine::Sprite* hpWarningSprite() const;

@@ -216,13 +216,7 @@ void SportLayer::updatelastTime(float /*dt*/) {
         return;
     }
     --m_secondsLeft;
-    auto* label = dynamic_cast<engine::LabelAtlas*>(m_timer->getChildByTag(kTagTimeLabel));
-    if (!label) {
-        label = engine::LabelAtlas::create("0", "public/public_lblatles_yellow.png", 72, 89, '0');
-        label->setScale(0.8f);
-        label->setAnchorPoint(engine::kAnchorCenter);
-        m_timer->addChild(label, 0, kTagTimeLabel);
-    }
+    engine::LabelAtlas* label = largeClockDigits(m_timer);
     label->setString(engine::format("%d", m_secondsLeft));
     if (m_secondsLeft <= 0) {
         unschedule({this, &SportLayer::updatelastTime});
