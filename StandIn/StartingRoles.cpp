@@ -6,12 +6,15 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 constexpr uint32_t kWonStars = 3;
 constexpr uint32_t kLastSeat = 6;
+/// A task's state while it waits to be accepted.
+constexpr uint32_t kTaskOffered = 2;
 
 /// A whole number of the object's, when the key is present; false when it is there but no number that fits.
 bool readWord(const Json::Value& object, const char* key, std::optional<uint32_t>& into) {
@@ -54,8 +57,8 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
     StartingRoles::Start start;
     if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "town", start.town) ||
         !readWord(entry, "silver", start.silver) || !readWord(entry, "gold", start.gold) ||
-        !readWord(entry, "energy", start.energy)) {
-        problem = "a role's level, town, silver, gold and energy are whole numbers";
+        !readWord(entry, "energy", start.energy) || !readWord(entry, "task", start.task)) {
+        problem = "a role's level, town, silver, gold, energy and task are whole numbers";
         return std::nullopt;
     }
     if (start.level && (*start.level < 1 || static_cast<int>(*start.level) > GameData::getLVLimit())) {
@@ -64,6 +67,10 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
     }
     if (start.town && !GameData::getCmdMapConf(*start.town)) {
         problem = "no town " + std::to_string(*start.town);
+        return std::nullopt;
+    }
+    if (start.task && !GameData::getTaskConf(*start.task)) {
+        problem = "no task " + std::to_string(*start.task);
         return std::nullopt;
     }
     for (const Json::Value& stage : entry.get("won", Json::arrayValue)) {
@@ -127,6 +134,14 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
     role->energy = start.energy.value_or(role->energy);
     if (!saves.roles.save(*role)) {
         return false;
+    }
+    if (const TaskConfig_t* task = start.task ? GameData::getTaskConf(*start.task) : nullptr) {
+        const bool offered = saves.database.exec("DELETE FROM tasks WHERE role_id = ?", {roleId}) &&
+                             saves.roles.saveTask(roleId, {static_cast<uint32_t>(task->id), kTaskOffered, 0,
+                                                           static_cast<uint32_t>(std::max(task->needCount, 1))});
+        if (!offered) {
+            return false;
+        }
     }
     for (const uint32_t stage : start.won) {
         if (!saves.database.exec("INSERT OR REPLACE INTO missions (role_id, mission_id, stars) VALUES (?, ?, ?)",

@@ -24,13 +24,16 @@ public:
         std::optional<uint32_t> silver;
         std::optional<uint32_t> gold;
         std::optional<uint32_t> energy;
+        /// The main task offered in place of the first: the tasks before it count as handed in.
+        std::optional<uint32_t> task;
         /// Stages already won, each with three stars.
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
     };
 
-    /// Reads the file: {"roles": [{"level": 9, "town": 2, "won": [11, 12], "partners": [{"id": 1001, "level": 9,
-    /// "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
+    /// Reads the file: {"roles": [{"level": 9, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id": 1001,
+    /// "level": 9, "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables
+    /// lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -109,6 +110,26 @@ TEST_F(SampleWorld, TownsNumberTheirPeopleAndPortalsAndTheirStagesStayInRange) {
     }
     EXPECT_EQ(GameData::getCmdMapConf(kTowns + 1), nullptr);
     EXPECT_GE(stages.size(), 8u);
+}
+
+TEST_F(SampleWorld, EachTownsSealOnTheWorldMapBearsACharacterOfItsName) {
+    const std::optional<std::string> text = engine::readFile(folders::source() + "/assets/Map/map.pictures");
+    ASSERT_TRUE(text);
+    const std::optional<engine::XmlDocument> pictures = engine::XmlDocument::parse(*text);
+    ASSERT_TRUE(pictures);
+    std::map<std::string, std::string> glyphs;
+    for (const engine::XmlElement picture : pictures->root().children()) {
+        const char* name = picture.attribute("name");
+        const char* glyph = picture.attribute("glyph");
+        if (name && glyph) {
+            glyphs[name] = glyph;
+        }
+    }
+    for (int id = 1; id <= kTowns; ++id) {
+        const std::string& glyph = glyphs[engine::format("town_%d.png", id)];
+        ASSERT_FALSE(glyph.empty()) << "town " << id;
+        EXPECT_NE(GameData::getCmdMapConf(id)->name.find(glyph), std::string::npos) << "town " << id << " " << glyph;
+    }
 }
 
 TEST_F(SampleWorld, StagesNameTheirBackdropsMonstersAndTheirUnits) {

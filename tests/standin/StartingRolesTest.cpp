@@ -25,7 +25,7 @@ TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesSta
     useStarts(R"({"roles": [
         {"level": 9, "town": 2, "silver": 20000, "won": [11, 12, 21],
          "partners": [{"id": 1001, "level": 8, "seat": 1}, {"id": 1002}]},
-        {"energy": 7}
+        {"energy": 7, "task": 9}
     ]})");
     const uint32_t accountId = registerAccount("seasoned");
     const uint32_t first = createRole(accountId, 1, 2, "老江湖");
@@ -58,6 +58,13 @@ TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesSta
     EXPECT_EQ(next->energy, 7u);
     EXPECT_EQ(next->exp, 0u);
     EXPECT_TRUE(saves->roles.partners(second).empty());
+    // The main line goes on from its ninth task, offered with its goal, the earlier ones done.
+    const auto tasks = saves->roles.tasks(second);
+    ASSERT_EQ(tasks.size(), 1u);
+    EXPECT_EQ(tasks[0].taskId, 9u);
+    EXPECT_EQ(tasks[0].acceptState, 2u);
+    EXPECT_EQ(tasks[0].goal, static_cast<uint32_t>(GameData::getTaskConf(9)->needCount));
+    EXPECT_EQ(saves->roles.tasks(first)[0].taskId, 1u);
 
     const auto fresh = saves->roles.load(third);
     ASSERT_TRUE(fresh);
@@ -78,6 +85,7 @@ TEST_F(StartingRolesTest, AFileThatNamesWhatTheTablesLackIsRefusedWhole) {
         {R"({"roles": [{"level": 0}]})", "no level 0"},
         {R"({"roles": [{"level": 9999}]})", "no level 9999"},
         {R"({"roles": [{"town": 77}]})", "no town 77"},
+        {R"({"roles": [{"task": 99}]})", "no task 99"},
         {R"({"roles": [{"won": [11, 4242]}]})", "no stage 4242"},
         {R"({"roles": [{"partners": [{"id": 9}]}]})", "no partner 9"},
         {R"({"roles": [{"partners": [{"level": 3}]}]})", "whole-number id"},
