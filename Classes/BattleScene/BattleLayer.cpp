@@ -59,8 +59,12 @@ const TaskConfig_t* currentTask() {
     return taskId > 0 ? GameData::getTaskConf(static_cast<unsigned>(taskId)) : nullptr;
 }
 
+int missionIdOf(const MissionConf_t* mission) {
+    return mission ? static_cast<int>(mission->id) : 0;
+}
+
 std::string missionText(const MissionConf_t* mission) {
-    return engine::format("%d", mission ? mission->id : 0);
+    return engine::format("%d", missionIdOf(mission));
 }
 
 } // namespace
@@ -210,8 +214,11 @@ void BattleLayer::onStartBattle() {
     scheduleUpdate();
     setTouchEnabled(true);
     platform::Analytics::startLevel(missionText(m_mission));
+    levelAnalysisBy360(kAnalysisStart, missionIdOf(m_mission));
     startTimeLimit();
 }
+
+void BattleLayer::levelAnalysisBy360(int /*kind*/, int /*missionId*/) {}
 
 void BattleLayer::showUnitHp(engine::Object* unit) {
     auto* sprite = dynamic_cast<BattleUnitSprite*>(unit);
@@ -278,6 +285,7 @@ void BattleLayer::onMedicine(engine::Node* /*sender*/) {
 
 void BattleLayer::battleWin(engine::Object* /*note*/) {
     platform::Analytics::finishLevel(missionText(m_mission));
+    levelAnalysisBy360(kAnalysisVictory, missionIdOf(m_mission));
     UserDataEx::shareInstance()->lastWonMission = static_cast<uint32_t>(m_mission->id);
     if (m_map) {
         m_map->setisStop(true);
@@ -288,6 +296,7 @@ void BattleLayer::battleWin(engine::Object* /*note*/) {
 
 void BattleLayer::battleLose(engine::Object* /*note*/) {
     platform::Analytics::failLevel(missionText(m_mission));
+    levelAnalysisBy360(kAnalysisDefeat, missionIdOf(m_mission));
     if (m_map) {
         m_map->setisStop(true);
     }

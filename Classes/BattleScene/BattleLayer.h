@@ -46,6 +46,12 @@ public:
     /// A new battle-start reply rebuilds the battle; the battle type stays.
     void battleRestart(engine::Object* note);
     void exitGame();
+    /// The level-analysis hook of the phone's statistics: called at start (1), victory (2) and defeat (3) of a
+    /// mission; this build reports nothing through it, since the analytics layer records levels itself.
+    static constexpr int kAnalysisStart = 1;
+    static constexpr int kAnalysisVictory = 2;
+    static constexpr int kAnalysisDefeat = 3;
+    void levelAnalysisBy360(int kind, int missionId);
 
     // The results of the battle-over reply.
     void onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>* bonus, std::vector<item_unit_t>* rewards,
