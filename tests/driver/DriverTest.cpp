@@ -103,6 +103,9 @@ struct Journey {
             return;
         }
         opened = host.launch(show);
+        // The director outlives each test: this test's scene takes over from the last one's at the first frame, so
+        // that no touch lands on a scene that has gone.
+        driver.frame();
         driver.setShotFolder(shots.path());
         driver.setPatience(1);
     }

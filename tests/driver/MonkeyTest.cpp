@@ -57,6 +57,10 @@ class PnlStartLayer : public Patch {};
 class PopupShow : public Application {
 public:
     explicit PopupShow(bool closable) : m_closable(closable) {}
+    PopupShow(const PopupShow&) = delete;
+    PopupShow& operator=(const PopupShow&) = delete;
+    // The director outlives the show; its hook must not call a show that has gone.
+    ~PopupShow() override { Director::sharedDirector()->setFrameHook(nullptr); }
     bool applicationDidFinishLaunching() override {
         Director* director = Director::sharedDirector();
         director->setDesignResolutionSize({960, 640}, ResolutionPolicy::FixedWidth);
