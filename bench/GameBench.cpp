@@ -149,6 +149,8 @@ int main(int argc, char** argv) {
     if (words.size() == 2 && words[0] == "--start-screen") {
         // A launch measured by the run above: the game on its servers, to its first drawn start screen.
         GameSession game(words[1]);
+        // Each frame of a launch is drawn, up to the start screen's.
+        game.drawEveryFrame();
         if (!game.play(kStartScreen)) {
             return fail(game.problem());
         }

@@ -114,6 +114,12 @@ void GameSession::frame() {
     m_parts->driver->frame();
 }
 
+void GameSession::drawEveryFrame() {
+    if (m_parts->driver) {
+        m_parts->driver->setDrawEvery(1);
+    }
+}
+
 const std::string& GameSession::settings() const {
     return m_parts->folders.settings;
 }

@@ -19,6 +19,8 @@ public:
     bool play(const std::string& journey);
     /// One frame of the game, after any reply on its way has arrived.
     void frame();
+    /// Has `play` draw every frame to GL, as the game does on a phone; otherwise only some reach it.
+    void drawEveryFrame();
     /// The settings file the game started with.
     const std::string& settings() const;
 

@@ -92,7 +92,7 @@ std::string classNameOf(const engine::Node& node) {
 }
 
 Driver::Driver(desktop::Host& host, engine::SteppedClock& clock)
-    : m_host(host), m_clock(clock), m_log(std::make_unique<LogWatch>()) {}
+    : m_host(host), m_clock(clock), m_drawEvery(kDrawEvery), m_log(std::make_unique<LogWatch>()) {}
 
 Driver::~Driver() = default;
 
@@ -121,7 +121,7 @@ void Driver::frame(bool toScreen) {
 }
 
 void Driver::journeyFrame() {
-    frame(++m_frames % kDrawEvery == 0);
+    frame(++m_frames % m_drawEvery == 0);
 }
 
 std::string Driver::outside(const Step& step) {

@@ -52,6 +52,8 @@ public:
     void setPatience(double seconds) { m_patience = seconds; }
     /// Where `shot` and failure pictures go.
     void setShotFolder(std::string folder) { m_shots = std::move(folder); }
+    /// How often a journey's frames reach GL: one in this many; 1 draws every frame, as the game itself does.
+    void setDrawEvery(long frames) { m_drawEvery = frames > 0 ? frames : 1; }
 
     /// Runs the steps; false after the first that fails, which `failure` then describes. A game that ends before
     /// the last step fails the journey, unless it was asked to end.
@@ -94,6 +96,7 @@ private:
     double m_patience = 60;
     uint64_t m_seed = 1;
     long m_frames = 0;
+    long m_drawEvery;
     std::string m_shots = ".";
     std::string m_failure;
     struct LogWatch;
