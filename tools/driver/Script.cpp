@@ -8,6 +8,8 @@
 namespace drive {
 namespace {
 
+using Words = std::vector<std::pair<std::string, bool>>;
+
 /// The words of a line: bare words, and quoted texts with \" and \\ inside.
 std::optional<std::vector<std::pair<std::string, bool>>> words(std::string_view line, std::string& problem) {
     std::vector<std::pair<std::string, bool>> found;
@@ -50,6 +52,119 @@ std::optional<double> number(const std::string& word) {
         return std::nullopt;
     }
     return value;
+}
+
+/// Fills the step from the words after its command; what is wrong with them, or nothing.
+std::string readArguments(Step& step, const std::string& verb, const Words& rest) {
+    std::vector<double> numbers;
+    for (const auto& [word, isText] : rest) {
+        if (const auto value = number(word); value && !isText) {
+            numbers.push_back(*value);
+        }
+    }
+    const bool allNumbers = numbers.size() == rest.size();
+    switch (step.kind) {
+    case Step::Kind::Wait:
+    case Step::Kind::Gone:
+    case Step::Kind::Tap:
+        if (rest.size() == 1 && rest[0].second) {
+            step.target = Step::Target::Text;
+            step.text = rest[0].first;
+        } else if (step.kind == Step::Kind::Tap && rest.size() == 2 && allNumbers) {
+            step.target = Step::Target::Point;
+            step.x = numbers[0];
+            step.y = numbers[1];
+        } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
+            step.target = Step::Target::Member;
+            step.text = rest[0].first.substr(1);
+        } else if (step.kind != Step::Kind::Tap && (rest.size() == 2 || rest.size() == 4) &&
+                   rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second &&
+                   numbers.size() == rest.size() - 2) {
+            step.target = Step::Target::Picture;
+            step.text = rest[1].first;
+            step.atPoint = rest.size() == 4;
+            if (step.atPoint) {
+                step.x = numbers[0];
+                step.y = numbers[1];
+            }
+        } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !allNumbers) {
+            step.target = Step::Target::ClassName;
+            step.text = rest[0].first;
+        } else {
+            return verb + " takes a quoted text, @member" +
+                   (step.kind == Step::Kind::Tap    ? ", or x y"
+                    : step.kind == Step::Kind::Wait ? ", a class name, or picture \"NAME\" [x y]"
+                                                    : " or picture \"NAME\" [x y]");
+        }
+        break;
+    case Step::Kind::Down:
+    case Step::Kind::Move:
+    case Step::Kind::Up:
+        if (rest.size() != 3 || !allNumbers) {
+            return verb + " takes a finger, x and y";
+        }
+        step.finger = static_cast<int>(numbers[0]);
+        step.x = numbers[1];
+        step.y = numbers[2];
+        break;
+    case Step::Kind::Type:
+    case Step::Kind::Shot:
+        if (rest.size() != 1 || (step.kind == Step::Kind::Type && !rest[0].second)) {
+            return verb + (step.kind == Step::Kind::Type ? " takes a quoted text" : " takes a file name");
+        }
+        step.text = rest[0].first;
+        break;
+    case Step::Kind::Seconds:
+    case Step::Kind::Frames:
+    case Step::Kind::Monkey:
+        if (rest.size() != 1 || !allNumbers || numbers[0] < 0) {
+            return verb + " takes a number";
+        }
+        step.amount = numbers[0];
+        break;
+    case Step::Kind::Server:
+        if (rest.size() != 1 || rest[0].second ||
+            !std::set<std::string, std::less<>>{"down", "up", "refusing", "answering"}.contains(rest[0].first)) {
+            return "server takes down, up, refusing or answering";
+        }
+        step.text = rest[0].first;
+        break;
+    case Step::Kind::Elsewhere:
+    case Step::Kind::Alongside:
+        if (rest.size() != 1 || !rest[0].second || rest[0].first.empty()) {
+            return verb + " takes a quoted journey";
+        }
+        step.text = rest[0].first;
+        break;
+    case Step::Kind::Repeat: {
+        const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
+        if (!count || *count < 1 ||
+            (rest.size() != 1 && (rest.size() != 3 || rest[1].first != "until" || rest[1].second))) {
+            return "repeat takes a count and may add until with a quoted text or a class name";
+        }
+        step.amount = *count;
+        if (rest.size() == 3) {
+            step.target = rest[2].second ? Step::Target::Text : Step::Target::ClassName;
+            step.text = rest[2].first;
+        }
+        break;
+    }
+    case Step::Kind::Mark:
+        if (rest.size() != 1 || !rest[0].second) {
+            return "mark takes a quoted text";
+        }
+        step.text = rest[0].first;
+        break;
+    case Step::Kind::Background:
+    case Step::Kind::Foreground:
+    case Step::Kind::Tree:
+    case Step::Kind::Restart:
+        if (!rest.empty()) {
+            return verb + " takes nothing";
+        }
+        break;
+    }
+    return {};
 }
 
 } // namespace
@@ -117,115 +232,13 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         Step step;
         step.kind = kind->second;
         step.line = lineNumber;
-        const std::vector<std::pair<std::string, bool>> rest(found->begin() + 1, found->end());
-        std::vector<double> numbers;
-        for (const auto& [word, isText] : rest) {
-            if (const auto value = number(word); value && !isText) {
-                numbers.push_back(*value);
-            }
+        const Words rest(found->begin() + 1, found->end());
+        if (const std::string wrong = readArguments(step, verb, rest); !wrong.empty()) {
+            return fail(wrong);
         }
-        const bool allNumbers = numbers.size() == rest.size();
-        switch (step.kind) {
-        case Step::Kind::Wait:
-        case Step::Kind::Gone:
-        case Step::Kind::Tap:
-            if (rest.size() == 1 && rest[0].second) {
-                step.target = Step::Target::Text;
-                step.text = rest[0].first;
-            } else if (step.kind == Step::Kind::Tap && rest.size() == 2 && allNumbers) {
-                step.target = Step::Target::Point;
-                step.x = numbers[0];
-                step.y = numbers[1];
-            } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
-                step.target = Step::Target::Member;
-                step.text = rest[0].first.substr(1);
-            } else if (step.kind != Step::Kind::Tap && (rest.size() == 2 || rest.size() == 4) &&
-                       rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second &&
-                       numbers.size() == rest.size() - 2) {
-                step.target = Step::Target::Picture;
-                step.text = rest[1].first;
-                step.atPoint = rest.size() == 4;
-                if (step.atPoint) {
-                    step.x = numbers[0];
-                    step.y = numbers[1];
-                }
-            } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !allNumbers) {
-                step.target = Step::Target::ClassName;
-                step.text = rest[0].first;
-            } else {
-                return fail(verb + " takes a quoted text, @member" +
-                            (step.kind == Step::Kind::Tap    ? ", or x y"
-                             : step.kind == Step::Kind::Wait ? ", a class name, or picture \"NAME\" [x y]"
-                                                             : " or picture \"NAME\" [x y]"));
-            }
-            break;
-        case Step::Kind::Down:
-        case Step::Kind::Move:
-        case Step::Kind::Up:
-            if (rest.size() != 3 || !allNumbers) {
-                return fail(verb + " takes a finger, x and y");
-            }
-            step.finger = static_cast<int>(numbers[0]);
-            step.x = numbers[1];
-            step.y = numbers[2];
-            break;
-        case Step::Kind::Type:
-        case Step::Kind::Shot:
-            if (rest.size() != 1 || (step.kind == Step::Kind::Type && !rest[0].second)) {
-                return fail(verb + (step.kind == Step::Kind::Type ? " takes a quoted text" : " takes a file name"));
-            }
-            step.text = rest[0].first;
-            break;
-        case Step::Kind::Seconds:
-        case Step::Kind::Frames:
-        case Step::Kind::Monkey:
-            if (rest.size() != 1 || !allNumbers || numbers[0] < 0) {
-                return fail(verb + " takes a number");
-            }
-            step.amount = numbers[0];
-            break;
-        case Step::Kind::Server:
-            if (rest.size() != 1 || rest[0].second ||
-                !std::set<std::string, std::less<>>{"down", "up", "refusing", "answering"}.contains(rest[0].first)) {
-                return fail("server takes down, up, refusing or answering");
-            }
-            step.text = rest[0].first;
-            break;
-        case Step::Kind::Elsewhere:
-        case Step::Kind::Alongside:
-            if (rest.size() != 1 || !rest[0].second || rest[0].first.empty()) {
-                return fail(verb + " takes a quoted journey");
-            }
-            step.text = rest[0].first;
-            break;
-        case Step::Kind::Repeat: {
-            const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
-            if (!count || *count < 1 ||
-                (rest.size() != 1 && (rest.size() != 3 || rest[1].first != "until" || rest[1].second))) {
-                return fail("repeat takes a count and may add until with a quoted text or a class name");
-            }
-            step.amount = *count;
-            if (rest.size() == 3) {
-                step.target = rest[2].second ? Step::Target::Text : Step::Target::ClassName;
-                step.text = rest[2].first;
-            }
+        if (step.kind == Step::Kind::Repeat) {
             open.push_back(std::move(step));
             continue;
-        }
-        case Step::Kind::Mark:
-            if (rest.size() != 1 || !rest[0].second) {
-                return fail("mark takes a quoted text");
-            }
-            step.text = rest[0].first;
-            break;
-        case Step::Kind::Background:
-        case Step::Kind::Foreground:
-        case Step::Kind::Tree:
-        case Step::Kind::Restart:
-            if (!rest.empty()) {
-                return fail(verb + " takes nothing");
-            }
-            break;
         }
         into().push_back(std::move(step));
     }
