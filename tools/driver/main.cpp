@@ -408,6 +408,46 @@ bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const de
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+/// The journey's lines, from its file or from standard input for "-"; nothing, with the problem, when they cannot
+/// be read.
+std::optional<std::vector<drive::Step>> readJourney(const std::string& script, std::string& problem) {
+    std::string text;
+    if (script == "-") {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else if (const auto file = engine::readFile(script)) {
+        text = *file;
+    } else {
+        problem = "cannot read the journey " + script;
+        return std::nullopt;
+    }
+    std::string why;
+    auto steps = drive::parseScript(text, why);
+    if (!steps) {
+        problem = script + ": " + why;
+    }
+    return steps;
+}
+
+/// Starts the journey's own server in the scratch folder and writes the settings that lead the game to it.
+bool startOwnServer(drive::PrivateServer& server, const desktop::Options& options, const std::string& scratch,
+                    int64_t now, desktop::GameFolders& folders, std::string& problem) {
+    if (!server.start(programBeside("corvane-server"), scratch + "/server", folders.assets, now, problem,
+                      options.newRoles)) {
+        return false;
+    }
+    const auto sample = engine::readFile(CORVANE_SAMPLE_SETTINGS);
+    if (!sample) {
+        problem = std::string("cannot read the sample settings ") + CORVANE_SAMPLE_SETTINGS;
+        return false;
+    }
+    folders.settings = scratch + "/settings.json";
+    if (!engine::writeFile(folders.settings, drive::PrivateServer::settingsFor(*sample, server.loginPort()))) {
+        problem = "cannot write " + folders.settings;
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -421,17 +461,9 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string scriptText;
-    if (options->script == "-") {
-        scriptText.assign(std::istreambuf_iterator<char>(std::cin), {});
-    } else if (const auto text = engine::readFile(options->script)) {
-        scriptText = *text;
-    } else {
-        return fail("cannot read the journey " + options->script);
-    }
-    const auto steps = drive::parseScript(scriptText, problem);
+    const auto steps = readJourney(options->script, problem);
     if (!steps) {
-        return fail(options->script + ": " + problem);
+        return fail(problem);
     }
 
     // A journey starts from nothing: fresh saves, and servers of its own unless it is told of others.
@@ -453,19 +485,9 @@ int main(int argc, char** argv) {
     const uint64_t seed = options->seed ? static_cast<uint64_t>(*options->seed) : std::random_device()();
     drive::PrivateServer server;
     server.setSeed(seed);
-    if (options->settings.empty()) {
-        if (!server.start(programBeside("corvane-server"), scratch.path() + "/server", folders.assets, clock.unixTime(),
-                          problem, options->newRoles)) {
-            return fail(problem);
-        }
-        const auto sample = engine::readFile(CORVANE_SAMPLE_SETTINGS);
-        if (!sample) {
-            return fail(std::string("cannot read the sample settings ") + CORVANE_SAMPLE_SETTINGS);
-        }
-        folders.settings = scratch.path() + "/settings.json";
-        if (!engine::writeFile(folders.settings, drive::PrivateServer::settingsFor(*sample, server.loginPort()))) {
-            return fail("cannot write " + folders.settings);
-        }
+    if (options->settings.empty() &&
+        !startOwnServer(server, *options, scratch.path(), clock.unixTime(), folders, problem)) {
+        return fail(problem);
     }
     if (const auto failure = desktop::prepareGame(folders)) {
         return fail(*failure);
