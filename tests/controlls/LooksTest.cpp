@@ -37,6 +37,7 @@
 #include "Player/PartnerData.h"
 #include "Player/UserData.h"
 #include "tests/controlls/Looks.h"
+#include "tests/controlls/TopBoxes.h"
 
 #include <functional>
 
@@ -183,11 +184,10 @@ protected:
         GameManager::sharedInstance();
         // The scene flow loads the item icons at every scene switch.
         SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
-        scene->addChild(KvTopLayer::getInstance(), 128);
+        putTopLayerOn(scene);
     }
     void TearDown() override {
-        KvTopLayer::getInstance()->removeAllChildrenWithCleanup(true);
-        KvTopLayer::getInstance()->removeFromParentAndCleanup(false);
+        takeTopLayerOff();
         Looks::TearDown();
     }
     void showBox(const std::string& name, Node* box) {

@@ -16,6 +16,7 @@
 #include "Player/UserData.h"
 #include "TownHub.h"
 #include "tests/controlls/FakeTown.h"
+#include "tests/controlls/TopBoxes.h"
 #include "tests/controlls/Touches.h"
 
 #include <gmock/gmock.h>
@@ -38,12 +39,11 @@ class Boxes : public OnStage {
 protected:
     void SetUp() override {
         OnStage::SetUp();
-        scene->addChild(KvTopLayer::getInstance(), 128);
+        putTopLayerOn(scene);
         frames(1);
     }
     void TearDown() override {
-        KvTopLayer::getInstance()->removeAllChildrenWithCleanup(true);
-        KvTopLayer::getInstance()->removeFromParentAndCleanup(false);
+        takeTopLayerOff();
         OnStage::TearDown();
     }
     template <class Box>

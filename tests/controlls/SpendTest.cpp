@@ -5,6 +5,7 @@
 #include "Controlls/SpendCheck.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Player/UserData.h"
+#include "tests/controlls/TopBoxes.h"
 #include "tests/controlls/Touches.h"
 
 #include <gmock/gmock.h>
@@ -17,13 +18,12 @@ class Spending : public OnStage {
 protected:
     void SetUp() override {
         OnStage::SetUp();
-        scene->addChild(KvTopLayer::getInstance(), 128);
+        putTopLayerOn(scene);
         UserData::sharedInstance()->reminders.clear();
         frames(1);
     }
     void TearDown() override {
-        KvTopLayer::getInstance()->removeAllChildrenWithCleanup(true);
-        KvTopLayer::getInstance()->removeFromParentAndCleanup(false);
+        takeTopLayerOff();
         OnStage::TearDown();
     }
     template <class Box>

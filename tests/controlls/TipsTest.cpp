@@ -19,6 +19,7 @@
 #include "Player/PartnerData.h"
 #include "Player/RoleData.h"
 #include "tests/controlls/FakeTown.h"
+#include "tests/controlls/TopBoxes.h"
 #include "tests/controlls/Touches.h"
 
 #include <gmock/gmock.h>
@@ -109,12 +110,11 @@ protected:
         OnStage::SetUp();
         FileUtils::sharedInstance()->setAssetRoot(m_assets.path());
         ASSERT_EQ(GameData::loadAllConf(), 1);
-        scene->addChild(KvTopLayer::getInstance(), 128);
+        putTopLayerOn(scene);
         frames(1);
     }
     void TearDown() override {
-        KvTopLayer::getInstance()->removeAllChildrenWithCleanup(true);
-        KvTopLayer::getInstance()->removeFromParentAndCleanup(false);
+        takeTopLayerOff();
         OnStage::TearDown();
     }
 
