@@ -9,12 +9,19 @@
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Sprite.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "tests/controlls/TopBoxes.h"
 #include "tests/controlls/Touches.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +64,34 @@ TEST_F(ResultPanels, TheCountUpPassesEveryHundredAndEndsOnTheTargetsBonusInclude
     EXPECT_EQ(panel->moneyLabel()->getString(), "X1000");
     EXPECT_EQ(panel->bonusLabel()->getString(), "X1200");
     EXPECT_TRUE(panel->bonusLabel()->isVisible());
+}
+
+TEST_F(ResultPanels, ARewardCellShowsItsIconOverItsQualityFrame) {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
+    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi");
+    ASSERT_TRUE(panel);
+    place(panel, {0, 0});
+    panel->setResult(2, 3, 0, 0, 0, {"item_10001.png"}, {"public/public_frame_1.png"}, {2}, 0, 0);
+    std::vector<std::string> drawn;
+    std::function<void(engine::Node*)> visit = [&](engine::Node* node) {
+        const auto* sprite = dynamic_cast<engine::Sprite*>(node);
+        if (sprite && sprite->getTexture() && sprite->getTexture()->getName() == "public/public_bag_frame.png") {
+            for (const engine::Retained<engine::Node>& child : node->getChildren()) {
+                const auto* part = dynamic_cast<engine::Sprite*>(child.get());
+                if (part && part->getTexture()) {
+                    drawn.push_back(part->getTexture()->getName());
+                }
+            }
+            return;
+        }
+        for (const engine::Retained<engine::Node>& child : node->getChildren()) {
+            visit(child.get());
+        }
+    };
+    visit(panel->getParent());
+    // Children draw in the order they were added, at one z-order.
+    const std::vector<std::string> expected{"public/public_frame_1.png", "item/items.png"};
+    EXPECT_EQ(drawn, expected);
 }
 
 TEST_F(ResultPanels, RewardCellsAreCentredOnThePlaceholder) {

@@ -209,12 +209,13 @@ void PnlPanelVictoryNew::setResult(int kind, int stars, int bonus, int experienc
         engine::Sprite* cell = engine::Sprite::create("public/public_bag_frame.png");
         cell->setPosition(cellX(m_bonus->getPositionX(), i, cells), m_bonus->getPositionY());
         const engine::Point middle{cell->getContentSize().width / 2, cell->getContentSize().height / 2};
-        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(icons[i]);
-        icon->setPosition(middle);
-        cell->addChild(icon);
+        // The quality frame's middle is a dark recess: the icon goes over it.
         engine::Sprite* frame = engine::Sprite::create(frames[i]);
         frame->setPosition(middle);
         cell->addChild(frame);
+        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(icons[i]);
+        icon->setPosition(middle);
+        cell->addChild(icon);
         engine::LabelTTF* count = engine::LabelTTF::create(counts[i] == 1 ? "" : plus(counts[i]), "Arial-BoldMT", 18);
         count->setAnchorPoint({1, 0});
         count->setPosition(cell->getContentSize().width - 6, 4);
