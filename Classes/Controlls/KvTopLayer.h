@@ -17,14 +17,17 @@ class KvTopLayer : public engine::Layer {
 public:
     static constexpr int32_t kTouchPriority = -200;
     static constexpr int32_t kWaitingTag = 888;
-    static constexpr int32_t kWaitingZ = 10;
+    /// Under the overlay's own boxes and toasts, so that a question already asked stays in sight and can be answered
+    /// while a request is on its way; above every screen of the scene all the same.
+    static constexpr int32_t kWaitingZ = -1;
     static constexpr int32_t kTipTextTag = 1;
 
     static KvTopLayer* getInstance();
     bool init();
     ~KvTopLayer() override;
 
-    /// Shows the spinner unless it is already shown; it blocks every touch of the screens below.
+    /// Shows the spinner unless it is already shown; it blocks every touch of the screens below, and leaves to a
+    /// message box on the overlay the touches it would claim.
     void ShowWaiting();
     /// Removes the spinner however often it was shown.
     void RemoveWaiting();

@@ -1,5 +1,6 @@
 #include "Controlls/KvWaitForConnectLayer.h"
 
+#include "Controlls/BaseMessageBox.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Interval.h"
 #include "Engine/Scene/Sprite.h"
@@ -37,8 +38,24 @@ void KvWaitForConnectLayer::runLoading() {
     m_spinner->runAction(m_turning);
 }
 
+bool KvWaitForConnectLayer::underQuestion() const {
+    const Node* overlay = getParent();
+    if (!overlay) {
+        return false;
+    }
+    for (const Retained<Node>& sibling : overlay->getChildren()) {
+        if (sibling->getZOrder() >= getZOrder() && sibling->isRunning() &&
+            dynamic_cast<const BaseMessageBox*>(sibling.get())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool KvWaitForConnectLayer::ccTouchBegan([[maybe_unused]] Touch* touch) {
-    return true;
+    // A box asked before the wait began must still be answerable: it claims and swallows every touch itself, so the
+    // screens below stay blocked.
+    return !underQuestion();
 }
 
 void KvWaitForConnectLayer::registerWithTouchDispatcher() {

@@ -7,7 +7,8 @@ class Action;
 class Sprite;
 } // namespace engine
 
-/// The network-wait spinner: a turning mark that swallows every touch while a request is on its way.
+/// The network-wait spinner: a turning mark that swallows every touch while a request is on its way, except those of
+/// a message box that lies over it.
 class KvWaitForConnectLayer : public engine::Layer {
 public:
     /// Below the two overlays, above everything else.
@@ -24,6 +25,9 @@ public:
     void registerWithTouchDispatcher() override;
 
 private:
+    /// Whether a message box lies over the spinner in the same overlay.
+    bool underQuestion() const;
+
     engine::Retained<engine::Action> m_turning;
     engine::Sprite* m_spinner = nullptr;
 };

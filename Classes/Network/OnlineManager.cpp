@@ -28,9 +28,11 @@ constexpr uint16_t kLastQuietCommand = cmd::KEEP_ALIVE;
 constexpr uint32_t kResultRelogin = 10003;
 
 // Stop reasons of the network life cycle that the session records or reads.
+constexpr int kStopByPlayer = 1;
 constexpr int kStopWatchdog = 3;
 constexpr int kStopReplyTimeOut = 5;
 constexpr int kStopSocketClosed = NetworkHost::kStopSocketClosed;
+constexpr int kStopKicked = NetworkHost::kStopKicked;
 
 /// The connection of the network manager, where the gate writes unless a test puts something else in its place.
 class NetworkTransport : public OnlineTransport {
@@ -335,6 +337,11 @@ void OnlineManager::onReconnectOnline([[maybe_unused]] engine::Object* sender) {
 
 void OnlineManager::onNetConnectTimeOut([[maybe_unused]] float elapsed) {
     disarmTimer(&OnlineManager::onNetConnectTimeOut);
+    // A reconnection that the player's own return to login or a kick cut short is over: nothing reconnects, and
+    // the login screens are not asked about a session they have left.
+    if (const int reason = events().netStopReason(); reason == kStopByPlayer || reason == kStopKicked) {
+        return;
+    }
     events().stopNetWork(kStopWatchdog);
     events().removeWaiting();
     if (events().netStopReason() == kStopSocketClosed) {

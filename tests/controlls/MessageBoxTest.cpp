@@ -124,6 +124,38 @@ TEST_F(Boxes, TheBoxOnTopTakesTouchesFirstAndNothingBehindGetsAny) {
     EXPECT_EQ(screen->count("end"), 1U);
 }
 
+TEST_F(Boxes, AQuestionAskedBeforeTheNetworkWaitLiesOverTheSpinnerAndIsAnswered) {
+    KvButton* screenButton = KvButton::create("public/public_btn_red.png", -20);
+    Retained<Owner> screen = make<Owner>();
+    screenButton->setEndCallback({screen.get(), &Owner::onEnd});
+    place(screenButton, {100, 100});
+    // As the town's settings ask before the return to login: a box of their own priority on the overlay.
+    Retained<KvMessageBox> box =
+        open(KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "", "是否返回到登陆界面？", ok, cancel));
+    box->setPrority(-22);
+    KvTopLayer* top = KvTopLayer::getInstance();
+    top->ShowWaiting();
+    frames(1);
+    Node* spinner = top->getChildByTag(KvTopLayer::kWaitingTag);
+    ASSERT_NE(spinner, nullptr);
+
+    EXPECT_LT(spinner->getZOrder(), box->getZOrder()) << "the box is drawn over the spinner";
+
+    finger.tap({100, 100});
+    EXPECT_TRUE(screen->calls.empty()) << "the box and the spinner both keep the screen from its touches";
+    finger.tap(where(box->getOkButton()));
+    ASSERT_EQ(owner->calls.size(), 1U);
+    EXPECT_EQ(owner->calls[0].kind, "begin");
+    EXPECT_FALSE(isOpen(box));
+
+    finger.tap({100, 100});
+    EXPECT_TRUE(screen->calls.empty()) << "with the box answered, the spinner blocks the screen again";
+    top->RemoveWaiting();
+    frames(1);
+    finger.tap({100, 100});
+    EXPECT_EQ(screen->count("end"), 1U);
+}
+
 TEST_F(Boxes, AHandlerMayOpenTheNextBox) {
     struct Chain : Object {
         Retained<KvMessageBox> next;

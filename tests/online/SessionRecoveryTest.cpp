@@ -80,6 +80,21 @@ TEST_F(OnlineTest, AReconnectThatNeverComesUpIsAskedAboutFifteenSecondsLater) {
     EXPECT_FALSE(game.spinner);
 }
 
+TEST_F(OnlineTest, AReconnectionCutShortByTheReturnToLoginOrAKickNeitherAsksNorReconnects) {
+    for (const int reason : {1, 6}) {
+        game.boxes.clear();
+        online->onReconnectOnline(nullptr);
+        // What the settings dialog's return to login, or the kick frame, records while the attempt runs.
+        game.stopReason = reason;
+        game.calls.clear();
+        runFor(15.1);
+        EXPECT_THAT(game.boxes, IsEmpty()) << reason;
+        EXPECT_THAT(game.calls, Not(Contains("startNetWork"))) << reason;
+        EXPECT_EQ(game.stopReason, reason);
+        EXPECT_FALSE(watchdogArmed()) << reason;
+    }
+}
+
 TEST_F(OnlineTest, SessionQuestionsNeverStack) {
     sendSomething(online);
     runFor(15.05);
