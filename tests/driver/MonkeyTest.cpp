@@ -104,6 +104,75 @@ private:
     Retained<Node> m_popup;
 };
 
+/// A login as the game's zone and role screens are: the zone screen has no way out and its button leads on to the
+/// role screen, whose only way out leads back to it; home, the start screen, lies forward, through a role picked and
+/// begun. The start screen leads into the login again, as the game's does.
+class ForwardOnlyLogin : public Application {
+public:
+    ForwardOnlyLogin() = default;
+    ForwardOnlyLogin(const ForwardOnlyLogin&) = delete;
+    ForwardOnlyLogin& operator=(const ForwardOnlyLogin&) = delete;
+    ~ForwardOnlyLogin() override { Director::sharedDirector()->setFrameHook(nullptr); }
+    bool applicationDidFinishLaunching() override {
+        Director* director = Director::sharedDirector();
+        director->setDesignResolutionSize({960, 640}, ResolutionPolicy::FixedWidth);
+        Scene* scene = Scene::create();
+        m_root = create<LoginLayer>();
+        scene->addChild(m_root.get());
+        m_root->addChild(zones());
+        // A screen changes at the next frame, not under the finger that asked for it.
+        director->setFrameHook([this](float) {
+            if (m_next) {
+                m_root->removeAllChildren();
+                m_root->addChild(m_next.get());
+                m_next = nullptr;
+            }
+        });
+        director->runWithScene(scene);
+        return true;
+    }
+    void applicationDidEnterBackground() override {}
+    void applicationWillEnterForeground() override {}
+
+    int begun = 0;
+
+private:
+    static Node* backdrop() { return create<Patch>(std::string(), Rect(0, 0, 960, 640), -10, nullptr); }
+    static Patch* button(const char* text, Rect box, std::function<void()> tapped) {
+        return create<Patch>(std::string(text), box, -20, std::move(tapped));
+    }
+
+    Node* zones() {
+        Node* screen = backdrop();
+        for (int zone = 0; zone < 4; ++zone) {
+            screen->addChild(button("霜岭区", Rect(80 + 200 * zone, 400, 180, 50), nullptr));
+        }
+        screen->addChild(button("进入游戏", Rect(380, 60, 200, 60), [this] { m_next = roles(); }));
+        return screen;
+    }
+    Node* roles() {
+        Node* screen = backdrop();
+        m_picked = false;
+        for (int slot = 0; slot < 3; ++slot) {
+            screen->addChild(button("", Rect(100 + 280 * slot, 200, 200, 300), [this, slot] { m_picked = slot == 0; }));
+        }
+        screen->addChild(button("删除角色", Rect(100, 60, 170, 60), nullptr));
+        screen->addChild(button("关闭", Rect(880, 560, 60, 60), [this] { m_next = zones(); }));
+        screen->addChild(button("开始游戏", Rect(660, 60, 200, 60), [this] {
+            if (m_picked) {
+                ++begun;
+                m_next = create<PnlStartLayer>(std::string("开始游戏"), Rect(380, 280, 200, 80), 0,
+                                               [this] { m_next = zones(); });
+            }
+        }));
+        return screen;
+    }
+
+    Retained<LoginLayer> m_root;
+    Retained<Node> m_next;
+    bool m_picked = false;
+};
+
 struct Playground {
     explicit Playground(bool closable) : show(closable) {
         opened = host.open() && host.launch(show);
@@ -136,6 +205,23 @@ TEST(Monkey, FailsOnAScreenThatCannotBeLeft) {
     const std::string problem = monkey.run(800);
     EXPECT_NE(problem.find("no way back to the town or the start screen"), std::string::npos) << problem;
     EXPECT_EQ(playground.show.opened, 1);
+}
+
+TEST(Monkey, GoesOnTowardsHomeWhereEveryWayOutLeadsBack) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SteppedClock clock{1'800'000'000};
+        desktop::Host host{desktop::Host::Display::Offscreen, {960, 640}};
+        ForwardOnlyLogin login;
+        ASSERT_TRUE(host.open() && host.launch(login));
+        TempFolder shots;
+        drive::Driver driver{host, clock};
+        driver.setShotFolder(shots.path());
+        driver.frame();
+        drive::Monkey monkey(driver, seed);
+        // The check at the last touch must find the way home from wherever the touches left the login.
+        EXPECT_EQ(monkey.run(400), "") << "seed " << seed << "\n" << driver.tree();
+        EXPECT_GT(login.begun, 0) << "seed " << seed << ": home was reached only by beginning with a role";
+    }
 }
 
 TEST(Monkey, TheSameSeedTouchesTheSameWay) {

@@ -54,10 +54,14 @@ constexpr std::string_view kMissingAsset = ": missing asset";
 // The texts and member names of the ways out of a screen.
 constexpr std::array kLeavingTexts{"确定", "取消", "关闭", "返回", "离开", "退出", "确认", "知道了", "跳过", "继续"};
 constexpr std::array kLeavingNames{"close", "back", "return", "exit", "cancel", "ok", "confirm", "start"};
+// The buttons that lead on into the game. On the login screens every way out leads back, and the zone screen has
+// none, so home, the town, lies only forward through these.
+constexpr std::array kForwardTexts{"进入游戏", "开始游戏", "创建角色"};
 
 bool looksLikeWayOut(const engine::Node& node) {
     const std::string_view text = node.getDisplayedText();
-    if (std::find(kLeavingTexts.begin(), kLeavingTexts.end(), text) != kLeavingTexts.end()) {
+    if (std::find(kLeavingTexts.begin(), kLeavingTexts.end(), text) != kLeavingTexts.end() ||
+        std::find(kForwardTexts.begin(), kForwardTexts.end(), text) != kForwardTexts.end()) {
         return true;
     }
     std::string name = node.getName();
