@@ -151,6 +151,17 @@ TEST(Driver, APictureShowsTheGameAsItStandsThoughFewFramesAreDrawn) {
     EXPECT_EQ(pixels[2], kTappedColour.b);
 }
 
+TEST(Driver, APointFromTheFarEdgesHitsTheSameSpotAndAPictureIsNamedForTheScreen) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    // 100 points left of the right edge lies beside the sign, 400 points left of it on the sign.
+    EXPECT_TRUE(
+        journey.play("wait \"开始游戏\"\ntap -100 -300\nwait \"开始游戏\"\ntap -400 -300\nwait \"已开始\"\n"
+                     "shot {size}-sign.png\n"))
+        << journey.driver.failure();
+    EXPECT_TRUE(std::filesystem::exists(journey.shots.path() + "/960x640-sign.png"));
+}
+
 TEST(Driver, SeesAPictureAndWhereItLies) {
     Journey journey("已开始");
     ASSERT_TRUE(journey.opened);

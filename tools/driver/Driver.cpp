@@ -217,15 +217,15 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Tap:
         return tap(step);
     case Step::Kind::Down:
-        m_host.touchDown(step.finger, engine::Point(step.x, step.y));
+        m_host.touchDown(step.finger, aimed(step));
         journeyFrame();
         return true;
     case Step::Kind::Move:
-        m_host.touchMove(step.finger, engine::Point(step.x, step.y));
+        m_host.touchMove(step.finger, aimed(step));
         journeyFrame();
         return true;
     case Step::Kind::Up:
-        m_host.touchUp(step.finger, engine::Point(step.x, step.y));
+        m_host.touchUp(step.finger, aimed(step));
         journeyFrame();
         return true;
     case Step::Kind::Type:
@@ -245,12 +245,14 @@ bool Driver::perform(const Step& step) {
         m_host.enterForeground();
         journeyFrame();
         return true;
-    case Step::Kind::Shot:
+    case Step::Kind::Shot: {
+        const std::string name = shotName(step.text);
         m_host.redraw();
-        if (!m_host.saveFrame(m_shots + "/" + step.text)) {
-            return fail(step, "cannot save the picture " + step.text);
+        if (!m_host.saveFrame(m_shots + "/" + name)) {
+            return fail(step, "cannot save the picture " + name);
         }
         return true;
+    }
     case Step::Kind::Tree:
         std::printf("%s", tree().c_str());
         return true;
@@ -309,8 +311,25 @@ bool Driver::waitFor(const Step& step, bool present) {
                 engine::format("%s \"%s\" after %.0f s", present ? "no" : "still", step.text.c_str(), m_patience));
 }
 
+engine::Point Driver::aimed(const Step& step) const {
+    const engine::Size screen = engine::Director::sharedDirector()->getWinSize();
+    return {step.x < 0 ? screen.width + step.x : step.x, step.y < 0 ? screen.height + step.y : step.y};
+}
+
+std::string Driver::shotName(const std::string& name) const {
+    static constexpr std::string_view kSize = "{size}";
+    const size_t at = name.find(kSize);
+    if (at == std::string::npos) {
+        return name;
+    }
+    const engine::Size pixels = m_host.framePixels();
+    std::string named = name;
+    return named.replace(at, kSize.size(),
+                         engine::format("%dx%d", static_cast<int>(pixels.width), static_cast<int>(pixels.height)));
+}
+
 bool Driver::tap(const Step& step) {
-    engine::Point point(step.x, step.y);
+    engine::Point point = aimed(step);
     if (step.target != Step::Target::Point) {
         const engine::Node* node = find(step);
         if (!node) {

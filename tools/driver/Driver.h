@@ -84,6 +84,10 @@ private:
     bool perform(const Step& step);
     bool waitFor(const Step& step, bool present);
     bool tap(const Step& step);
+    /// The step's point in design points; a negative coordinate counts from the right or the top edge.
+    engine::Point aimed(const Step& step) const;
+    /// A picture's file name, with "{size}" standing for the screen's size in pixels.
+    std::string shotName(const std::string& name) const;
     bool fail(const Step& step, const std::string& why);
 
     desktop::Host& m_host;

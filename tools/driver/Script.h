@@ -14,7 +14,8 @@ struct Step {
         Wait,
         /// Until no visible node shows the text or carries the member name.
         Gone,
-        /// A touch down and up on a text, a member or a point.
+        /// A touch down and up on a text, a member or a point. A negative coordinate of a point counts from the right
+        /// or the top edge, so that one journey aims at the same control on screens of other widths and heights.
         Tap,
         Down,
         Move,
@@ -24,6 +25,7 @@ struct Step {
         Frames,
         Background,
         Foreground,
+        /// A picture of the screen; "{size}" in its name stands for the screen's size in pixels, as "960x640".
         Shot,
         Tree,
         /// The journey's own server stops (`server down`) or comes back on the same ports with its saves (`server up`),
