@@ -126,7 +126,7 @@ void BattleLayer::createbattle() {
     const TaskConfig_t* task = currentTask();
     if (task && task->finishType == kKillTask) {
         m_killTip = engine::Sprite::create("BattleUI/ui_black_bg.png");
-        m_killTip->setPosition(Global::_screen_width / 2, Global::_screen_heigth);
+        m_killTip->setPosition(Global::_ui_width / 2, Global::_ui_heigth);
         m_killTip->setAnchorPoint({0.5f, 1});
         addChild(m_killTip, kZControls);
         onKillCount(nullptr);
@@ -160,8 +160,8 @@ void BattleLayer::onKillCount(engine::Object* /*note*/) {
 
 void BattleLayer::createUI() {
     BattleLayerBase::createUI();
-    const float width = Global::_screen_width;
-    const float height = Global::_screen_heigth;
+    const float width = Global::_ui_width;
+    const float height = Global::_ui_heigth;
     m_pause = addPauseButton({width - 40, height - 40}, {this, &BattleLayer::onPause});
 
     m_medicine =
@@ -199,13 +199,13 @@ void BattleLayer::createUnitHpBar() {
     constexpr float kPartnerBarDrop = 100;
     m_bossBar = BossHpBarLayer::create(kBossBarLayers);
     if (m_bossBar) {
-        m_bossBar->setPosition(Global::_screen_width - m_bossBar->getContentSize().width - kBossBarInset,
-                               Global::_screen_heigth);
+        m_bossBar->setPosition(Global::_ui_width - m_bossBar->getContentSize().width - kBossBarInset,
+                               Global::_ui_heigth);
         addChild(m_bossBar, kZControls);
     }
     m_partnerBar = PartnerHpBarLayer::create();
     if (m_partnerBar) {
-        m_partnerBar->setPosition(0, Global::_screen_heigth - kPartnerBarDrop);
+        m_partnerBar->setPosition(0, Global::_ui_heigth - kPartnerBarDrop);
         addChild(m_partnerBar, kZControls);
     }
 }
@@ -424,9 +424,16 @@ void BattleLayer::onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>
     if (!panel) {
         return;
     }
-    addChild(panel, kZResult, kTagResult);
+    addResultPanel(panel);
     panel->setResult(kind, static_cast<int>(grade), power, m_map->getExperience() + rewardExp,
                      m_map->getSilver() + rewardSilver, icons, frames, counts, rewardExp, rewardSilver);
+}
+
+void BattleLayer::addResultPanel(engine::Node* panel) {
+    // The panels are drawn for the design size; on wider or taller screens they stand in the middle.
+    const engine::Size size = panel->getContentSize();
+    panel->setPosition((Global::_ui_width - size.width) / 2, (Global::_ui_heigth - size.height) / 2);
+    addChild(panel, kZResult, kTagResult);
 }
 
 void BattleLayer::onBattleFirstWin() {
@@ -450,7 +457,7 @@ void BattleLayer::onBattleFirstWin() {
         onPanelCardSelectNewClose();
         return;
     }
-    addChild(panel, kZResult, kTagResult);
+    addResultPanel(panel);
     panel->setDelegate(this);
     panel->setData(icons, names, counts);
     m_cardPanel = panel;
@@ -482,7 +489,7 @@ void BattleLayer::onBattleLose(int kind) {
         return;
     }
     panel->setKind(kind);
-    addChild(panel, kZResult, kTagResult);
+    addResultPanel(panel);
 }
 
 void BattleLayer::onDivination() {
@@ -495,7 +502,7 @@ void BattleLayer::onDivination() {
                                                     PnlPanelDivinationResult::kSkillMissionPanel);
         return;
     }
-    addChild(panel, kZResult, kTagResult);
+    addResultPanel(panel);
     panel->createMapAward(m_map->getItemMap());
 }
 
@@ -503,7 +510,7 @@ void BattleLayer::createUITools() {
     engine::LabelTTF* label = engine::LabelTTF::create("设置", "Arial-BoldMT", kToolsFontSize);
     engine::MenuItemLabel* item = engine::MenuItemLabel::create(label, {this, &BattleLayer::onShowAttackRect});
     engine::Menu* menu = engine::Menu::create({item});
-    menu->setPosition(Global::_screen_width - 60, Global::_screen_heigth - 80);
+    menu->setPosition(Global::_ui_width - 60, Global::_ui_heigth - 80);
     addChild(menu, kZControls);
 }
 
@@ -540,7 +547,7 @@ bool CountdownLayer::init(const Done& done) {
     setTouchPriority(kPriority);
     m_count = 3;
     m_sprite = engine::Sprite::create("BattleUI/3.png");
-    m_sprite->setPosition(Global::_screen_width / 2, Global::_screen_heigth / 2 + 20);
+    m_sprite->setPosition(Global::_ui_width / 2, Global::_ui_heigth / 2 + 20);
     addChild(m_sprite);
     m_sprite->setScale(2);
     m_sprite->runAction(engine::Sequence::create({engine::EaseExponentialIn::create(engine::ScaleTo::create(0.5f, 1)),

@@ -91,6 +91,8 @@ public:
 
 private:
     void sendBattleResult(uint32_t result);
+    /// Opens a result panel in the middle of the screen, over the fight.
+    void addResultPanel(engine::Node* panel);
 
     uint32_t m_valueA = 0;
     uint32_t m_valueB = 0;

@@ -151,7 +151,7 @@ void BattleLayerBase::startTimeLimit() {
     }
     m_timerBackdrop = m_battleType == kBattleSkillMission ? engine::Sprite::create()
                                                           : engine::Sprite::create("BattleUI/ui_black_bg.png");
-    m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth);
+    m_timerBackdrop->setPosition(Global::_ui_width / 2, Global::_ui_heigth);
     m_timerBackdrop->setAnchorPoint({0.5f, 1});
     addChild(m_timerBackdrop, kZControls);
     updatelastTime(0);
@@ -171,7 +171,7 @@ void BattleLayerBase::updatelastTime(float /*dt*/) {
     if (m_battleType == kBattleSkillMission) {
         // A large yellow number without a backdrop; the type may be set after the clock started.
         engine::LabelAtlas* digits = largeClockDigits(m_timerBackdrop);
-        m_timerBackdrop->setPosition(Global::_screen_width / 2, Global::_screen_heigth - kSkillMissionClockDrop);
+        m_timerBackdrop->setPosition(Global::_ui_width / 2, Global::_ui_heigth - kSkillMissionClockDrop);
         m_timerBackdrop->setAnchorPoint(engine::kAnchorCenter);
         digits->setString(engine::format("%d", m_secondsLeft));
     } else {
@@ -232,7 +232,7 @@ void BattleLayerBase::createUnitHpBar() {
     if (!m_heroBar) {
         return;
     }
-    m_heroBar->setPosition(0, Global::_screen_heigth);
+    m_heroBar->setPosition(0, Global::_ui_heigth);
     addChild(m_heroBar, kZControls);
     if (m_hero) {
         m_heroBar->attachUnit(m_hero);
@@ -382,8 +382,8 @@ void BattleLayerBase::hpWarning() {
         return;
     }
     engine::Sprite* warning = hpWarningSprite();
-    const float width = Global::_screen_width;
-    const float height = Global::_screen_heigth;
+    const float width = Global::_ui_width;
+    const float height = Global::_ui_heigth;
     if (!warning) {
         warning = engine::Sprite::create("BattleUI/alert_hp.png");
         warning->setPosition(width / 2, height / 2);
@@ -464,8 +464,8 @@ void BattleLayerBase::startEndFlash(int32_t firstTag, int32_t secondTag) {
     m_endFlash->setAnchorPoint(engine::kAnchorBottomLeft);
     const engine::Size size = m_endFlash->getContentSize();
     if (size.width > 0 && size.height > 0) {
-        m_endFlash->setScaleX(Global::_screen_width / size.width);
-        m_endFlash->setScaleY(Global::_screen_heigth / size.height);
+        m_endFlash->setScaleX(Global::_ui_width / size.width);
+        m_endFlash->setScaleY(Global::_ui_heigth / size.height);
     }
     addChild(m_endFlash, kZEndFlash);
     m_flashTicks = 0;

@@ -42,8 +42,8 @@ bool BattleUILayer::init() {
     }
     setTouchMode(TouchMode::AllAtOnce);
     setTouchEnabled(true);
-    const float width = Global::_screen_width;
-    if (width == kWideScreenWidth && Global::_screen_heigth == kWideScreenHeight) {
+    const float width = Global::_ui_width;
+    if (width == kWideScreenWidth && Global::_ui_heigth == kWideScreenHeight) {
         s_joystickOffset = kWideScreenOffset;
     }
     const float k = s_joystickOffset;
@@ -82,7 +82,7 @@ bool BattleUILayer::init() {
 }
 
 void BattleUILayer::createSkillButton() {
-    const float width = Global::_screen_width;
+    const float width = Global::_ui_width;
     size_t placed = 0;
     for (uint32_t code : UserData::sharedInstance()->battleSkills) {
         if (code == 0 || placed == kSkillSlots) {

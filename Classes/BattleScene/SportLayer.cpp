@@ -144,18 +144,18 @@ void SportLayer::createbattle() {
 
 void SportLayer::createUI() {
     BattleLayerBase::createUI();
-    addPauseButton({40, Global::_screen_heigth - 120}, {this, &SportLayer::onPause});
+    addPauseButton({40, Global::_ui_heigth - 120}, {this, &SportLayer::onPause});
 }
 
 void SportLayer::createUnitHpBar() {
     m_heroBar = HpBarLayer::createArena(0);
     if (m_heroBar) {
-        m_heroBar->setPosition(0, Global::_screen_heigth);
+        m_heroBar->setPosition(0, Global::_ui_heigth);
         addChild(m_heroBar, kZControls);
     }
     m_enemyBar = HpBarLayer::createArena(kUnitEnemyHero);
     if (m_enemyBar) {
-        m_enemyBar->setPosition(Global::_screen_width - m_enemyBar->getContentSize().width, Global::_screen_heigth);
+        m_enemyBar->setPosition(Global::_ui_width - m_enemyBar->getContentSize().width, Global::_ui_heigth);
         m_enemyBar->setBarFlipX(true);
         addChild(m_enemyBar, kZControls);
     }
@@ -203,7 +203,7 @@ void SportLayer::onStart() {
         return;
     }
     m_timer = engine::Node::create();
-    m_timer->setPosition(Global::_screen_width / 2, Global::_screen_heigth - 40);
+    m_timer->setPosition(Global::_ui_width / 2, Global::_ui_heigth - 40);
     m_timer->setAnchorPoint(engine::kAnchorCenter);
     addChild(m_timer, kZControls);
     updatelastTime(0);
@@ -277,7 +277,7 @@ void SportLayer::onEndFlashDone() {
 
 void SportLayer::battleResultEffect(bool won) {
     engine::Sprite* sign = engine::Sprite::create(won ? "BattleUI/win.png" : "BattleUI/lose.png");
-    sign->setPosition(Global::_screen_width / 2, Global::_screen_heigth / 2);
+    sign->setPosition(Global::_ui_width / 2, Global::_ui_heigth / 2);
     sign->setScale(3);
     addChild(sign, kZControls);
     sign->runAction(engine::Sequence::create({engine::EaseExponentialIn::create(engine::ScaleTo::create(0.3f, 1)),

@@ -11,6 +11,7 @@
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
 #include "BattleScene/UiControlLayer.h"
 #include "Config/GameData.h"
+#include "Controlls/KvBattleButton.h"
 #include "Controlls/KvRollButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/MovieClip.h"
@@ -20,6 +21,7 @@
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
 #include "GameManager.h"
+#include "Global.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/PartnerData.h"
@@ -158,6 +160,23 @@ TEST_F(Battle, SkillButtonsTakeThePlacesInOrderOfTheFilledSlots) {
     EXPECT_EQ(pad->getSkillButton(0)->getTag(), 101);
     EXPECT_EQ(pad->getSkillButton(0)->getPosition(), engine::Point(960 - 210, 90));
     EXPECT_EQ(pad->getSkillButton(1)->getPosition(), engine::Point(960 - 175, 205));
+}
+
+TEST_F(Battle, OnAWideScreenThePadAndTheBarsKeepToTheScreensEdgesAndAResultStandsInTheMiddle) {
+    // A 16:9 screen is 1136 points wide at the design height; the stick moves in by 20 there.
+    Global::_ui_width = 1136;
+    openBattle();
+    BattleUILayer* pad = layer->getControls();
+    EXPECT_EQ(pad->getAttackButton()->getPosition(), engine::Point(1136 - 75, 105));
+    EXPECT_EQ(pad->getJumpButton()->getPosition(), engine::Point(1136 - 78, 385));
+    EXPECT_EQ(pad->getJoystickBase()->getPosition(), engine::Point(20 + 180, 106));
+    EXPECT_EQ(layer->getHeroBar()->getPosition(), engine::Point(0, 640));
+    // A result panel of the design's width stands in the middle.
+    layer->onBattleLose(1);
+    engine::Node* panel = layer->getChildByTag(BattleLayer::kTagResult);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->getPosition(), engine::Point((1136 - 960) / 2, 0));
+    Global::_ui_width = 960;
 }
 
 TEST_F(Battle, ARollCostsTenAngerAndNineIsNotEnough) {

@@ -22,6 +22,8 @@ constexpr float kFlipSeconds = 1.0f;
 constexpr float kGatherSeconds = 0.5f;
 constexpr float kShuffleDelay = 2.0f;
 constexpr int32_t kPrizeZ = 200;
+// The name stands under the prize's icon, which is 80 points high, on the card's lower part.
+constexpr float kNameDrop = 58;
 constexpr std::array<int, PnlPanelCardSelectNew::kCards + 1> kPrices{0, 0, 500, 100, 25, 5};
 constexpr std::array<unsigned, PnlPanelCardSelectNew::kCards + 1> kSpent{0, 630, 130, 30, 5, 0};
 
@@ -81,7 +83,7 @@ engine::Node* PnlPanelCardSelectNew::createCard(const card_t& card, int32_t tag,
     engine::LabelTTF* name =
         engine::LabelTTF::create(engine::format("%sX%d", card.name.c_str(), card.count), "Arial-BoldMT", 18);
     name->setColor({0, 0, 0});
-    name->setPosition(0, -40);
+    name->setPosition(0, -kNameDrop);
     holder->addChild(name);
     if (m_bg) {
         m_bg->addChild(holder, 0, tag);

@@ -2,6 +2,7 @@
 
 #include "BattleScene/BattleLayer.h"
 #include "BattleScene/BattleTypes.h"
+#include "Controlls/EquipmentButton.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instant.h"
@@ -206,23 +207,21 @@ void PnlPanelVictoryNew::setResult(int kind, int stars, int bonus, int experienc
     }
     const size_t cells = std::min({icons.size(), frames.size(), counts.size(), kMostCells});
     for (size_t i = 0; i < cells; ++i) {
-        engine::Sprite* cell = engine::Sprite::create("public/public_bag_frame.png");
+        // The icon lies over its quality frame, whose middle is the slot's dark recess.
+        EquipmentButton* cell =
+            EquipmentButton::create("public/public_bag_frame.png", "public/public_bag_frame.png", icons[i].c_str(),
+                                    frames[i].c_str(), nullptr, nullptr, kCellPriority);
+        if (!cell) {
+            continue;
+        }
+        cell->setEnable(false);
         cell->setPosition(cellX(m_bonus->getPositionX(), i, cells), m_bonus->getPositionY());
-        const engine::Point middle{cell->getContentSize().width / 2, cell->getContentSize().height / 2};
-        // The quality frame's middle is a dark recess: the icon goes over it.
-        engine::Sprite* frame = engine::Sprite::create(frames[i]);
-        frame->setPosition(middle);
-        cell->addChild(frame);
-        engine::Sprite* icon = engine::Sprite::createWithSpriteFrameName(icons[i]);
-        icon->setPosition(middle);
-        cell->addChild(icon);
         engine::LabelTTF* count = engine::LabelTTF::create(counts[i] == 1 ? "" : plus(counts[i]), "Arial-BoldMT", 18);
         count->setAnchorPoint({1, 0});
         count->setPosition(cell->getContentSize().width - 6, 4);
         cell->addChild(count);
         m_bonus->getParent()->addChild(cell);
     }
-    (void)kCellPriority;
 }
 
 void PnlPanelVictoryNew::startCalculate(engine::Node* /*sender*/) {
