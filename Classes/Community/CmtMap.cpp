@@ -52,6 +52,8 @@ constexpr uint32_t kClickEffect = 1;
 constexpr uint32_t kStagePortalEffect = 2;
 constexpr uint32_t kWorldPortalEffect = 22;
 constexpr int32_t kStagePortalEffectZ = 99;
+// Portal captions are signposts: they stay readable over the figures, whose order follows their depth.
+constexpr int32_t kPortalCaptionZ = 2000;
 constexpr engine::Point kHeroStart{200, 200};
 constexpr float kRightEndStart = 400;
 /// The move action of a position report.
@@ -225,7 +227,7 @@ void CmtMap::createPortal(int npcId, int effectId, int32_t effectZ, engine::Rect
     engine::LabelTTF* caption = engine::LabelTTF::create(label, kPortalFont, kPortalFontSize);
     caption->enableStroke({0, 0, 0}, 1);
     caption->setPosition(labelPlace);
-    m_mapNode->addChild(caption);
+    m_mapNode->addChild(caption, kPortalCaptionZ);
 }
 
 void CmtMap::createHero(bool arriveAtRightEnd) {

@@ -18,6 +18,8 @@ namespace {
 constexpr float kReachTolerance = 8;
 // The attack's hitting frames are the second of its three animations.
 constexpr size_t kHittingFrames = 1;
+// A sole drawn this far from the body's bottom still reads as standing on the ground.
+constexpr float kFootTolerance = 4;
 
 // How far forward of the frame's middle a frame draws anything, from its trimmed rectangle (the sheets trim every
 // frame to what it draws).
@@ -25,22 +27,41 @@ float forwardExtent(const SpriteFrame& frame) {
     return frame.getOffset().x + frame.getRect().size.width / 2;
 }
 
+// The lowest point a frame draws, measured from its middle with y up.
+float lowestDrawn(const SpriteFrame& frame) {
+    return frame.getOffset().y - frame.getRect().size.height / 2;
+}
+
+/// Every shipped unit with its sheets loaded.
+class ShippedUnits : public testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+        UnitResource::purgeInstance();
+        ASSERT_TRUE(UnitResource::sharedInstance()->loadUnitResouceFromFile());
+        for (const auto& [id, unit] : UnitResource::sharedInstance()->units()) {
+            for (const std::string& sheet : unit.sources) {
+                cache->addSpriteFramesWithFile(sheet);
+            }
+        }
+    }
+    void TearDown() override {
+        EXPECT_TRUE(log.problems().empty());
+        cache->removeSpriteFrames();
+        UnitResource::purgeInstance();
+    }
+
+    const CapturedLog log;
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+};
+
 // Each combo and air attack of every shipped unit reaches, in its hitting frames, the far side of its attack
 // rectangle, which is measured from the middle of the frame moved by the unit's offset; and the weapon stays inside
 // its frame, since a drawing that touches the frame's edge was cut off. A skill's area is the skill's wave, shown by
 // its effects, and is not the weapon's.
-TEST(WeaponReach, EveryAttackDrawsItsWeaponAsFarAsItsRectangle) {
-    FileUtils::sharedInstance()->setAssetRoot(folders::assets());
-    UnitResource::purgeInstance();
-    const CapturedLog log;
-    UnitResource* units = UnitResource::sharedInstance();
-    ASSERT_TRUE(units->loadUnitResouceFromFile());
-    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+TEST_F(ShippedUnits, EveryAttackDrawsItsWeaponAsFarAsItsRectangle) {
     size_t checked = 0;
-    for (const auto& [id, unit] : units->units()) {
-        for (const std::string& sheet : unit.sources) {
-            cache->addSpriteFramesWithFile(sheet);
-        }
+    for (const auto& [id, unit] : UnitResource::sharedInstance()->units()) {
         for (const auto* list : {&unit.attacks, &unit.airAttacks}) {
             for (size_t n = 0; n < list->size(); ++n) {
                 const AttackInfo_t& attack = (*list)[n];
@@ -65,9 +86,20 @@ TEST(WeaponReach, EveryAttackDrawsItsWeaponAsFarAsItsRectangle) {
         }
     }
     EXPECT_GT(checked, 40u);
-    EXPECT_TRUE(log.problems().empty());
-    cache->removeSpriteFrames();
-    UnitResource::purgeInstance();
+}
+
+// Every shipped unit stands where its body ends: the bottom of the body (its offset from the frame's middle less half
+// its height), where its shadow lies and where it meets the ground, is where the soles of its standing figure are.
+TEST_F(ShippedUnits, EveryUnitStandsOnTheBottomOfItsBody) {
+    size_t checked = 0;
+    for (const auto& [id, unit] : UnitResource::sharedInstance()->units()) {
+        const SpriteFrame* standing = cache->spriteFrameByName(unit.roleFile);
+        ASSERT_NE(standing, nullptr) << unit.roleFile;
+        EXPECT_NEAR(lowestDrawn(*standing), unit.offPos.y - unit.contentSize.height / 2, kFootTolerance)
+            << "unit " << id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 10u);
 }
 
 } // namespace
