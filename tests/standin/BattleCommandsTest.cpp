@@ -1,3 +1,5 @@
+#include "Config/BattleMissionConf.h"
+#include "Config/GameData.h"
 #include "tests/standin/StandInFixture.h"
 
 #include <algorithm>
@@ -12,8 +14,9 @@ constexpr uint16_t kBallot = 550;
 constexpr uint16_t kAttributes = 600;
 constexpr uint16_t kArenaStart = 645;
 constexpr uint16_t kArenaOver = 646;
-// A first stage of the sample tables, with first-clear prizes and no currency among its pass prizes.
+// A first stage of the sample tables, with first-clear prizes and silver among its pass prizes.
 constexpr uint32_t kStage = 11;
+constexpr int kSilverReward = 0;
 constexpr uint32_t kBadData = 10009;
 constexpr uint32_t kNoGold = 10013;
 constexpr uint32_t kNoVip = 10017;
@@ -129,9 +132,16 @@ TEST_F(BattleCommandsTest, AFirstClearDealsFiveCardsLaterWinsTwoAndLossesOrQuits
     // A report without a started battle, or a second report of the same battle, credits nothing.
     EXPECT_EQ(report(kStage, kWon, 1000, 0, 0).head.ret, kBadData);
 
-    // What the client picked up, lost or won, is what the attributes show; each battle cost its energy.
+    // What the client picked up, lost or won, and the silver of each win's pass prize are what the attributes show;
+    // each battle cost its energy.
+    const MissionConf_t* stage = GameData::getBattleMission(kStage);
+    ASSERT_TRUE(stage);
+    uint32_t clearance = 0;
+    for (const itemDrop_t& prize : stage->passPrize) {
+        clearance += prize.itemId == kSilverReward ? static_cast<uint32_t>(prize.count) : 0;
+    }
     const Attributes after = attributes();
-    EXPECT_EQ(after.silver, before.silver + 120 + 5 + 5);
+    EXPECT_EQ(after.silver, before.silver + 120 + 5 + 5 + 2 * clearance);
     EXPECT_EQ(after.exp, before.exp + 30);
     EXPECT_EQ(after.gold, before.gold + 1);
     EXPECT_EQ(after.energy, before.energy - 4 * 5);
