@@ -96,9 +96,14 @@ TEST_F(SweepCommandsTest, EachRoundCarriesAndPaysTheFightsExperienceAndSilverBes
     const std::vector<item_unit_t> expected{{1, 54}, {0, 30}};
     EXPECT_EQ(gains, expected);
     EXPECT_FALSE(out.rounds[0].clear_rewards.empty());
+    // The clearance reward pays its own silver (reward type 0) on top.
+    uint32_t clearanceSilver = 0;
+    for (const item_unit_t& reward : out.rounds[0].clear_rewards) {
+        clearanceSilver += reward.item_id == 0 ? reward.count : 0;
+    }
     const Roles::Role after = saves->roles.load(roleId).value();
     EXPECT_EQ(after.exp, before.exp + 54);
-    EXPECT_EQ(after.silver, before.silver + 30);
+    EXPECT_EQ(after.silver, before.silver + 30 + clearanceSilver);
 }
 
 TEST_F(SweepCommandsTest, TheSpeedUpCostsTwentyGoldAndHalfAnHourFinishesTheRounds) {
