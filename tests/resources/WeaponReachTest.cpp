@@ -1,3 +1,5 @@
+#include "Config/CommunitymapConf.h"
+#include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
@@ -20,6 +22,8 @@ constexpr float kReachTolerance = 8;
 constexpr size_t kHittingFrames = 1;
 // A sole drawn this far from the body's bottom still reads as standing on the ground.
 constexpr float kFootTolerance = 4;
+// Half the height of a town figure's name, which is written at the top of its body.
+constexpr float kNameHalfHeight = 13;
 
 // How far forward of the frame's middle a frame draws anything, from its trimmed rectangle (the sheets trim every
 // frame to what it draws).
@@ -30,6 +34,10 @@ float forwardExtent(const SpriteFrame& frame) {
 // The lowest point a frame draws, measured from its middle with y up.
 float lowestDrawn(const SpriteFrame& frame) {
     return frame.getOffset().y - frame.getRect().size.height / 2;
+}
+
+float highestDrawn(const SpriteFrame& frame) {
+    return frame.getOffset().y + frame.getRect().size.height / 2;
 }
 
 /// Every shipped unit with its sheets loaded.
@@ -100,6 +108,23 @@ TEST_F(ShippedUnits, EveryUnitStandsOnTheBottomOfItsBody) {
         ++checked;
     }
     EXPECT_GT(checked, 10u);
+}
+
+// Every figure of the town stands on the bottom of its body, where its shade lies, and its name, written at the top of
+// its body, stays clear of its head.
+TEST_F(ShippedUnits, EveryTownFigureStandsOnItsBodyAndItsNameClearsItsHead) {
+    ASSERT_EQ(GameData::loadAllConf(), 1);
+    size_t checked = 0;
+    for (int id = 1; const CmtNPCResource_t* look = GameData::getNpcResourceConf(id); ++id) {
+        cache->addSpriteFramesWithFile("npc/" + look->plistFile);
+        const SpriteFrame* standing = cache->spriteFrameByName(look->roleFile);
+        ASSERT_NE(standing, nullptr) << look->roleFile;
+        const float bottom = look->offPos[1] - look->contentSize[1] / 2;
+        EXPECT_NEAR(lowestDrawn(*standing), bottom, kFootTolerance) << "figure " << id;
+        EXPECT_LE(highestDrawn(*standing), bottom + look->contentSize[1] - kNameHalfHeight) << "figure " << id;
+        ++checked;
+    }
+    EXPECT_GT(checked, 3u);
 }
 
 } // namespace
