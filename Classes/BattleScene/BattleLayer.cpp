@@ -196,11 +196,14 @@ void BattleLayer::createUnitHpBar() {
     BattleLayerBase::createUnitHpBar();
     constexpr int kBossBarLayers = 5;
     constexpr float kBossBarInset = 100;
+    // The boss bar hangs below the top row, where the clock and the kill count stand in the middle; on a narrow
+    // screen its left end reaches under them.
+    constexpr float kBossBarDrop = 40;
     constexpr float kPartnerBarDrop = 100;
     m_bossBar = BossHpBarLayer::create(kBossBarLayers);
     if (m_bossBar) {
         m_bossBar->setPosition(Global::_ui_width - m_bossBar->getContentSize().width - kBossBarInset,
-                               Global::_ui_heigth);
+                               Global::_ui_heigth - kBossBarDrop);
         addChild(m_bossBar, kZControls);
     }
     m_partnerBar = PartnerHpBarLayer::create();

@@ -64,6 +64,13 @@ void HpBarBase::showPortrait(std::string_view picture) {
     m_portrait->setScale(kPortraitScale);
     m_portrait->setPosition(m_portraitAt);
     addChild(m_portrait);
+    // The level stands at the portrait's rim; the portrait, added later, would hide it.
+    constexpr int32_t kTextsZ = 1;
+    for (engine::Node* text : {static_cast<engine::Node*>(m_level), static_cast<engine::Node*>(m_name)}) {
+        if (text && text->getParent() == this) {
+            reorderChild(text, kTextsZ);
+        }
+    }
 }
 
 bool HpBarBase::bindAndShow(BattleUnitSprite* unit) {

@@ -6,7 +6,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/Scale9Sprite.h"
 #include "Global.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -112,6 +115,16 @@ engine::Sprite* BaseMessageBox::addPicture(const char* image, engine::Point at) 
     picture->setPosition(at);
     m_window->addChild(picture);
     return picture;
+}
+
+engine::Node* BaseMessageBox::addPlate(engine::Point at, float width) {
+    engine::Scale9Sprite* plate = engine::Scale9Sprite::create("public/public_lbl_bg.png");
+    const engine::Size picture = plate->getOriginalSize();
+    plate->setPreferredSize({std::max(width, picture.width), picture.height});
+    plate->setAnchorPoint({0.5f, 0.5f});
+    plate->setPosition(at);
+    m_window->addChild(plate);
+    return plate;
 }
 
 engine::LabelTTF* BaseMessageBox::addText(const char* text, float size, engine::Point at, engine::Point anchor) {

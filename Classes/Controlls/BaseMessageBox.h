@@ -60,6 +60,9 @@ protected:
     KvButton* addCloseButton(const Handler& pressed);
     /// A sprite of a picture on the window, placed by its centre.
     engine::Sprite* addPicture(const char* image, engine::Point at);
+    /// The label plate ("public/public_lbl_bg.png") on the window, placed by its centre and cut in nine so that it
+    /// stretches to `width` with its end caps whole: a row of words or amounts longer than the picture sits inside it.
+    engine::Node* addPlate(engine::Point at, float width);
     /// A label on the window.
     engine::LabelTTF* addText(const char* text, float size, engine::Point at, engine::Point anchor);
     void setOkHandler(const Handler& ok) { m_ok = ok; }

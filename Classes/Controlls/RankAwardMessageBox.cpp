@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kTextSize = 20;
 constexpr float kGap = 10;
+// The plate spans the line of words and amounts, which starts 180 points left of the middle and, with large amounts,
+// ends about 210 points right of it.
+constexpr float kLineWidth = 440;
 constexpr engine::Color kGold{255, 250, 0};
 
 } // namespace
@@ -20,7 +23,7 @@ RankAwardMessageBox* RankAwardMessageBox::create(int silver, int innerForce, con
     box->getOkButton()->setVisible(false);
     const engine::Size window = box->windowSize();
     const engine::Point middle = window.center();
-    box->addPicture("public/public_lbl_bg.png", middle + engine::Point{0, 20});
+    box->addPlate(middle + engine::Point{0, 20}, kLineWidth);
     engine::LabelTTF* words =
         box->addText("当前排名奖励：银两", kTextSize, middle + engine::Point{-180, 20}, engine::kAnchorLeft);
     // The amounts follow the words on their line.

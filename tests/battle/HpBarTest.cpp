@@ -2,7 +2,9 @@
 #include "BattleScene/ComboControl.h"
 #include "BattleScene/HpBarLayer.h"
 #include "BattleScene/PartnerHpBarLayer.h"
+#include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Engine/Scene/Sprite.h"
 #include "UnitFixture.h"
 
 namespace {
@@ -80,6 +82,31 @@ TEST_F(Bars, ABossBarDrainsItsLayersFromTheTopAndHealingDoesNotRefillThem) {
     EXPECT_FLOAT_EQ(bar->getLayerBars()[2]->getPercentage(), 50);
     EXPECT_FLOAT_EQ(bar->getLayerBars()[4]->getPercentage(), 0);
     bar->setBar(0, 0);
+}
+
+TEST_F(Bars, TheLevelAndNameDrawOverThePortraitOnEveryBar) {
+    // The portrait comes with the unit, after the bar's texts were made.
+    const std::vector<std::pair<HpBarBase*, int>> bars = {{show(HpBarLayer::create()), kUnitHero},
+                                                          {show(BossHpBarLayer::create(5)), kUnitBoss},
+                                                          {show(PartnerHpBarLayer::create()), kUnitPartner}};
+    for (const auto& [bar, kind] : bars) {
+        stats.kind = kind;
+        bar->attachUnit(standing(0));
+        int32_t portrait = 0;
+        std::vector<int32_t> texts;
+        for (const auto& child : bar->getChildren()) {
+            if (dynamic_cast<engine::LabelTTF*>(child.get()) && child->isVisible()) {
+                texts.push_back(child->getZOrder());
+            } else if (dynamic_cast<engine::Sprite*>(child.get()) &&
+                       !dynamic_cast<engine::ProgressTimer*>(child.get())) {
+                portrait = std::max(portrait, child->getZOrder());
+            }
+        }
+        ASSERT_FALSE(texts.empty()) << "unit kind " << kind;
+        for (const int32_t z : texts) {
+            EXPECT_GT(z, portrait) << "unit kind " << kind;
+        }
+    }
 }
 
 TEST_F(Bars, TheComboShowsFromTwoHitsAndHidesTwoSecondsAfterTheLastChange) {

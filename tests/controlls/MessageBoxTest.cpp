@@ -1,3 +1,4 @@
+#include "BattleScene/SubLayer/ArenaResultLayer.h"
 #include "Controlls/BuyMessageBox.h"
 #include "Controlls/GetPartnerMessageBox.h"
 #include "Controlls/GoldGuideMessageBox.h"
@@ -12,6 +13,7 @@
 #include "Controlls/RankAwardMessageBox.h"
 #include "Controlls/RemindMessageBox.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Scale9Sprite.h"
 #include "GameManager.h"
 #include "Player/UserData.h"
 #include "TownHub.h"
@@ -21,6 +23,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -28,6 +33,32 @@ namespace {
 /// The box's button in window points.
 Point where(const Node* button) {
     return button->convertToWorldSpace(button->getContentSize().center());
+}
+
+/// What a node and everything on it cover on the screen, from the lowest to the highest point.
+Rect coverOf(const Node* node) {
+    const Point low = node->convertToWorldSpace({0, 0});
+    const Point high = node->convertToWorldSpace({node->getContentSize().width, node->getContentSize().height});
+    Rect cover{low, {high.x - low.x, high.y - low.y}};
+    for (const auto& child : node->getChildren()) {
+        const Rect inner = coverOf(child.get());
+        const float left = std::min(cover.minX(), inner.minX());
+        const float bottom = std::min(cover.minY(), inner.minY());
+        const float right = std::max(cover.maxX(), inner.maxX());
+        const float top = std::max(cover.maxY(), inner.maxY());
+        cover = Rect{{left, bottom}, {right - left, top - bottom}};
+    }
+    return cover;
+}
+
+/// The label plate on a box's window.
+const Node* plateOf(BaseMessageBox& box) {
+    for (const auto& child : box.getWindow()->getChildren()) {
+        if (dynamic_cast<const Scale9Sprite*>(child.get())) {
+            return child.get();
+        }
+    }
+    return nullptr;
 }
 
 std::string captionOf(const KvButton* button) {
@@ -336,4 +367,32 @@ TEST_F(TownBoxes, TooLittleGoldLeadsToTheRechargeScreenOverTheCurrentOne) {
     EXPECT_EQ(captionOf(box->getOkButton()), "充值");
     finger.tap(where(box->getOkButton()));
     EXPECT_THAT(town->opened, testing::ElementsAre(std::pair{112U, kSubLayerOnTop}));
+}
+
+TEST_F(TownBoxes, ALabelPlateHoldsTheWholeRowItBacks) {
+    // Large amounts: the row is at its longest.
+    Retained<RankAwardMessageBox> award = open(RankAwardMessageBox::create(1234567, 99999, {}));
+    Retained<ArenaResultLayer> arena = open(ArenaResultLayer::create(true, 1234567, 99999, {}));
+    const auto rowOf = [](BaseMessageBox& box, const Node* plate) {
+        std::vector<Rect> row;
+        for (const auto& child : box.getWindow()->getChildren()) {
+            const Rect cover = coverOf(child.get());
+            const float middle = coverOf(plate).midY();
+            if (child.get() != plate && cover.minY() < middle && cover.maxY() > middle) {
+                row.push_back(cover);
+            }
+        }
+        return row;
+    };
+    for (BaseMessageBox* box : {static_cast<BaseMessageBox*>(award.get()), static_cast<BaseMessageBox*>(arena.get())}) {
+        const Node* plate = plateOf(*box);
+        ASSERT_NE(plate, nullptr);
+        const Rect back = coverOf(plate);
+        const std::vector<Rect> row = rowOf(*box, plate);
+        EXPECT_FALSE(row.empty());
+        for (const Rect& part : row) {
+            EXPECT_LE(back.minX(), part.minX());
+            EXPECT_GE(back.maxX(), part.maxX());
+        }
+    }
 }

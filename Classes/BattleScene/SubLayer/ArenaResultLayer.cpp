@@ -10,6 +10,8 @@ namespace {
 constexpr int32_t kBackdropTag = 301;
 constexpr float kNumberSize = 16;
 constexpr float kCaptionSize = 20;
+// The plate spans both amount boxes with their icons, which stand out about 220 points either side of the middle.
+constexpr float kAmountRowWidth = 460;
 
 } // namespace
 
@@ -38,7 +40,7 @@ bool ArenaResultLayer::init(bool won, int silver, int power, const Handler& done
     place(engine::Sprite::create(won ? "PnlSportsResource/win.png" : "PnlSportsResource/lose.png"),
           {w / 2, h / 2 + 120});
     place(engine::LabelTTF::create("获得奖励", kFont, kCaptionSize), {w / 2, h / 2 + 50});
-    place(engine::Sprite::create("public/public_lbl_bg.png"), {w / 2, h / 2 - 10});
+    addPlate({w / 2, h / 2 - 10}, kAmountRowWidth);
     const auto amountBox = [&](float x, const char* icon, int amount) {
         engine::Sprite* box = engine::Sprite::create("public/public_num_bg.png");
         place(box, {x, h / 2 - 10});
