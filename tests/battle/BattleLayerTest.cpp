@@ -3,6 +3,7 @@
 #include "BattleScene/BattleMapUnits.h"
 #include "BattleScene/BattleOperateDelegate.h"
 #include "BattleScene/BattleUILayer.h"
+#include "BattleScene/BossHpBarLayer.h"
 #include "BattleScene/CalculateDamage.h"
 #include "BattleScene/HeroSprite.h"
 #include "BattleScene/HpBarLayer.h"
@@ -222,6 +223,27 @@ TEST_F(Battle, MedicineHealsHalfTheMaximumAndIsCountedAlsoAtFullHp) {
     EXPECT_EQ(UserData::sharedInstance()->medicineCount, 0);
     layer->onMedicine(nullptr);
     EXPECT_EQ(layer->getMedicinesUsed(), 2);
+}
+
+TEST_F(Battle, TheBossBarHangsClearOfTheClockOnTheNarrowestScreen) {
+    openBattle();
+    engine::Node* boss = nullptr;
+    engine::Node* clock = nullptr;
+    for (const auto& child : layer->getChildren()) {
+        if (dynamic_cast<BossHpBarLayer*>(child.get())) {
+            boss = child.get();
+        }
+        for (const auto& inner : child->getChildren()) {
+            const auto* text = dynamic_cast<engine::LabelTTF*>(inner.get());
+            if (text && text->getString().starts_with("倒计时")) {
+                clock = child.get();
+            }
+        }
+    }
+    ASSERT_TRUE(boss);
+    ASSERT_TRUE(clock);
+    EXPECT_FALSE(boss->boundingBox().intersects(clock->boundingBox()));
+    EXPECT_GT(boss->boundingBox().maxY(), 0.8f * 640) << "still among the top bars";
 }
 
 TEST_F(Battle, TheTimeLimitCountsDownOnceASecondAndLosesTheBattleOnceAtZero) {
