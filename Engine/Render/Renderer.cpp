@@ -132,6 +132,9 @@ struct Renderer::Gpu {
     Size pixels{960, 640};
     std::vector<Rect> scissors;
     int stencilDepth = 0;
+    /// Whether the commands now draw a stencil mask, and what is opaque enough to mark it.
+    bool masking = false;
+    float threshold = 1;
     /// One quad over the whole target, for lowering the stencil.
     GLuint screenBuffer = 0;
 
@@ -234,6 +237,18 @@ struct Renderer::Gpu {
         }
     }
 
+    /// A frame's steps, one a kind of draw-list command; a mask's commands draw only into the stencil.
+    void deleteDeadTextures() const;
+    void beginFrame(const DrawList& list, Rgba clear);
+    /// Draws the quad at `first` with the neighbours that join it, and answers the last one drawn.
+    size_t drawQuads(const std::vector<DrawList::Command>& commands, size_t first, Stats& stats);
+    void drawShape(const DrawList::Command& command);
+    void pushScissor(Rect rect);
+    void popScissor();
+    void beginMask(float alphaThreshold);
+    void endMask(bool inverted);
+    void popStencil();
+
     void applyScissor() const {
         if (scissors.empty()) {
             glDisable(GL_SCISSOR_TEST);
@@ -318,6 +333,147 @@ bool joins(const DrawList::Command& batch, const DrawList::Command& next) {
 
 } // namespace
 
+void Renderer::Gpu::deleteDeadTextures() const {
+    auto& graveyard = gpuGraveyard();
+    for (const DeadGpuName& dead : graveyard) {
+        if (dead.context == context) {
+            glDeleteTextures(1, &dead.name);
+        }
+    }
+    graveyard.clear();
+}
+
+void Renderer::Gpu::beginFrame(const DrawList& list, Rgba clear) {
+    glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    scissors.clear();
+    stencilDepth = 0;
+    masking = false;
+    threshold = 1;
+
+    const auto& vertices = list.vertices();
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glEnableVertexAttribArray(kPosition);
+    glEnableVertexAttribArray(kTexCoord);
+    glEnableVertexAttribArray(kColor);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+size_t Renderer::Gpu::drawQuads(const std::vector<DrawList::Command>& commands, size_t first, Stats& stats) {
+    const DrawList::Command& command = commands[first];
+    size_t last = first;
+    while (last + 1 < commands.size() && last + 1 - first < kMaxBatchQuads && joins(command, commands[last + 1])) {
+        ++last;
+    }
+    const auto quads = static_cast<GLsizei>(last - first + 1);
+    const Program program = masking ? mask : programFor(command.shader);
+    use(program, command.blend != BlendMode::Alpha, threshold);
+    blend(command.blend);
+    textureName(command.texture);
+    bindVertices(command.firstVertex);
+    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    ++stats.drawCalls;
+    stats.quads += static_cast<uint32_t>(quads);
+    return last;
+}
+
+void Renderer::Gpu::drawShape(const DrawList::Command& command) {
+    use(masking ? mask : plain, command.blend != BlendMode::Alpha, threshold);
+    blend(command.blend);
+    textureName(nullptr);
+    bindVertices(command.firstVertex);
+    glLineWidth(command.lineWidth);
+    glDrawArrays(command.kind == DrawList::Kind::Lines ? GL_LINES : GL_TRIANGLE_FAN, 0,
+                 static_cast<GLsizei>(command.vertexCount));
+}
+
+void Renderer::Gpu::pushScissor(Rect rect) {
+    if (!scissors.empty()) {
+        // A nested scissor keeps to its parent's.
+        const Rect& outer = scissors.back();
+        const float x0 = std::max(rect.minX(), outer.minX());
+        const float y0 = std::max(rect.minY(), outer.minY());
+        const float x1 = std::min(rect.maxX(), outer.maxX());
+        const float y1 = std::min(rect.maxY(), outer.maxY());
+        rect = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    scissors.push_back(rect);
+    applyScissor();
+}
+
+void Renderer::Gpu::popScissor() {
+    if (!scissors.empty()) {
+        scissors.pop_back();
+    }
+    applyScissor();
+}
+
+void Renderer::Gpu::beginMask(float alphaThreshold) {
+    // Marks one level more where the mask lies inside the clips around it.
+    ++stencilDepth;
+    glEnable(GL_STENCIL_TEST);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_LEQUAL, stencilDepth - 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    masking = true;
+    threshold = alphaThreshold;
+}
+
+void Renderer::Gpu::endMask(bool inverted) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    if (inverted) {
+        glStencilFunc(GL_EQUAL, stencilDepth - 1, 0xFF);
+    } else {
+        glStencilFunc(GL_LEQUAL, stencilDepth, 0xFF);
+    }
+    masking = false;
+    threshold = 1;
+}
+
+void Renderer::Gpu::popStencil() {
+    if (stencilDepth == 0) {
+        return;
+    }
+    // Lowers everything this level marked, so that a sibling clip starts clean.
+    --stencilDepth;
+    const float w = points.width;
+    const float h = points.height;
+    const std::array<QuadVertex, 4> screen{
+        {{{0, 0}, 0, 0, {}}, {{w, 0}, 0, 0, {}}, {{0, h}, 0, 0, {}}, {{w, h}, 0, 0, {}}}};
+    glBindBuffer(GL_ARRAY_BUFFER, screenBuffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof screen, screen.data(), GL_STREAM_DRAW);
+    pointAttributes(0);
+    use(plain, true, 1);
+    textureName(nullptr);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glStencilFunc(GL_LESS, stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    applyScissor();
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    if (stencilDepth == 0) {
+        glDisable(GL_STENCIL_TEST);
+    } else {
+        glStencilFunc(GL_LEQUAL, stencilDepth, 0xFF);
+    }
+}
+
 void Renderer::finish() {
     if (m_gpu->ready) {
         glFinish();
@@ -330,145 +486,35 @@ void Renderer::render(const DrawList& list, Rgba clear) {
     if (!gpu.ready) {
         return;
     }
-    auto& graveyard = gpuGraveyard();
-    for (const DeadGpuName& dead : graveyard) {
-        if (dead.context == gpu.context) {
-            glDeleteTextures(1, &dead.name);
-        }
-    }
-    graveyard.clear();
-
-    glViewport(0, 0, static_cast<GLsizei>(gpu.pixels.width), static_cast<GLsizei>(gpu.pixels.height));
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_STENCIL_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glStencilMask(0xFF);
-    glClearColor(clear.r / 255.0f, clear.g / 255.0f, clear.b / 255.0f, clear.a / 255.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    gpu.scissors.clear();
-    gpu.stencilDepth = 0;
-
-    const auto& vertices = list.vertices();
-    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
-                 GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glEnableVertexAttribArray(kPosition);
-    glEnableVertexAttribArray(kTexCoord);
-    glEnableVertexAttribArray(kColor);
-    glActiveTexture(GL_TEXTURE0);
-
-    bool masking = false;
-    float threshold = 1;
+    gpu.deleteDeadTextures();
+    gpu.beginFrame(list, clear);
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawList::Command& command = commands[i];
         switch (command.kind) {
-        case DrawList::Kind::Quad: {
-            size_t last = i;
-            while (last + 1 < commands.size() && last + 1 - i < kMaxBatchQuads && joins(command, commands[last + 1])) {
-                ++last;
-            }
-            const auto quads = static_cast<GLsizei>(last - i + 1);
-            const Gpu::Program program = masking ? gpu.mask : gpu.programFor(command.shader);
-            gpu.use(program, command.blend != BlendMode::Alpha, threshold);
-            Gpu::blend(command.blend);
-            gpu.textureName(command.texture);
-            gpu.bindVertices(command.firstVertex);
-            glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
-            ++m_stats.drawCalls;
-            m_stats.quads += static_cast<uint32_t>(quads);
-            i = last;
+        case DrawList::Kind::Quad:
+            i = gpu.drawQuads(commands, i, m_stats);
             break;
-        }
         case DrawList::Kind::Lines:
         case DrawList::Kind::Polygon:
-            gpu.use(masking ? gpu.mask : gpu.plain, command.blend != BlendMode::Alpha, threshold);
-            Gpu::blend(command.blend);
-            gpu.textureName(nullptr);
-            gpu.bindVertices(command.firstVertex);
-            glLineWidth(command.lineWidth);
-            glDrawArrays(command.kind == DrawList::Kind::Lines ? GL_LINES : GL_TRIANGLE_FAN, 0,
-                         static_cast<GLsizei>(command.vertexCount));
+            gpu.drawShape(command);
             ++m_stats.drawCalls;
             break;
-        case DrawList::Kind::PushScissor: {
-            Rect rect = command.rect;
-            if (!gpu.scissors.empty()) {
-                // A nested scissor keeps to its parent's.
-                const Rect& outer = gpu.scissors.back();
-                const float x0 = std::max(rect.minX(), outer.minX());
-                const float y0 = std::max(rect.minY(), outer.minY());
-                const float x1 = std::min(rect.maxX(), outer.maxX());
-                const float y1 = std::min(rect.maxY(), outer.maxY());
-                rect = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
-            }
-            gpu.scissors.push_back(rect);
-            gpu.applyScissor();
+        case DrawList::Kind::PushScissor:
+            gpu.pushScissor(command.rect);
             break;
-        }
         case DrawList::Kind::PopScissor:
-            if (!gpu.scissors.empty()) {
-                gpu.scissors.pop_back();
-            }
-            gpu.applyScissor();
+            gpu.popScissor();
             break;
         case DrawList::Kind::StencilMaskBegin:
-            // Marks one level more where the mask lies inside the clips around it.
-            ++gpu.stencilDepth;
-            glEnable(GL_STENCIL_TEST);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glStencilFunc(GL_LEQUAL, gpu.stencilDepth - 1, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-            masking = true;
-            threshold = command.alphaThreshold;
+            gpu.beginMask(command.alphaThreshold);
             break;
         case DrawList::Kind::StencilMaskEnd:
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            if (command.inverted) {
-                glStencilFunc(GL_EQUAL, gpu.stencilDepth - 1, 0xFF);
-            } else {
-                glStencilFunc(GL_LEQUAL, gpu.stencilDepth, 0xFF);
-            }
-            masking = false;
-            threshold = 1;
+            gpu.endMask(command.inverted);
             break;
-        case DrawList::Kind::StencilPop: {
-            if (gpu.stencilDepth == 0) {
-                break;
-            }
-            // Lowers everything this level marked, so that a sibling clip starts clean.
-            --gpu.stencilDepth;
-            const float w = gpu.points.width;
-            const float h = gpu.points.height;
-            const std::array<QuadVertex, 4> screen{
-                {{{0, 0}, 0, 0, {}}, {{w, 0}, 0, 0, {}}, {{0, h}, 0, 0, {}}, {{w, h}, 0, 0, {}}}};
-            glBindBuffer(GL_ARRAY_BUFFER, gpu.screenBuffer);
-            glBufferData(GL_ARRAY_BUFFER, sizeof screen, screen.data(), GL_STREAM_DRAW);
-            Gpu::pointAttributes(0);
-            gpu.use(gpu.plain, true, 1);
-            gpu.textureName(nullptr);
-            glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-            glStencilFunc(GL_LESS, gpu.stencilDepth, 0xFF);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-            glDisable(GL_SCISSOR_TEST);
-            glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-            gpu.applyScissor();
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-            glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
-            if (gpu.stencilDepth == 0) {
-                glDisable(GL_STENCIL_TEST);
-            } else {
-                glStencilFunc(GL_LEQUAL, gpu.stencilDepth, 0xFF);
-            }
+        case DrawList::Kind::StencilPop:
+            gpu.popStencil();
             break;
-        }
         }
     }
     glDisable(GL_STENCIL_TEST);
