@@ -11,8 +11,8 @@ namespace {
 using Words = std::vector<std::pair<std::string, bool>>;
 
 /// The words of a line: bare words, and quoted texts with \" and \\ inside.
-std::optional<std::vector<std::pair<std::string, bool>>> words(std::string_view line, std::string& problem) {
-    std::vector<std::pair<std::string, bool>> found;
+std::optional<Words> words(std::string_view line, std::string& problem) {
+    Words found;
     size_t i = 0;
     while (i < line.size()) {
         if (std::isspace(static_cast<unsigned char>(line[i]))) {
@@ -54,115 +54,153 @@ std::optional<double> number(const std::string& word) {
     return value;
 }
 
-/// Fills the step from the words after its command; what is wrong with them, or nothing.
-std::string readArguments(Step& step, const std::string& verb, const Words& rest) {
+/// The words after a step's command, with those that are bare numbers read as numbers.
+struct Arguments {
+    const std::string& verb;
+    const Words& rest;
     std::vector<double> numbers;
-    for (const auto& [word, isText] : rest) {
-        if (const auto value = number(word); value && !isText) {
-            numbers.push_back(*value);
+
+    Arguments(const std::string& command, const Words& words) : verb(command), rest(words) {
+        for (const auto& [word, isText] : rest) {
+            if (const auto value = number(word); value && !isText) {
+                numbers.push_back(*value);
+            }
         }
     }
-    const bool allNumbers = numbers.size() == rest.size();
+
+    bool allNumbers() const { return numbers.size() == rest.size(); }
+    /// Whether there is one word, and it is a quoted text.
+    bool oneText() const { return rest.size() == 1 && rest[0].second; }
+};
+
+/// What a wait, gone or tap aims at: a text, a point, a member, a picture or a class.
+std::string readTarget(Step& step, const Arguments& arguments) {
+    const Words& rest = arguments.rest;
+    const std::vector<double>& numbers = arguments.numbers;
+    if (arguments.oneText()) {
+        step.target = Step::Target::Text;
+        step.text = rest[0].first;
+    } else if (step.kind == Step::Kind::Tap && rest.size() == 2 && arguments.allNumbers()) {
+        step.target = Step::Target::Point;
+        step.x = numbers[0];
+        step.y = numbers[1];
+    } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
+        step.target = Step::Target::Member;
+        step.text = rest[0].first.substr(1);
+    } else if (step.kind != Step::Kind::Tap && (rest.size() == 2 || rest.size() == 4) &&
+               rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second &&
+               numbers.size() == rest.size() - 2) {
+        step.target = Step::Target::Picture;
+        step.text = rest[1].first;
+        step.atPoint = rest.size() == 4;
+        if (step.atPoint) {
+            step.x = numbers[0];
+            step.y = numbers[1];
+        }
+    } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !arguments.allNumbers()) {
+        step.target = Step::Target::ClassName;
+        step.text = rest[0].first;
+    } else {
+        return arguments.verb + " takes a quoted text, @member" +
+               (step.kind == Step::Kind::Tap    ? ", or x y"
+                : step.kind == Step::Kind::Wait ? ", a class name, or picture \"NAME\" [x y]"
+                                                : " or picture \"NAME\" [x y]");
+    }
+    return {};
+}
+
+std::string readTouch(Step& step, const Arguments& arguments) {
+    if (arguments.rest.size() != 3 || !arguments.allNumbers()) {
+        return arguments.verb + " takes a finger, x and y";
+    }
+    step.finger = static_cast<int>(arguments.numbers[0]);
+    step.x = arguments.numbers[1];
+    step.y = arguments.numbers[2];
+    return {};
+}
+
+std::string readAmount(Step& step, const Arguments& arguments) {
+    if (arguments.rest.size() != 1 || !arguments.allNumbers() || arguments.numbers[0] < 0) {
+        return arguments.verb + " takes a number";
+    }
+    step.amount = arguments.numbers[0];
+    return {};
+}
+
+/// The step's one word as its text, which may have to be quoted; the problem when there is no such word.
+std::string readText(Step& step, const Arguments& arguments, bool quoted, std::string problem) {
+    if (arguments.rest.size() != 1 || (quoted && !arguments.rest[0].second)) {
+        return problem;
+    }
+    step.text = arguments.rest[0].first;
+    return {};
+}
+
+std::string readJourney(Step& step, const Arguments& arguments) {
+    if (!arguments.oneText() || arguments.rest[0].first.empty()) {
+        return arguments.verb + " takes a quoted journey";
+    }
+    step.text = arguments.rest[0].first;
+    return {};
+}
+
+std::string readServer(Step& step, const Words& rest) {
+    if (rest.size() != 1 || rest[0].second ||
+        !std::set<std::string, std::less<>>{"down", "up", "refusing", "answering"}.contains(rest[0].first)) {
+        return "server takes down, up, refusing or answering";
+    }
+    step.text = rest[0].first;
+    return {};
+}
+
+std::string readRepeat(Step& step, const Words& rest) {
+    const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
+    if (!count || *count < 1 ||
+        (rest.size() != 1 && (rest.size() != 3 || rest[1].first != "until" || rest[1].second))) {
+        return "repeat takes a count and may add until with a quoted text or a class name";
+    }
+    step.amount = *count;
+    if (rest.size() == 3) {
+        step.target = rest[2].second ? Step::Target::Text : Step::Target::ClassName;
+        step.text = rest[2].first;
+    }
+    return {};
+}
+
+/// Fills the step from the words after its command; what is wrong with them, or nothing.
+std::string readArguments(Step& step, const std::string& verb, const Words& rest) {
+    const Arguments arguments(verb, rest);
     switch (step.kind) {
     case Step::Kind::Wait:
     case Step::Kind::Gone:
     case Step::Kind::Tap:
-        if (rest.size() == 1 && rest[0].second) {
-            step.target = Step::Target::Text;
-            step.text = rest[0].first;
-        } else if (step.kind == Step::Kind::Tap && rest.size() == 2 && allNumbers) {
-            step.target = Step::Target::Point;
-            step.x = numbers[0];
-            step.y = numbers[1];
-        } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
-            step.target = Step::Target::Member;
-            step.text = rest[0].first.substr(1);
-        } else if (step.kind != Step::Kind::Tap && (rest.size() == 2 || rest.size() == 4) &&
-                   rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second &&
-                   numbers.size() == rest.size() - 2) {
-            step.target = Step::Target::Picture;
-            step.text = rest[1].first;
-            step.atPoint = rest.size() == 4;
-            if (step.atPoint) {
-                step.x = numbers[0];
-                step.y = numbers[1];
-            }
-        } else if (rest.size() == 1 && step.kind == Step::Kind::Wait && !allNumbers) {
-            step.target = Step::Target::ClassName;
-            step.text = rest[0].first;
-        } else {
-            return verb + " takes a quoted text, @member" +
-                   (step.kind == Step::Kind::Tap    ? ", or x y"
-                    : step.kind == Step::Kind::Wait ? ", a class name, or picture \"NAME\" [x y]"
-                                                    : " or picture \"NAME\" [x y]");
-        }
-        break;
+        return readTarget(step, arguments);
     case Step::Kind::Down:
     case Step::Kind::Move:
     case Step::Kind::Up:
-        if (rest.size() != 3 || !allNumbers) {
-            return verb + " takes a finger, x and y";
-        }
-        step.finger = static_cast<int>(numbers[0]);
-        step.x = numbers[1];
-        step.y = numbers[2];
-        break;
+        return readTouch(step, arguments);
     case Step::Kind::Type:
+        return readText(step, arguments, true, verb + " takes a quoted text");
     case Step::Kind::Shot:
-        if (rest.size() != 1 || (step.kind == Step::Kind::Type && !rest[0].second)) {
-            return verb + (step.kind == Step::Kind::Type ? " takes a quoted text" : " takes a file name");
-        }
-        step.text = rest[0].first;
-        break;
+        return readText(step, arguments, false, verb + " takes a file name");
     case Step::Kind::Seconds:
     case Step::Kind::Frames:
     case Step::Kind::Monkey:
-        if (rest.size() != 1 || !allNumbers || numbers[0] < 0) {
-            return verb + " takes a number";
-        }
-        step.amount = numbers[0];
-        break;
+        return readAmount(step, arguments);
     case Step::Kind::Server:
-        if (rest.size() != 1 || rest[0].second ||
-            !std::set<std::string, std::less<>>{"down", "up", "refusing", "answering"}.contains(rest[0].first)) {
-            return "server takes down, up, refusing or answering";
-        }
-        step.text = rest[0].first;
-        break;
+        return readServer(step, rest);
     case Step::Kind::Elsewhere:
     case Step::Kind::Alongside:
-        if (rest.size() != 1 || !rest[0].second || rest[0].first.empty()) {
-            return verb + " takes a quoted journey";
-        }
-        step.text = rest[0].first;
-        break;
-    case Step::Kind::Repeat: {
-        const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
-        if (!count || *count < 1 ||
-            (rest.size() != 1 && (rest.size() != 3 || rest[1].first != "until" || rest[1].second))) {
-            return "repeat takes a count and may add until with a quoted text or a class name";
-        }
-        step.amount = *count;
-        if (rest.size() == 3) {
-            step.target = rest[2].second ? Step::Target::Text : Step::Target::ClassName;
-            step.text = rest[2].first;
-        }
-        break;
-    }
+        return readJourney(step, arguments);
+    case Step::Kind::Repeat:
+        return readRepeat(step, rest);
     case Step::Kind::Mark:
-        if (rest.size() != 1 || !rest[0].second) {
-            return "mark takes a quoted text";
-        }
-        step.text = rest[0].first;
-        break;
+        return readText(step, arguments, true, "mark takes a quoted text");
     case Step::Kind::Background:
     case Step::Kind::Foreground:
     case Step::Kind::Tree:
     case Step::Kind::Restart:
-        if (!rest.empty()) {
-            return verb + " takes nothing";
-        }
-        break;
+        return rest.empty() ? std::string() : verb + " takes nothing";
     }
     return {};
 }
