@@ -193,8 +193,8 @@ bool Driver::run(const std::vector<Step>& steps) {
         if (!done) {
             return false;
         }
-        if (const auto problems = m_log->take(); !problems.empty()) {
-            return fail(step, "the log says: " + problems.front());
+        if (!logIsClean(step)) {
+            return false;
         }
         if (m_host.isEnding() && &step != &steps.back()) {
             return fail(step, "the game has ended");
@@ -204,11 +204,6 @@ bool Driver::run(const std::vector<Step>& steps) {
 }
 
 bool Driver::perform(const Step& step) {
-    const auto frames = [&](double count) {
-        for (long i = 0; i < std::lround(count) && !m_endedOnRequest; ++i) {
-            journeyFrame();
-        }
-    };
     switch (step.kind) {
     case Step::Kind::Wait:
         return waitFor(step, true);
@@ -217,20 +212,10 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Tap:
         return tap(step);
     case Step::Kind::Down:
-        m_host.touchDown(step.finger, aimed(step));
-        journeyFrame();
-        return true;
     case Step::Kind::Move:
-        m_host.touchMove(step.finger, aimed(step));
-        journeyFrame();
-        return true;
     case Step::Kind::Up:
-        m_host.touchUp(step.finger, aimed(step));
-        journeyFrame();
-        return true;
     case Step::Kind::Type:
-        m_host.typeText(step.text);
-        journeyFrame();
+        touch(step);
         return true;
     case Step::Kind::Seconds:
         frames(step.amount / engine::Director::sharedDirector()->getAnimationInterval());
@@ -245,55 +230,91 @@ bool Driver::perform(const Step& step) {
         m_host.enterForeground();
         journeyFrame();
         return true;
-    case Step::Kind::Shot: {
-        const std::string name = shotName(step.text);
-        m_host.redraw();
-        if (!m_host.saveFrame(m_shots + "/" + name)) {
-            return fail(step, "cannot save the picture " + name);
-        }
-        return true;
-    }
+    case Step::Kind::Shot:
+        return shot(step);
     case Step::Kind::Tree:
         std::printf("%s", tree().c_str());
         return true;
     case Step::Kind::Repeat:
-        for (long round = 0; round < std::lround(step.amount); ++round) {
-            if (step.target != Step::Target::None && find(step)) {
-                break;
-            }
-            for (const Step& inner : step.body) {
-                if (!perform(inner)) {
-                    return false;
-                }
-                if (const auto problems = m_log->take(); !problems.empty()) {
-                    return fail(inner, "the log says: " + problems.front());
-                }
-            }
-        }
-        return true;
+        return repeat(step);
     case Step::Kind::Restart:
         return fail(step, "only the driver's program can start the game again");
     case Step::Kind::Mark:
         std::printf("mark %s\n", step.text.c_str());
         std::fflush(stdout);
         return true;
-    case Step::Kind::Monkey: {
-        Monkey monkey(*this, m_seed);
-        const std::string problem = monkey.run(std::lround(step.amount));
-        std::printf("%s\n", monkey.summary().c_str());
-        std::fflush(stdout);
-        return problem.empty() || fail(step, problem);
-    }
+    case Step::Kind::Monkey:
+        return playMonkey(step);
     case Step::Kind::Server:
     case Step::Kind::Elsewhere:
-    case Step::Kind::Alongside: {
-        const std::string problem = outside(step);
-        if (!problem.empty()) {
+    case Step::Kind::Alongside:
+        if (const std::string problem = outside(step); !problem.empty()) {
             return fail(step, problem);
         }
         journeyFrame();
         return true;
     }
+    return true;
+}
+
+void Driver::frames(double count) {
+    for (long i = 0; i < std::lround(count) && !m_endedOnRequest; ++i) {
+        journeyFrame();
+    }
+}
+
+void Driver::touch(const Step& step) {
+    switch (step.kind) {
+    case Step::Kind::Down:
+        m_host.touchDown(step.finger, aimed(step));
+        break;
+    case Step::Kind::Move:
+        m_host.touchMove(step.finger, aimed(step));
+        break;
+    case Step::Kind::Up:
+        m_host.touchUp(step.finger, aimed(step));
+        break;
+    default:
+        m_host.typeText(step.text);
+        break;
+    }
+    journeyFrame();
+}
+
+bool Driver::shot(const Step& step) {
+    const std::string name = shotName(step.text);
+    m_host.redraw();
+    if (!m_host.saveFrame(m_shots + "/" + name)) {
+        return fail(step, "cannot save the picture " + name);
+    }
+    return true;
+}
+
+bool Driver::repeat(const Step& step) {
+    for (long round = 0; round < std::lround(step.amount); ++round) {
+        if (step.target != Step::Target::None && find(step)) {
+            break;
+        }
+        for (const Step& inner : step.body) {
+            if (!perform(inner) || !logIsClean(inner)) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Driver::playMonkey(const Step& step) {
+    Monkey monkey(*this, m_seed);
+    const std::string problem = monkey.run(std::lround(step.amount));
+    std::printf("%s\n", monkey.summary().c_str());
+    std::fflush(stdout);
+    return problem.empty() || fail(step, problem);
+}
+
+bool Driver::logIsClean(const Step& step) {
+    if (const auto problems = m_log->take(); !problems.empty()) {
+        return fail(step, "the log says: " + problems.front());
     }
     return true;
 }

@@ -82,6 +82,15 @@ private:
     /// A frame of the journey's own steps, drawn to GL now and then.
     void journeyFrame();
     bool perform(const Step& step);
+    /// Runs this many frames, fewer when the game is asked to end.
+    void frames(double count);
+    /// A finger's down, move or up, or typed text, and the frame that shows it.
+    void touch(const Step& step);
+    bool shot(const Step& step);
+    bool repeat(const Step& step);
+    bool playMonkey(const Step& step);
+    /// Fails the step when the log has shown an assertion or a missing asset since it was last asked.
+    bool logIsClean(const Step& step);
     bool waitFor(const Step& step, bool present);
     bool tap(const Step& step);
     /// The step's point in design points; a negative coordinate counts from the right or the top edge.
