@@ -152,6 +152,11 @@ void insertSorted(Group& group, KvScaleButton* button) {
         [](const Retained<KvScaleButton>& a, const Retained<KvScaleButton>& b) { return a->getTag() > b->getTag(); });
 }
 
+/// The screen in design points, or the hub's own size before the screen is known.
+Size windowSize(const Node& hub) {
+    return Global::_ui_width > 0 ? Size{Global::_ui_width, Global::_ui_heigth} : hub.getContentSize();
+}
+
 } // namespace
 
 void CommunityLayer::createUI() {
@@ -177,7 +182,7 @@ void CommunityLayer::createUI() {
 }
 
 void CommunityLayer::createCornerButtons() {
-    const Size window = Global::_ui_width > 0 ? Size{Global::_ui_width, Global::_ui_heigth} : getContentSize();
+    const Size window = windowSize(*this);
     m_toggleButton = KvToggleButton::create(kToggleImage, kToggleImage, kTogglePriority);
     if (m_toggleButton) {
         m_toggleButton->setEndCallback({this, &CommunityLayer::onToggle});
@@ -218,6 +223,11 @@ void CommunityLayer::createChatPreview() {
     if (backdrop) {
         backdrop->setAnchorPoint({0, 0});
         backdrop->setPosition(kChatBackdropPosition);
+        // The strip runs under the whole bottom row, whatever the screen's width.
+        const float width = backdrop->getContentSize().width;
+        if (width > 0) {
+            backdrop->setScaleX(windowSize(*this).width / width);
+        }
         m_buttonBar->addChild(backdrop, 0, kChatBackdropTag);
     }
     m_buttonBar->addChild(Node::create(), 0, kChatPreviewTag);

@@ -98,6 +98,23 @@ TEST_F(HubBar, TheFoldButtonsUnfoldInARowAndAColumnFromTheToggleAndFoldBack) {
     EXPECT_EQ(toggle->getRotation(), -90);
 }
 
+TEST_F(HubBar, TheChatStripRunsAlongTheWholeBottomOfAnyScreen) {
+    const float designWidth = Global::_ui_width;
+    for (const float width : {960.0f, 1136.0f}) {
+        Global::_ui_width = width;
+        build();
+        Node* strip = m_hub->getButtonBar()->getChildByTag(CommunityLayer::kChatBackdropTag);
+        if (!strip) {
+            ADD_FAILURE() << "no chat strip at " << width;
+            continue;
+        }
+        const Rect box = strip->boundingBox();
+        EXPECT_FLOAT_EQ(box.minX(), 0) << width;
+        EXPECT_FLOAT_EQ(box.maxX(), width) << width;
+    }
+    Global::_ui_width = designWidth;
+}
+
 TEST_F(HubBar, BadgesCountFriendsAndOnlyFlagPrivateTalks) {
     build();
     UserDataEx* extra = UserDataEx::shareInstance();

@@ -4,9 +4,12 @@
 #include "Community/CmtNpc.h"
 #include "Community/CmtPartner.h"
 #include "Community/CmtPlayersData.h"
+#include "Config/CommunitymapConf.h"
+#include "Config/GameData.h"
 #include "Config/UnitBaseConf.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
@@ -153,6 +156,30 @@ TEST_F(TownTest, ThePortalsOpenTheStageListAndTheWorldMap) {
     EXPECT_EQ(hero->getTarget(), (Point{width - 150, 160}));
     walkUntilStanding(1000);
     EXPECT_THAT(m_town->opened, testing::ElementsAre(315u, 254u, 315u));
+}
+
+TEST_F(TownTest, NoMerchantsSignReachesTheHubsSecondRowOfButtons) {
+    // The second row stands 140 below the top of the screen; the lowest screens are 640 high, and the street does not
+    // move up or down, so a sign that clears the row there clears it everywhere.
+    engine::Sprite* button = engine::Sprite::create("PnlCommunityResource/daily_btn.png");
+    ASSERT_NE(button, nullptr);
+    const float rowBottom = 640 - 140 - button->getContentSize().height / 2;
+    int signs = 0;
+    for (unsigned town = 1; town <= 5; ++town) {
+        ASSERT_NE(openTown(town), nullptr) << town;
+        for (const int id : GameData::getCmdMapConf(town)->npcs) {
+            CmtNpc* npc = m_map->npc(id);
+            for (const int32_t tag : {CmtNpc::kShopTag, CmtNpc::kSecretShopTag}) {
+                engine::Node* sign = npc ? npc->getChildByTag(tag) : nullptr;
+                if (sign) {
+                    ++signs;
+                    EXPECT_LT(sign->convertToWorldSpace({0, sign->getContentSize().height}).y, rowBottom) << id;
+                }
+            }
+        }
+        m_map->removeFromParent();
+    }
+    EXPECT_EQ(signs, 2);
 }
 
 TEST_F(TownTest, OtherPlayersAreKeptByUserIdApartFromNpcsOfTheSameNumber) {
