@@ -207,12 +207,16 @@ void Monkey::frames(long count) {
     }
 }
 
-void Monkey::tap(engine::Point point) {
+void Monkey::press(engine::Point point, long heldFrames) {
     desktop::Host& host = m_driver.host();
     host.touchDown(kFinger, point);
-    frames(between(1, 3));
+    frames(heldFrames);
     host.touchUp(kFinger, point);
     frames(1);
+}
+
+void Monkey::tap(engine::Point point) {
+    press(point, between(1, 3));
 }
 
 void Monkey::drag(engine::Point from, engine::Point to) {
@@ -230,11 +234,7 @@ void Monkey::drag(engine::Point from, engine::Point to) {
 }
 
 void Monkey::hold(engine::Point point) {
-    desktop::Host& host = m_driver.host();
-    host.touchDown(kFinger, point);
-    frames(between(10, 40));
-    host.touchUp(kFinger, point);
-    frames(1);
+    press(point, between(10, 40));
 }
 
 void Monkey::twoFingers(engine::Point held, engine::Point tapped) {

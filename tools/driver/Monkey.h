@@ -48,6 +48,8 @@ private:
     engine::Point somewhere(const std::vector<Control>& shown);
 
     void frames(long count);
+    /// One finger down on the point for that many frames, then up.
+    void press(engine::Point point, long heldFrames);
     void tap(engine::Point point);
     void drag(engine::Point from, engine::Point to);
     void hold(engine::Point point);
