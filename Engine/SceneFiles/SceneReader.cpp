@@ -253,10 +253,6 @@ Retained<Node> Builder::makeNode(XmlElement element, Attributes& attributes, Fil
         }
         return node;
     }
-    if (!scenefile::knowsKind(kind)) {
-        fail(scope.path, line, format("unknown kind '%.*s'", static_cast<int>(kind.size()), kind.data()));
-        return nullptr;
-    }
     std::string problem;
     Node* node = scenefile::createKind(kind, attributes, problem);
     if (!node) {
