@@ -43,6 +43,91 @@ int shelve(const std::vector<Image::Rect>& sizes, const std::vector<size_t>& ord
     return y + shelfHeight + kPadding;
 }
 
+/// Where each frame goes in an atlas of that size.
+struct Layout {
+    int width = 0;
+    int height = 0;
+    std::vector<Placement> placements;
+};
+
+Layout layOut(const std::vector<Image::Rect>& sizes) {
+    int widest = 0;
+    for (const Image::Rect& size : sizes) {
+        widest = std::max(widest, size.width + 2 * kPadding);
+    }
+    std::vector<size_t> order(sizes.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
+
+    // Power-of-two sides suit every GL ES 2 driver. Of the widths that fit, the one with the smallest atlas wins,
+    // the narrowest among equals.
+    Layout layout;
+    layout.placements.resize(sizes.size());
+    for (int candidate = powerOfTwoAtLeast(widest); candidate <= Image::kMaxSide; candidate *= 2) {
+        std::vector<Placement> trial(sizes.size());
+        const int tall = powerOfTwoAtLeast(shelve(sizes, order, candidate, trial));
+        const long long size = static_cast<long long>(candidate) * tall;
+        const long long best = static_cast<long long>(layout.width) * layout.height;
+        if (tall <= Image::kMaxSide && (layout.width == 0 || size < best)) {
+            layout.width = candidate;
+            layout.height = tall;
+            layout.placements = std::move(trial);
+        }
+    }
+    if (layout.width == 0) {
+        throw SourceError("the frames do not fit into one atlas of 4096 x 4096");
+    }
+    return layout;
+}
+
+/// A frame's entry in the property list, keyed by its name.
+std::string frameEntry(const std::string& name, const Image& image, const Image::Rect& cut, Placement at) {
+    const int sourceWidth = image.width();
+    const int sourceHeight = image.height();
+    // The offset runs from the untrimmed frame's centre to the trimmed one's, with y pointing up.
+    const double offsetX = cut.x + cut.width / 2.0 - sourceWidth / 2.0;
+    const double offsetY = sourceHeight / 2.0 - (cut.y + cut.height / 2.0);
+    return engine::format(
+        "        <key>%s</key>\n"
+        "        <dict>\n"
+        "            <key>frame</key>\n"
+        "            <string>{{%d,%d},{%d,%d}}</string>\n"
+        "            <key>offset</key>\n"
+        "            <string>{%g,%g}</string>\n"
+        "            <key>rotated</key>\n"
+        "            <false/>\n"
+        "            <key>sourceColorRect</key>\n"
+        "            <string>{{%d,%d},{%d,%d}}</string>\n"
+        "            <key>sourceSize</key>\n"
+        "            <string>{%d,%d}</string>\n"
+        "        </dict>\n",
+        escapeXml(name).c_str(), at.x, at.y, cut.width, cut.height, offsetX, offsetY, cut.x, cut.y, cut.width,
+        cut.height, sourceWidth, sourceHeight);
+}
+
+std::string plistOf(const std::string& frames, int width, int height, const std::string& textureName) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<plist version=\"1.0\">\n"
+           "<dict>\n"
+           "    <key>frames</key>\n"
+           "    <dict>\n" +
+           frames +
+           "    </dict>\n"
+           "    <key>metadata</key>\n"
+           "    <dict>\n"
+           "        <key>format</key>\n"
+           "        <integer>2</integer>\n"
+           "        <key>size</key>\n" +
+           engine::format("        <string>{%d,%d}</string>\n", width, height) +
+           "        <key>textureFileName</key>\n"
+           "        <string>" +
+           escapeXml(textureName) +
+           "</string>\n"
+           "    </dict>\n"
+           "</dict>\n"
+           "</plist>\n";
+}
+
 } // namespace
 
 void SheetPacker::add(std::string name, Image frame) {
@@ -55,84 +140,18 @@ SheetPacker::Result SheetPacker::pack(const std::string& textureName) const {
         throw SourceError("a sheet needs at least one frame");
     }
     std::vector<Image::Rect> sizes;
-    int widest = 0;
     for (const Frame& frame : m_frames) {
         sizes.push_back(frame.trimmed);
-        widest = std::max(widest, frame.trimmed.width + 2 * kPadding);
     }
-    std::vector<size_t> order(m_frames.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a].height > sizes[b].height; });
-
-    // Power-of-two sides suit every GL ES 2 driver. Of the widths that fit, the one with the smallest atlas wins,
-    // the narrowest among equals.
-    std::vector<Placement> placements(m_frames.size());
-    int width = 0;
-    int height = 0;
-    for (int candidate = powerOfTwoAtLeast(widest); candidate <= Image::kMaxSide; candidate *= 2) {
-        std::vector<Placement> trial(m_frames.size());
-        const int tall = powerOfTwoAtLeast(shelve(sizes, order, candidate, trial));
-        const long long size = static_cast<long long>(candidate) * tall;
-        const long long best = static_cast<long long>(width) * height;
-        if (tall <= Image::kMaxSide && (width == 0 || size < best)) {
-            width = candidate;
-            height = tall;
-            placements = std::move(trial);
-        }
-    }
-    if (width == 0) {
-        throw SourceError("the frames do not fit into one atlas of 4096 x 4096");
-    }
-    Image atlas(width, height);
+    const Layout layout = layOut(sizes);
+    Image atlas(layout.width, layout.height);
     std::string frames;
     for (size_t i = 0; i < m_frames.size(); ++i) {
         const Frame& frame = m_frames[i];
-        const Image::Rect& cut = frame.trimmed;
-        atlas.paste(frame.image, cut, placements[i].x, placements[i].y);
-        const int sourceWidth = frame.image.width();
-        const int sourceHeight = frame.image.height();
-        // The offset runs from the untrimmed frame's centre to the trimmed one's, with y pointing up.
-        const double offsetX = cut.x + cut.width / 2.0 - sourceWidth / 2.0;
-        const double offsetY = sourceHeight / 2.0 - (cut.y + cut.height / 2.0);
-        frames += engine::format(
-            "        <key>%s</key>\n"
-            "        <dict>\n"
-            "            <key>frame</key>\n"
-            "            <string>{{%d,%d},{%d,%d}}</string>\n"
-            "            <key>offset</key>\n"
-            "            <string>{%g,%g}</string>\n"
-            "            <key>rotated</key>\n"
-            "            <false/>\n"
-            "            <key>sourceColorRect</key>\n"
-            "            <string>{{%d,%d},{%d,%d}}</string>\n"
-            "            <key>sourceSize</key>\n"
-            "            <string>{%d,%d}</string>\n"
-            "        </dict>\n",
-            escapeXml(frame.name).c_str(), placements[i].x, placements[i].y, cut.width, cut.height, offsetX, offsetY,
-            cut.x, cut.y, cut.width, cut.height, sourceWidth, sourceHeight);
+        atlas.paste(frame.image, frame.trimmed, layout.placements[i].x, layout.placements[i].y);
+        frames += frameEntry(frame.name, frame.image, frame.trimmed, layout.placements[i]);
     }
-    std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-        "<plist version=\"1.0\">\n"
-        "<dict>\n"
-        "    <key>frames</key>\n"
-        "    <dict>\n" +
-        frames +
-        "    </dict>\n"
-        "    <key>metadata</key>\n"
-        "    <dict>\n"
-        "        <key>format</key>\n"
-        "        <integer>2</integer>\n"
-        "        <key>size</key>\n" +
-        engine::format("        <string>{%d,%d}</string>\n", width, height) +
-        "        <key>textureFileName</key>\n"
-        "        <string>" +
-        escapeXml(textureName) +
-        "</string>\n"
-        "    </dict>\n"
-        "</dict>\n"
-        "</plist>\n";
-    return {std::move(atlas), std::move(plist)};
+    return {std::move(atlas), plistOf(frames, layout.width, layout.height, textureName)};
 }
 
 } // namespace assets
