@@ -306,20 +306,31 @@ private:
                 fail("')' is missing after the arguments of " + std::string(name));
             }
         }
-        auto need = [&](size_t count) {
-            if (arguments.size() != count) {
-                fail(std::string(name) + " takes " + std::to_string(count) + " arguments");
-            }
-        };
-        auto number = [&](size_t index) { return arguments[index].number(); };
-        const double degrees = std::numbers::pi / 180;
+        if (name == "min" || name == "max" || name == "pick" || name == "choose") {
+            return ofList(name, arguments);
+        }
+        if (name == "len" || name == "char" || name == "mix") {
+            return ofTexts(name, arguments);
+        }
+        return ofNumbers(name, arguments);
+    }
+
+    void need(std::string_view name, const std::vector<Value>& arguments, size_t count) const {
+        if (arguments.size() != count) {
+            fail(std::string(name) + " takes " + std::to_string(count) + " arguments");
+        }
+    }
+
+    /// The functions that choose among their arguments.
+    Value ofList(std::string_view name, const std::vector<Value>& arguments) const {
         if (name == "min" || name == "max") {
             if (arguments.empty()) {
                 fail(std::string(name) + " needs arguments");
             }
-            double result = number(0);
+            double result = arguments[0].number();
             for (size_t i = 1; i < arguments.size(); ++i) {
-                result = name == "min" ? std::min(result, number(i)) : std::max(result, number(i));
+                const double other = arguments[i].number();
+                result = name == "min" ? std::min(result, other) : std::max(result, other);
             }
             return Value{result};
         }
@@ -327,32 +338,34 @@ private:
             if (arguments.size() < 2) {
                 fail("pick needs an index and at least one choice");
             }
-            const double index = number(0);
+            const double index = arguments[0].number();
             if (index < 0 || index >= static_cast<double>(arguments.size() - 1) || index != std::floor(index)) {
                 fail("pick has no choice " + Expression::formatNumber(index));
             }
             return arguments[static_cast<size_t>(index) + 1];
         }
-        if (name == "choose") {
-            if (arguments.size() < 3 || arguments.size() % 2 == 0) {
-                fail("choose needs a key and pairs of a case and its value");
-            }
-            const std::string key = arguments[0].text();
-            for (size_t i = 1; i + 1 < arguments.size(); i += 2) {
-                if (arguments[i].text() == key) {
-                    return arguments[i + 1];
-                }
-            }
-            fail("choose has no case '" + key + "'");
+        if (arguments.size() < 3 || arguments.size() % 2 == 0) {
+            fail("choose needs a key and pairs of a case and its value");
         }
+        const std::string key = arguments[0].text();
+        for (size_t i = 1; i + 1 < arguments.size(); i += 2) {
+            if (arguments[i].text() == key) {
+                return arguments[i + 1];
+            }
+        }
+        fail("choose has no case '" + key + "'");
+    }
+
+    /// The functions of texts: a length, a character, a colour between two.
+    Value ofTexts(std::string_view name, const std::vector<Value>& arguments) const {
         if (name == "len") {
-            need(1);
+            need(name, arguments, 1);
             return Value{static_cast<double>(codePoints(arguments[0].text()).size())};
         }
         if (name == "char") {
-            need(2);
+            need(name, arguments, 2);
             const std::vector<std::string> characters = codePoints(arguments[0].text());
-            const double index = number(1);
+            const double index = arguments[1].number();
             if (index < 0 || index != std::floor(index)) {
                 fail("char needs a whole index from 0");
             }
@@ -360,27 +373,31 @@ private:
             return Value{index < static_cast<double>(characters.size()) ? characters[static_cast<size_t>(index)]
                                                                         : std::string()};
         }
-        if (name == "mix") {
-            need(3);
-            const auto from = parseColour(arguments[0].text());
-            const auto to = parseColour(arguments[1].text());
-            const double t = std::clamp(number(2), 0.0, 1.0);
-            std::string colour = "#";
-            for (int i = 0; i < 3; ++i) {
-                colour += engine::format("%02x", static_cast<int>(std::lround(from[i] + (to[i] - from[i]) * t)));
-            }
-            return Value{colour};
+        need(name, arguments, 3);
+        const auto from = parseColour(arguments[0].text());
+        const auto to = parseColour(arguments[1].text());
+        const double t = std::clamp(arguments[2].number(), 0.0, 1.0);
+        std::string colour = "#";
+        for (int i = 0; i < 3; ++i) {
+            colour += engine::format("%02x", static_cast<int>(std::lround(from[i] + (to[i] - from[i]) * t)));
         }
+        return Value{colour};
+    }
+
+    /// The functions of numbers; any other name is no function.
+    Value ofNumbers(std::string_view name, const std::vector<Value>& arguments) const {
+        const auto number = [&](size_t index) { return arguments[index].number(); };
         if (name == "ridge") {
-            need(6);
+            need(name, arguments, 6);
             return Value{ridge(number(0), number(1), number(2), number(3), number(4), number(5))};
         }
         if (name == "rand") {
-            need(1);
+            need(name, arguments, 1);
             return Value{SplitMix(static_cast<uint64_t>(number(0) * 104729.0 + 3.0)).next()};
         }
-        need(1);
+        need(name, arguments, 1);
         const double x = number(0);
+        const double degrees = std::numbers::pi / 180;
         if (name == "floor") {
             return Value{std::floor(x)};
         }
