@@ -135,6 +135,33 @@ private:
     int m_depth = 0;
 };
 
+/// The text without its `<defaults .../>` elements, whose attributes go into the parameters.
+std::string takeDefaults(const std::string& source, Params& params) {
+    std::string text;
+    for (size_t position = 0;;) {
+        const size_t found = source.find("<defaults", position);
+        if (found == std::string::npos || !startsElement(source, found, "defaults")) {
+            if (found == std::string::npos) {
+                text.append(source, position);
+                break;
+            }
+            text.append(source, position, found + 1 - position);
+            position = found + 1;
+            continue;
+        }
+        const size_t end = tagEnd(source, found);
+        if (end == std::string::npos || source[end - 2] != '/') {
+            throw SourceError("<defaults> must be one empty element");
+        }
+        text.append(source, position, found - position);
+        for (auto& [name, value] : attributesOf(std::string_view(source).substr(found, end - found))) {
+            params[name] = value;
+        }
+        position = end;
+    }
+    return text;
+}
+
 } // namespace
 
 std::string SvgComposer::resolve(const Params& params, const std::string& name) {
@@ -179,29 +206,8 @@ std::string SvgComposer::composeText(const std::string& source, const Params& gi
         throw SourceError("includes nest too deeply; do two files include each other?");
     }
     // Defaults first, wherever they stand, so that the whole text sees them.
-    std::string text;
     Params params;
-    for (size_t position = 0;;) {
-        const size_t found = source.find("<defaults", position);
-        if (found == std::string::npos || !startsElement(source, found, "defaults")) {
-            if (found == std::string::npos) {
-                text.append(source, position);
-                break;
-            }
-            text.append(source, position, found + 1 - position);
-            position = found + 1;
-            continue;
-        }
-        const size_t end = tagEnd(source, found);
-        if (end == std::string::npos || source[end - 2] != '/') {
-            throw SourceError("<defaults> must be one empty element");
-        }
-        text.append(source, position, found - position);
-        for (auto& [name, value] : attributesOf(std::string_view(source).substr(found, end - found))) {
-            params[name] = value;
-        }
-        position = end;
-    }
+    const std::string text = takeDefaults(source, params);
     for (const auto& [name, value] : given) {
         params[name] = value;
     }
@@ -228,33 +234,38 @@ std::string SvgComposer::composeText(const std::string& source, const Params& gi
         if (end == std::string::npos || text[end - 2] != '/') {
             throw SourceError("<include> must be one empty element");
         }
-        Params attributes = attributesOf(std::string_view(text).substr(next, end - next));
-        const auto name = attributes.find("name");
-        if (name == attributes.end()) {
-            throw SourceError("<include> needs a name");
-        }
-        const std::string libraryName = fill(name->second, lookup, false);
-        attributes.erase(name);
-        // The included file sees the including one's parameters, with the include's own attributes over them.
-        Params inner = params;
-        for (auto& [key, value] : attributes) {
-            inner[key] = fill(value, lookup, false);
-        }
-        const std::string& included = library(libraryName);
-        const size_t rootStart = included.find("<svg");
-        const size_t bodyStart = rootStart == std::string::npos ? std::string::npos : tagEnd(included, rootStart);
-        const size_t bodyEnd = included.rfind("</svg>");
-        if (bodyStart == std::string::npos || bodyEnd == std::string::npos || bodyEnd < bodyStart) {
-            throw SourceError(std::string(kLibraryFolder) + libraryName + ".svg: a library file is one <svg> element");
-        }
-        try {
-            result += composeText(included.substr(bodyStart, bodyEnd - bodyStart), inner, depth + 1);
-        } catch (const SourceError& error) {
-            const std::string prefix = std::string(kLibraryFolder) + libraryName + ".svg: ";
-            const std::string what = error.what();
-            throw SourceError(what.rfind(kLibraryFolder, 0) == 0 ? what : prefix + what);
-        }
+        result += composeInclude(std::string_view(text).substr(next, end - next), params, lookup, depth);
         position = end;
+    }
+}
+
+std::string SvgComposer::composeInclude(std::string_view tag, const Params& params, const Expression::Lookup& lookup,
+                                        int depth) {
+    Params attributes = attributesOf(tag);
+    const auto name = attributes.find("name");
+    if (name == attributes.end()) {
+        throw SourceError("<include> needs a name");
+    }
+    const std::string libraryName = fill(name->second, lookup, false);
+    attributes.erase(name);
+    // The included file sees the including one's parameters, with the include's own attributes over them.
+    Params inner = params;
+    for (auto& [key, value] : attributes) {
+        inner[key] = fill(value, lookup, false);
+    }
+    const std::string& included = library(libraryName);
+    const size_t rootStart = included.find("<svg");
+    const size_t bodyStart = rootStart == std::string::npos ? std::string::npos : tagEnd(included, rootStart);
+    const size_t bodyEnd = included.rfind("</svg>");
+    if (bodyStart == std::string::npos || bodyEnd == std::string::npos || bodyEnd < bodyStart) {
+        throw SourceError(std::string(kLibraryFolder) + libraryName + ".svg: a library file is one <svg> element");
+    }
+    try {
+        return composeText(included.substr(bodyStart, bodyEnd - bodyStart), inner, depth + 1);
+    } catch (const SourceError& error) {
+        const std::string prefix = std::string(kLibraryFolder) + libraryName + ".svg: ";
+        const std::string what = error.what();
+        throw SourceError(what.rfind(kLibraryFolder, 0) == 0 ? what : prefix + what);
     }
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "tools/assets/Expression.h"
+
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace assets {
 
@@ -34,6 +37,8 @@ public:
 
 private:
     std::string composeText(const std::string& text, const Params& params, int depth);
+    /// One `<include .../>` tag's library file, composed with the includer's parameters under the tag's own.
+    std::string composeInclude(std::string_view tag, const Params& params, const Expression::Lookup& lookup, int depth);
     const std::string& library(const std::string& name);
 
     const SourceTree& m_tree;
