@@ -37,6 +37,10 @@ constexpr std::array<const char*, 4> kProfessions{"无限制", "玄机", "武道
 constexpr unsigned kFirstAttribute = 1;
 constexpr unsigned kLastAttribute = 11;
 
+float rowY(float offset, int row) {
+    return offset + KvTips::kRow * static_cast<float>(row);
+}
+
 } // namespace
 
 EquipTips::~EquipTips() = default;
@@ -51,31 +55,40 @@ void EquipTips::setEquipInfo(RoleData* role, const package_equipment_t& piece, i
         engine::log("no equipment tip for item %u", piece.item_id);
         return;
     }
+    // Rows count up from the bottom, above the buttons when there are any.
     const float offset = mode == kNoButtons ? kOffsetWithoutButtons : kOffsetWithButtons;
-    int row = 0;
-    const auto rowY = [offset](float r) { return offset + kRow * r; };
-    const auto next = [&row, &rowY] { return rowY(static_cast<float>(row++)); };
+    int row = addDescription(*known, offset);
+    row = addAttributes(piece, offset, row);
+    addNeeds(*known, offset, row, sold);
+    addIconAndName(*known, offset, row);
+    addButtons(*known, mode);
+    setContentSize({kWidth, rowY(offset, row + kRowsAboveContent)});
+}
 
-    if (!known->description.empty()) {
-        engine::LabelTTF* words = engine::LabelTTF::create(known->description, kFont, kTextSize, kDescriptionBox,
-                                                           engine::TextAlignment::Left);
-        words->setAnchorPoint(engine::kAnchorBottomLeft);
-        words->setPosition(kTextX, rowY(0));
-        addChild(words);
-        addSplitLine({kTextX, offset + kDescriptionBox.height + kRow / 2}, kLineWidth);
-        row = kRowsOfDescription;
+int EquipTips::addDescription(const item& known, float offset) {
+    if (known.description.empty()) {
+        return 0;
     }
+    engine::LabelTTF* words =
+        engine::LabelTTF::create(known.description, kFont, kTextSize, kDescriptionBox, engine::TextAlignment::Left);
+    words->setAnchorPoint(engine::kAnchorBottomLeft);
+    words->setPosition(kTextX, rowY(offset, 0));
+    addChild(words);
+    addSplitLine({kTextX, offset + kDescriptionBox.height + kRow / 2}, kLineWidth);
+    return kRowsOfDescription;
+}
 
+int EquipTips::addAttributes(const package_equipment_t& piece, float offset, int row) {
     bool extras = false;
     for (const equipment_attach_attr_t& extra : piece.attached) {
         if (extra.type != 0) {
             const char* name = attrcal::EquipAttribute::getTypeName(static_cast<EquipAttributeType_t>(extra.type));
-            addText(engine::format("%s: %u", name ? name : "", extra.value), kGreen, {kValueX, next()});
+            addText(engine::format("%s: %u", name ? name : "", extra.value), kGreen, {kValueX, rowY(offset, row++)});
             extras = true;
         }
     }
     if (extras) {
-        addText("附加属性:", kGreen, {kTextX, next()});
+        addText("附加属性:", kGreen, {kTextX, rowY(offset, row++)});
     }
 
     bool mains = false;
@@ -83,51 +96,57 @@ void EquipTips::setEquipInfo(RoleData* role, const package_equipment_t& piece, i
         const int value = LIB_FORMULA::get_equipment_base_attr(piece.item_id, piece.level, type);
         if (value != 0) {
             const char* name = attrcal::EquipAttribute::getTypeName(static_cast<EquipAttributeType_t>(type));
-            addText(engine::format("%s: %d", name ? name : "", value), kWhite, {kValueX, next()});
+            addText(engine::format("%s: %d", name ? name : "", value), kWhite, {kValueX, rowY(offset, row++)});
             mains = true;
         }
     }
     if (mains) {
-        const float heading = next();
+        const float heading = rowY(offset, row++);
         addText("主要属性:", kWhite, {kTextX, heading});
         addSplitLine({kTextX, heading + kRow + kRow / 4}, kLineWidth);
         ++row;
     }
+    return row;
+}
 
-    const int priceRow = row;
+void EquipTips::addNeeds(const item& known, float offset, int priceRow, bool sold) {
     if (sold) {
-        addText(engine::format("卖出: %d银两", known->price_sell), kGold, {kTextX, rowY(priceRow)});
+        addText(engine::format("卖出: %d银两", known.price_sell), kGold, {kTextX, rowY(offset, priceRow)});
     } else {
         engine::LabelTTF* price =
-            addText(engine::format("购买: %d银两", known->price_buy), kGold, {kTextX, rowY(priceRow)});
-        price->setVisible(known->price_buy != 0);
+            addText(engine::format("购买: %d银两", known.price_buy), kGold, {kTextX, rowY(offset, priceRow)});
+        price->setVisible(known.price_buy != 0);
         setPriceLabel(price);
     }
-    const int roleLevel = role != nullptr ? role->getLV() : 0;
-    addText(engine::format("需要等级: %d", known->level), roleLevel >= known->level ? kWhite : kRed,
-            {kTextX, rowY(priceRow + 1)});
+    const int roleLevel = m_role != nullptr ? m_role->getLV() : 0;
+    addText(engine::format("需要等级: %d", known.level), roleLevel >= known.level ? kWhite : kRed,
+            {kTextX, rowY(offset, priceRow + 1)});
 
-    const int limit = known->profession;
-    const int roleId = role != nullptr ? static_cast<int>(role->getRoleId()) : 0;
+    const int limit = known.profession;
+    const int roleId = m_role != nullptr ? static_cast<int>(m_role->getRoleId()) : 0;
     const PartnerConf_t* partner = GameData::getPartnerConf(roleId);
     const bool suits = limit == 0 || (partner != nullptr && partner->profession == limit) || limit == roleId;
     const char* profession =
         limit >= 0 && static_cast<size_t>(limit) < kProfessions.size() ? kProfessions[static_cast<size_t>(limit)] : "";
-    addText(engine::format("职业限制: %s", profession), suits ? kWhite : kRed, {kTextX, rowY(priceRow + 2)});
+    addText(engine::format("职业限制: %s", profession), suits ? kWhite : kRed, {kTextX, rowY(offset, priceRow + 2)});
+}
 
+void EquipTips::addIconAndName(const item& known, float offset, int priceRow) {
     BagItemButton* icon =
-        BagItemButton::create(engine::format("public/public_frame_%d.png", known->quarty).c_str(), kIconPriority);
-    icon->setImage(engine::format("item_%u.png", piece.item_id).c_str(), 1);
+        BagItemButton::create(engine::format("public/public_frame_%d.png", known.quarty).c_str(), kIconPriority);
+    icon->setImage(engine::format("item_%u.png", m_piece.item_id).c_str(), 1);
     icon->setAnchorPoint(engine::kAnchorBottomLeft);
-    icon->setPosition(kTextX, rowY(priceRow + 4));
+    icon->setPosition(kTextX, rowY(offset, priceRow + 4));
     addChild(icon);
-    addText(attrcal::EquipAttribute::getQualityName(piece.level), kGreen, {kNameX, rowY(priceRow + 5)});
-    addText(known->item_name, kGold, {kNameX, rowY(priceRow + 6)});
+    addText(attrcal::EquipAttribute::getQualityName(m_piece.level), kGreen, {kNameX, rowY(offset, priceRow + 5)});
+    addText(known.item_name, kGold, {kNameX, rowY(offset, priceRow + 6)});
+}
 
+void EquipTips::addButtons(const item& known, int mode) {
     switch (mode) {
     case kInBag: {
         KvButton* use = addActionButton("装备", kLeftButton, {this, &EquipTips::onUse});
-        if (known->price_sell == 0) {
+        if (known.price_sell == 0) {
             use->setPosition(kMiddleButton);
         } else {
             addActionButton("出售", kRightButton, {this, &EquipTips::onSell});
@@ -148,7 +167,6 @@ void EquipTips::setEquipInfo(RoleData* role, const package_equipment_t& piece, i
     default:
         break;
     }
-    setContentSize({kWidth, rowY(static_cast<float>(priceRow + kRowsAboveContent))});
 }
 
 void EquipTips::onUse(engine::Node* /*sender*/) {

@@ -4,6 +4,7 @@
 #include "Network/Protocol/Records.h"
 
 class RoleData;
+struct item;
 
 /// The tip of a piece of equipment: its attributes, price, requirements and, by where it is shown, the buttons to
 /// wear, sell, strengthen, change or take it off.
@@ -29,6 +30,16 @@ public:
     void onSell(engine::Node* sender);
 
 private:
+    // The tip's parts, bottom up; a row is KvTips::kRow high, counted from the offset above the buttons.
+    /// The description and its line; the rows it takes.
+    int addDescription(const item& known, float offset);
+    /// The extra and the main attributes from the row on, each list under its heading; the row after them.
+    int addAttributes(const package_equipment_t& piece, float offset, int row);
+    /// The price, the level and the profession needed, from the row on.
+    void addNeeds(const item& known, float offset, int priceRow, bool sold);
+    void addIconAndName(const item& known, float offset, int priceRow);
+    void addButtons(const item& known, int mode);
+
     engine::Retained<RoleData> m_role;
     package_equipment_t m_piece;
     SellHandler m_sell;
