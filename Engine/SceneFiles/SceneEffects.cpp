@@ -63,26 +63,7 @@ private:
     FiniteTimeAction* make(XmlElement element) {
         const std::string_view name = element.name();
         if (name == "sequence" || name == "spawn" || name == "repeat") {
-            std::optional<int32_t> times = 1;
-            if (name == "repeat" && !(times = integer("times"))) {
-                return nullptr;
-            }
-            if (name == "spawn") {
-                std::vector<FiniteTimeAction*> parts;
-                for (XmlElement child : element.children()) {
-                    FiniteTimeAction* part = action(child);
-                    if (!part) {
-                        return nullptr;
-                    }
-                    parts.push_back(part);
-                }
-                return engine::create<Spawn>(parts);
-            }
-            FiniteTimeAction* steps = sequenceOf(element);
-            if (!steps || name != "repeat") {
-                return steps;
-            }
-            return Repeat::create(steps, static_cast<uint32_t>(std::max(*times, 0)));
+            return composite(element);
         }
         if (name == "show") {
             return Show::create();
@@ -97,10 +78,72 @@ private:
         if (!time) {
             return nullptr;
         }
-        const float seconds = *time;
         if (name == "delay") {
-            return DelayTime::create(seconds);
+            return DelayTime::create(*time);
         }
+        if (name == "moveby" || name == "moveto" || name == "scaleby" || name == "scaleto" || name == "rotateby" ||
+            name == "rotateto") {
+            return motion(name, *time);
+        }
+        return look(element, *time);
+    }
+
+    /// Actions inside an action: one after another, side by side, or repeated.
+    FiniteTimeAction* composite(XmlElement element) {
+        const std::string_view name = element.name();
+        std::optional<int32_t> times = 1;
+        if (name == "repeat" && !(times = integer("times"))) {
+            return nullptr;
+        }
+        if (name == "spawn") {
+            std::vector<FiniteTimeAction*> parts;
+            for (XmlElement child : element.children()) {
+                FiniteTimeAction* part = action(child);
+                if (!part) {
+                    return nullptr;
+                }
+                parts.push_back(part);
+            }
+            return engine::create<Spawn>(parts);
+        }
+        FiniteTimeAction* steps = sequenceOf(element);
+        if (!steps || name != "repeat") {
+            return steps;
+        }
+        return Repeat::create(steps, static_cast<uint32_t>(std::max(*times, 0)));
+    }
+
+    /// A move, scale or rotation, by an amount or to a value.
+    FiniteTimeAction* motion(std::string_view name, float seconds) {
+        const bool by = name.ends_with("by");
+        const char* amount = by ? "by" : "to";
+        if (name.starts_with("move")) {
+            const std::optional<Point> offset = value(amount, parsePair);
+            if (!offset) {
+                return nullptr;
+            }
+            return by ? static_cast<FiniteTimeAction*>(MoveBy::create(seconds, *offset))
+                      : MoveTo::create(seconds, *offset);
+        }
+        if (name.starts_with("scale")) {
+            const std::optional<Point> scale = value(amount, parsePair);
+            if (!scale) {
+                return nullptr;
+            }
+            return by ? static_cast<FiniteTimeAction*>(ScaleBy::create(seconds, scale->x, scale->y))
+                      : ScaleTo::create(seconds, scale->x, scale->y);
+        }
+        const std::optional<float> angle = value(amount, parseNumber);
+        if (!angle) {
+            return nullptr;
+        }
+        return by ? static_cast<FiniteTimeAction*>(RotateBy::create(seconds, *angle))
+                  : RotateTo::create(seconds, *angle);
+    }
+
+    /// A fade, a tint or a blink; any other name is no effect.
+    FiniteTimeAction* look(XmlElement element, float seconds) {
+        const std::string_view name = element.name();
         if (name == "fadein") {
             return FadeIn::create(seconds);
         }
@@ -118,33 +161,6 @@ private:
         if (name == "blink") {
             const std::optional<int32_t> times = integer("times");
             return times ? Blink::create(seconds, static_cast<uint32_t>(std::max(*times, 0))) : nullptr;
-        }
-        if (name == "moveby" || name == "moveto") {
-            const bool by = name == "moveby";
-            const std::optional<Point> offset = value(by ? "by" : "to", parsePair);
-            if (!offset) {
-                return nullptr;
-            }
-            return by ? static_cast<FiniteTimeAction*>(MoveBy::create(seconds, *offset))
-                      : MoveTo::create(seconds, *offset);
-        }
-        if (name == "scaleby" || name == "scaleto") {
-            const bool by = name == "scaleby";
-            const std::optional<Point> scale = value(by ? "by" : "to", parsePair);
-            if (!scale) {
-                return nullptr;
-            }
-            return by ? static_cast<FiniteTimeAction*>(ScaleBy::create(seconds, scale->x, scale->y))
-                      : ScaleTo::create(seconds, scale->x, scale->y);
-        }
-        if (name == "rotateby" || name == "rotateto") {
-            const bool by = name == "rotateby";
-            const std::optional<float> angle = value(by ? "by" : "to", parseNumber);
-            if (!angle) {
-                return nullptr;
-            }
-            return by ? static_cast<FiniteTimeAction*>(RotateBy::create(seconds, *angle))
-                      : RotateTo::create(seconds, *angle);
         }
         fail(element, format("unknown effect '%.*s'", static_cast<int>(name.size()), name.data()));
         return nullptr;
