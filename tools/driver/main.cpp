@@ -448,6 +448,29 @@ bool startOwnServer(drive::PrivateServer& server, const desktop::Options& option
     return true;
 }
 
+/// Carries out a step on the world around the game: other clients, and the journey's own server when it has one.
+std::string actOutside(const drive::Step& step, const std::filesystem::path& journeyFolder, OtherClients& others,
+                       drive::PrivateServer* ownServer) {
+    if (step.kind == drive::Step::Kind::Elsewhere) {
+        return others.playElsewhere((journeyFolder / step.text).string());
+    }
+    if (step.kind == drive::Step::Kind::Alongside) {
+        return others.startAlongside((journeyFolder / step.text).string());
+    }
+    if (!ownServer) {
+        return "the journey's servers are not its own";
+    }
+    if (step.text == "down") {
+        ownServer->stop();
+        return {};
+    }
+    if (step.text == "refusing" || step.text == "answering") {
+        return ownServer->refuseSome(step.text == "refusing") ? std::string() : "the server is not running";
+    }
+    std::string why;
+    return ownServer->restart(why) ? std::string() : why;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -496,34 +519,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path journeyFolder =
         options->script == "-" ? std::filesystem::current_path() : std::filesystem::path(options->script).parent_path();
     OtherClients others(*options, folders.settings, scratch.path());
-    const auto world = [&](const drive::Step& step) -> std::string {
-        if (step.kind == drive::Step::Kind::Elsewhere) {
-            return others.playElsewhere((journeyFolder / step.text).string());
-        }
-        if (step.kind == drive::Step::Kind::Alongside) {
-            return others.startAlongside((journeyFolder / step.text).string());
-        }
-        if (!options->settings.empty()) {
-            return "the journey's servers are not its own";
-        }
-        if (step.text == "down") {
-            server.stop();
-            return {};
-        }
-        if (step.text == "refusing" || step.text == "answering") {
-            return server.refuseSome(step.text == "refusing") ? std::string() : "the server is not running";
-        }
-        std::string why;
-        return server.restart(why) ? std::string() : why;
-    };
+    drive::PrivateServer* ownServer = options->settings.empty() ? &server : nullptr;
+    const auto world = [&](const drive::Step& step) { return actOutside(step, journeyFolder, others, ownServer); };
     // The game runs in a process of its own for each part, so that a restart starts it afresh, as a phone would.
     const auto parts = partsOf(*steps);
     int64_t journeyTime = clock.unixTime();
     onSignal(SIGTERM, passEndOn);
     bool played = true;
     for (size_t part = 0; part < parts.size() && played && !g_askedToEnd; ++part) {
-        played = playPart(parts[part], part + 1 < parts.size(), *options, seed,
-                          options->settings.empty() ? &server : nullptr, journeyTime, world);
+        played = playPart(parts[part], part + 1 < parts.size(), *options, seed, ownServer, journeyTime, world);
     }
     if (const std::string beside = others.finish(); !beside.empty()) {
         return fail(beside, kFailed);
