@@ -16,15 +16,11 @@ public:
 
     /// The children of an element, one after another.
     FiniteTimeAction* sequenceOf(XmlElement parent) {
-        std::vector<FiniteTimeAction*> steps;
-        for (XmlElement child : parent.children()) {
-            FiniteTimeAction* step = action(child);
-            if (!step) {
-                return nullptr;
-            }
-            steps.push_back(step);
+        const std::optional<std::vector<FiniteTimeAction*>> steps = actionsOf(parent);
+        if (!steps) {
+            return nullptr;
         }
-        return steps.size() == 1 ? steps.front() : engine::create<Sequence>(steps);
+        return steps->size() == 1 ? steps->front() : engine::create<Sequence>(*steps);
     }
 
     bool fail(XmlElement at, std::string problem) {
@@ -34,6 +30,19 @@ public:
     }
 
 private:
+    /// The actions of an element's children; nothing when one of them is wrong.
+    std::optional<std::vector<FiniteTimeAction*>> actionsOf(XmlElement parent) {
+        std::vector<FiniteTimeAction*> actions;
+        for (XmlElement child : parent.children()) {
+            FiniteTimeAction* made = action(child);
+            if (!made) {
+                return std::nullopt;
+            }
+            actions.push_back(made);
+        }
+        return actions;
+    }
+
     FiniteTimeAction* action(XmlElement element) {
         Attributes attributes;
         std::string problem;
@@ -96,15 +105,8 @@ private:
             return nullptr;
         }
         if (name == "spawn") {
-            std::vector<FiniteTimeAction*> parts;
-            for (XmlElement child : element.children()) {
-                FiniteTimeAction* part = action(child);
-                if (!part) {
-                    return nullptr;
-                }
-                parts.push_back(part);
-            }
-            return engine::create<Spawn>(parts);
+            const std::optional<std::vector<FiniteTimeAction*>> parts = actionsOf(element);
+            return parts ? engine::create<Spawn>(*parts) : nullptr;
         }
         FiniteTimeAction* steps = sequenceOf(element);
         if (!steps || name != "repeat") {
