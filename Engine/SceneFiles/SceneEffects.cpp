@@ -174,17 +174,21 @@ private:
             return action;
         }
         auto* timed = dynamic_cast<ActionInterval*>(action);
+        if (!timed) {
+            fail(m_element, "only a timed action eases");
+            return nullptr;
+        }
         if (*ease == "in-out") {
             const std::optional<float> rate = number("rate");
-            return rate && timed ? EaseInOut::create(timed, *rate) : nullptr;
+            return rate ? EaseInOut::create(timed, *rate) : nullptr;
         }
-        if (timed && *ease == "sine-in-out") {
+        if (*ease == "sine-in-out") {
             return EaseSineInOut::create(timed);
         }
-        if (timed && *ease == "exponential-in") {
+        if (*ease == "exponential-in") {
             return EaseExponentialIn::create(timed);
         }
-        if (timed && *ease == "back-out") {
+        if (*ease == "back-out") {
             return EaseBackOut::create(timed);
         }
         fail(m_element, format("unknown ease '%s'", ease->c_str()));
@@ -251,7 +255,11 @@ Action* readEffects(XmlElement play, const Parameters& parameters, int& line, st
     }
     if (*repeat == "forever") {
         auto* timed = dynamic_cast<ActionInterval*>(steps);
-        return timed ? RepeatForever::create(timed) : nullptr;
+        if (!timed) {
+            reader.fail(play, "only a timed action repeats for ever");
+            return nullptr;
+        }
+        return RepeatForever::create(timed);
     }
     const std::optional<int32_t> times = parseInteger(*repeat);
     if (!times || *times < 0) {

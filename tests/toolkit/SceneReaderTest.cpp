@@ -330,6 +330,10 @@ TEST_F(SceneFiles, AnUnreadableFileGivesNullAndOneLineNamingFileAndPlace) {
         {"<node>\n<node><play>\n<moveby by=\"1,2\"/></play></node></node>", "Broken.ccbi: line 3: 'time' is missing"},
         {"<node>\n<node><play>\n<wobble time=\"1\"/></play></node></node>", "Broken.ccbi: line 3: unknown effect"},
         {"<node>\n<node><play/></node></node>", "Broken.ccbi: line 2: an effect without actions"},
+        {"<node>\n<node><play repeat=\"forever\">\n<show/></play></node></node>",
+         "Broken.ccbi: line 2: only a timed action repeats for ever"},
+        {"<node>\n<node><play>\n<hide ease=\"in-out\" rate=\"2\"/></play></node></node>",
+         "Broken.ccbi: line 3: only a timed action eases"},
         {"<node>\n<include file=\"Parts/Row.ccbi\" slot=\"1\">\n<node/></include></node>",
          "Broken.ccbi: line 3: an include holds nothing but effects"},
     };
