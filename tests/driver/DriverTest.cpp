@@ -208,6 +208,33 @@ TEST(Driver, TheClockWaitsForAReplyOnItsWay) {
     EXPECT_NEAR(journey.clock.seconds() - before, 1.0 / 60, 1e-9);
 }
 
+TEST(Driver, AReplyThatDoesNotComeInTimeIsLostAndTheClockRunsOn) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    bool onItsWay = true;
+    int asked = 0;
+    journey.driver.setReplyWatch([&] {
+        ++asked;
+        return onItsWay;
+    });
+    journey.driver.setReplyPatience(std::chrono::milliseconds(20));
+    journey.driver.frame();
+    EXPECT_GT(asked, 1);
+    // The lost reply holds no frame up again, or the game's own time-out could never come.
+    asked = 0;
+    for (int i = 0; i < 10; ++i) {
+        journey.driver.frame();
+    }
+    EXPECT_EQ(asked, 10);
+    // Once nothing is on its way, the next reply is waited for again.
+    onItsWay = false;
+    journey.driver.frame();
+    onItsWay = true;
+    asked = 0;
+    journey.driver.frame();
+    EXPECT_GT(asked, 1);
+}
+
 TEST(Driver, StepsOnTheWorldOutsideGoToItAndItsRefusalEndsTheJourney) {
     Journey journey("已开始");
     ASSERT_TRUE(journey.opened);

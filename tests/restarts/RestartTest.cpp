@@ -7,6 +7,7 @@
 #include "tools/driver/PrivateServer.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,6 +31,8 @@ constexpr int kCheckEvery = 10;
 constexpr int kLongestLifeMs = 3000;
 constexpr int kLongestLagMs = 500;
 constexpr int kFirstTask = 1;
+// A killed client's game has ended within this, and a playing one has shown the start screen.
+constexpr std::chrono::milliseconds kLongestEnd{30000};
 // Where the opening story's start button stands, in design points.
 constexpr const char* kStoryStart = "480 238";
 
@@ -83,19 +86,35 @@ public:
         }
         return m_played;
     }
-    /// The marks it printed; read once it has ended.
-    std::set<std::string> marks() {
-        std::string text;
+    /// Reads what it printed until its output ends, or until `mark` has been printed, for up to `bound`; whether
+    /// that came.
+    bool readUntil(std::chrono::milliseconds bound, const std::string& mark = {}) {
+        const auto giveUp = std::chrono::steady_clock::now() + bound;
         char buffer[4096];
-        ssize_t count = 0;
-        while (m_output >= 0 && (count = read(m_output, buffer, sizeof buffer)) > 0) {
-            text.append(buffer, static_cast<size_t>(count));
+        while (m_output >= 0 && (mark.empty() || !marks().contains(mark))) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(giveUp - std::chrono::steady_clock::now());
+            pollfd ready{.fd = m_output, .events = POLLIN, .revents = 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return false;
+            }
+            const ssize_t count = read(m_output, buffer, sizeof buffer);
+            if (count <= 0) {
+                close(m_output);
+                m_output = -1;
+            } else {
+                m_text.append(buffer, static_cast<size_t>(count));
+            }
         }
+        return mark.empty() || marks().contains(mark);
+    }
+    /// The marks it has printed so far.
+    std::set<std::string> marks() const {
         std::set<std::string> found;
         size_t start = 0;
-        while (start < text.size()) {
-            const size_t end = std::min(text.find('\n', start), text.size());
-            if (const std::string line = text.substr(start, end - start); line.starts_with("mark ")) {
+        while (start < m_text.size()) {
+            const size_t end = std::min(m_text.find('\n', start), m_text.size());
+            if (const std::string line = m_text.substr(start, end - start); line.starts_with("mark ")) {
                 found.insert(line.substr(5));
             }
             start = end + 1;
@@ -106,6 +125,7 @@ public:
 private:
     pid_t m_pid = -1;
     int m_output = -1;
+    std::string m_text;
     bool m_played = false;
 };
 
@@ -175,19 +195,35 @@ std::string journeyFor(const Acknowledged& known, bool roleSaved, bool taskSaved
     return text + "seconds 2\n";
 }
 
-TEST(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMoments) {
+/// A stand-in server on a fresh folder, and the settings that point a client at it.
+class Restarts : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string problem;
+        ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", serverDir, folders::assets(),
+                                 static_cast<int64_t>(std::time(nullptr)), problem))
+            << problem;
+        const auto sample = engine::readFile(folders::source() + "/StandIn/settings.json");
+        ASSERT_TRUE(sample);
+        settings = root.write("settings.json", drive::PrivateServer::settingsFor(*sample, server.loginPort()));
+    }
+
     TempFolder root;
     const std::string serverDir = root.path() + "/server";
     const std::string clientDir = root.path() + "/client";
     drive::PrivateServer server;
+    std::string settings;
+};
+
+TEST_F(Restarts, TheGameEndsWithItsDriver) {
+    Client client(root.write("long.drive", "wait \"开始游戏\"\nmark \"up\"\nseconds 600\n"), settings, clientDir, 1);
+    ASSERT_TRUE(client.readUntil(kLongestEnd, "up"));
+    client.kill();
+    EXPECT_TRUE(client.readUntil(std::chrono::milliseconds(10000))) << "the game played on after its driver was killed";
+}
+
+TEST_F(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMoments) {
     std::string problem;
-    ASSERT_TRUE(server.start(folders::build() + "/bin/corvane-server", serverDir, folders::assets(),
-                             static_cast<int64_t>(std::time(nullptr)), problem))
-        << problem;
-    const auto sample = engine::readFile(folders::source() + "/StandIn/settings.json");
-    ASSERT_TRUE(sample);
-    const std::string settings =
-        root.write("settings.json", drive::PrivateServer::settingsFor(*sample, server.loginPort()));
     std::mt19937 random(kKills);
     Acknowledged known;
     int kills = 0;
@@ -220,6 +256,7 @@ TEST(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMome
             }
             ++kills;
         }
+        ASSERT_TRUE(client.readUntil(kLongestEnd)) << "round " << round << ": the game played on after it was killed";
         const std::set<std::string> marks = client.marks();
         SavedGame after(serverDir + "/standin.db");
         if (marks.contains("role") && !known.role) {

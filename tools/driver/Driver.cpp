@@ -92,7 +92,11 @@ std::string classNameOf(const engine::Node& node) {
 }
 
 Driver::Driver(desktop::Host& host, engine::SteppedClock& clock)
-    : m_host(host), m_clock(clock), m_drawEvery(kDrawEvery), m_log(std::make_unique<LogWatch>()) {}
+    : m_host(host),
+      m_clock(clock),
+      m_replyPatience(kReplyPatience),
+      m_drawEvery(kDrawEvery),
+      m_log(std::make_unique<LogWatch>()) {}
 
 Driver::~Driver() = default;
 
@@ -106,11 +110,7 @@ void Driver::frame(bool toScreen) {
         return;
     }
     if (m_replyWatch) {
-        const auto giveUp = std::chrono::steady_clock::now() + kReplyPatience;
-        // A game asked to end does not wait for answers any more.
-        while (m_replyWatch() && std::chrono::steady_clock::now() < giveUp && !(m_endRequest && m_endRequest())) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        waitForReply();
     }
     const double interval = engine::Director::sharedDirector()->getAnimationInterval();
     m_clock.advance(interval);
@@ -118,6 +118,26 @@ void Driver::frame(bool toScreen) {
         m_clockFollower(m_clock.unixTime());
     }
     m_host.step(toScreen);
+}
+
+void Driver::waitForReply() {
+    if (!m_replyWatch()) {
+        m_replyLost = false;
+        return;
+    }
+    // Waiting again for a lost reply would stop the clock, and with it the game's own time-out, for good.
+    if (m_replyLost) {
+        return;
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + m_replyPatience;
+    // A game asked to end does not wait for answers any more.
+    while (m_replyWatch() && !(m_endRequest && m_endRequest())) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            m_replyLost = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 void Driver::journeyFrame() {

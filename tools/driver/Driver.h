@@ -3,6 +3,7 @@
 #include "Engine/Core/Geometry.h"
 #include "tools/driver/Script.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     using EndRequest = std::function<bool()>;
 
     void setReplyWatch(ReplyWatch watch) { m_replyWatch = std::move(watch); }
+    /// How long, in real time, the clock waits for a reply before taking it for lost.
+    void setReplyPatience(std::chrono::milliseconds patience) { m_replyPatience = patience; }
     void setEndRequest(EndRequest request) { m_endRequest = std::move(request); }
     void setWorld(World world) { m_world = std::move(world); }
     void setClockFollower(ClockFollower follower) { m_clockFollower = std::move(follower); }
@@ -79,6 +82,8 @@ public:
     engine::Node* find(const Step& step) const;
 
 private:
+    /// Holds the clock while a reply is on its way, up to the reply patience.
+    void waitForReply();
     /// A frame of the journey's own steps, drawn to GL now and then.
     void journeyFrame();
     bool perform(const Step& step);
@@ -102,6 +107,9 @@ private:
     desktop::Host& m_host;
     engine::SteppedClock& m_clock;
     ReplyWatch m_replyWatch;
+    std::chrono::milliseconds m_replyPatience;
+    /// A reply that did not come in time is lost; the clock runs on until the watch has nothing on its way.
+    bool m_replyLost = false;
     EndRequest m_endRequest;
     bool m_endedOnRequest = false;
     World m_world;

@@ -15,6 +15,7 @@
 #include "tools/driver/Driver.h"
 #include "tools/driver/PrivateServer.h"
 
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -361,12 +362,19 @@ bool playPart(const std::vector<drive::Step>& steps, bool restartAfter, const de
     }
     std::fflush(stdout);
     std::fflush(stderr);
+    const pid_t driverPid = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         fail("cannot start the game", kFailed);
         return false;
     }
     if (pid == 0) {
+        // The game goes with its driver, as an app goes with a phone switched off; a driver killed before this line
+        // has already gone.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != driverPid) {
+            std::_Exit(kFailed);
+        }
         close(requests[0]);
         close(answers[1]);
         const int status = playClient(steps, restartAfter, options, seed, server, journeyTime, requests[1], answers[0]);
