@@ -11,7 +11,6 @@
 #include "Engine/Services/HttpResponse.h"
 
 #include <json/json.h>
-#include <openssl/evp.h>
 
 #include <cctype>
 #include <random>
@@ -229,11 +228,7 @@ void StoreSdk::exitSDK(ResultCallback callback) {
 }
 
 std::string StoreSdk::signature(std::string_view pattern, const Values& values) {
-    const std::string text = engine::fillTemplate(pattern, values);
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr);
-    return hexOf(digest, length);
+    return engine::md5Hex(engine::fillTemplate(pattern, values));
 }
 
 std::string StoreSdk::makeSid(std::string_view accountId, int64_t issuedAt, std::string_view pattern) {

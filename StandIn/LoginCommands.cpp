@@ -5,7 +5,6 @@
 #include "Engine/Core/TextTemplate.h"
 #include "Platform/Settings.h"
 #include "StandIn/Saves.h"
-#include "Util/Md5.h"
 
 #include <json/json.h>
 
@@ -132,9 +131,9 @@ bool LoginCommands::signedBy(std::string_view command, std::string_view digest, 
     if (pattern == m_signing.templates.end() || !isDigest(digest)) {
         return false;
     }
-    std::string expected = md5Hex(engine::fillTemplate(pattern->second, values));
+    std::string expected = engine::md5Hex(engine::fillTemplate(pattern->second, values));
     if (twice) {
-        expected = md5Hex(expected);
+        expected = engine::md5Hex(expected);
     }
     return engine::sameDigest(expected, digest);
 }

@@ -1,6 +1,7 @@
 #include "LoginLayer/KvHttpBridge.h"
 
 #include "Controlls/KvTopLayer.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -9,7 +10,6 @@
 #include "LoginLayer/KvHttpClient.h"
 #include "Network/DealErrorCode.h"
 #include "Platform/Settings.h"
-#include "Util/Md5.h"
 
 #include <json/json.h>
 
@@ -172,5 +172,6 @@ std::string KvHttpBridge::getMd5str(const engine::Dictionary* parameters) const 
         joined += name + value;
         assigned += name + '=' + value;
     }
-    return md5Hex(assigned + md5Hex(joined) + platform::Settings::sharedSettings()->getString("login.signingKey"));
+    return engine::md5Hex(assigned + engine::md5Hex(joined) +
+                          platform::Settings::sharedSettings()->getString("login.signingKey"));
 }

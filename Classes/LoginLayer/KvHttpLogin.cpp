@@ -2,6 +2,7 @@
 
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TextTemplate.h"
@@ -20,7 +21,6 @@
 #include "Platform/Analytics.h"
 #include "Platform/Settings.h"
 #include "Player/UserData.h"
-#include "Util/Md5.h"
 
 #include <json/json.h>
 
@@ -80,7 +80,7 @@ std::string KvHttpLogin::sign(int command, const Values& values) {
     if (!settings->has(key)) {
         engine::log("no signature template for command %d", command);
     }
-    return md5Hex(fillTemplate(settings->getString(key), values));
+    return engine::md5Hex(fillTemplate(settings->getString(key), values));
 }
 
 void KvHttpLogin::send(Dictionary* parameters, void (KvHttpLogin::*handler)(HttpResponse*)) {
@@ -94,7 +94,7 @@ void KvHttpLogin::regist(const std::string& name, const std::string& password, c
     Dictionary* parameters = Dictionary::create();
     put(parameters, "cmdid", number(kRegister));
     put(parameters, "username", name);
-    put(parameters, "passwd", md5Hex(password));
+    put(parameters, "passwd", engine::md5Hex(password));
     put(parameters, "email", email);
     put(parameters, "time", now());
     send(parameters, &KvHttpLogin::registComplete);
@@ -106,7 +106,8 @@ void KvHttpLogin::login(const std::string& name, const std::string& password) {
     Dictionary* parameters = Dictionary::create();
     put(parameters, "cmdid", number(kLogIn));
     put(parameters, "username", name);
-    put(parameters, "passwd", sign(kLogIn, {{"username", name}, {"passwordMd5", md5Hex(password)}, {"time", time}}));
+    put(parameters, "passwd",
+        sign(kLogIn, {{"username", name}, {"passwordMd5", engine::md5Hex(password)}, {"time", time}}));
     put(parameters, "time", time);
     send(parameters, &KvHttpLogin::loginComplete);
 }
@@ -118,7 +119,7 @@ void KvHttpLogin::login91(const std::string& name) {
     put(parameters, "cmdid", number(kPlatformLogIn));
     put(parameters, "username", name);
     put(parameters, "time", time);
-    put(parameters, "session", md5Hex(sign(kPlatformLogIn, {{"username", name}, {"time", time}})));
+    put(parameters, "session", engine::md5Hex(sign(kPlatformLogIn, {{"username", name}, {"time", time}})));
     send(parameters, &KvHttpLogin::loginComplete);
 }
 

@@ -3,6 +3,7 @@
 #include "Controlls/BaseMessageBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Controls/Button.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
@@ -19,7 +20,6 @@
 #include "Platform/Settings.h"
 #include "Platform/StoreSdk.h"
 #include "ResourcesManager/AudioResource.h"
-#include "Util/Md5.h"
 
 #include <json/json.h>
 
@@ -253,13 +253,13 @@ void PnlStartLayer::onInstall(Node*) {
 }
 
 std::string PnlStartLayer::accountNameOf(const std::string& accountId) {
-    return accountId.substr(0, kAccountPrefix) + md5Hex(accountId).substr(kDigestMiddle);
+    return accountId.substr(0, kAccountPrefix) + engine::md5Hex(accountId).substr(kDigestMiddle);
 }
 
 std::string PnlStartLayer::nduoNameOf(const std::string& id) {
-    const std::string digest = md5Hex(id);
-    return md5Hex(digest.substr(0, kDigestMiddle)).substr(0, kDigestMiddle) +
-           md5Hex(digest.substr(kDigestMiddle)).substr(kDigestMiddle, kAccountPrefix);
+    const std::string digest = engine::md5Hex(id);
+    return engine::md5Hex(digest.substr(0, kDigestMiddle)).substr(0, kDigestMiddle) +
+           engine::md5Hex(digest.substr(kDigestMiddle)).substr(kDigestMiddle, kAccountPrefix);
 }
 
 void PnlStartLayer::registerAccount(const std::string& name) {

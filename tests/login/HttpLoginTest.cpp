@@ -1,3 +1,4 @@
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Services/HttpResponse.h"
 #include "LoginLayer/KvHttpBridge.h"
@@ -10,7 +11,6 @@
 #include "Network/DealErrorCode.h"
 #include "Platform/Settings.h"
 #include "Player/UserData.h"
-#include "Util/Md5.h"
 #include "tests/login/FakeLoginServer.h"
 #include "tests/login/LoginStage.h"
 #include "tests/support/CapturedLog.h"
@@ -88,7 +88,7 @@ TEST_F(LoginClient, ANameWithReservedAndChineseCharactersArrivesUnchangedAndIsSi
     EXPECT_THAT(namesInOrder(logins[0].rawQuery), ElementsAre("cmdid", "username", "passwd", "time"));
     EXPECT_EQ(logins[0].value("username"), name);
     const std::string time = logins[0].value("time");
-    EXPECT_EQ(logins[0].value("passwd"), md5Hex("L|" + name + "|" + md5Hex("secret") + "|" + time));
+    EXPECT_EQ(logins[0].value("passwd"), engine::md5Hex("L|" + name + "|" + engine::md5Hex("secret") + "|" + time));
     EXPECT_EQ(logins[0].rawQuery.find("secret"), std::string::npos);
 }
 
@@ -105,30 +105,31 @@ TEST_F(LoginClient, EachCommandSendsItsParametersInItsOwnOrder) {
     const auto regist = requestsOf("800");
     ASSERT_EQ(regist.size(), 1u);
     EXPECT_THAT(namesInOrder(regist[0].rawQuery), ElementsAre("cmdid", "username", "passwd", "email", "time"));
-    EXPECT_EQ(regist[0].value("passwd"), md5Hex("secret"));
+    EXPECT_EQ(regist[0].value("passwd"), engine::md5Hex("secret"));
 
     const auto zone = requestsOf("802");
     ASSERT_EQ(zone.size(), 1u);
     EXPECT_THAT(namesInOrder(zone[0].rawQuery), ElementsAre("zone_id", "cmdid", "user_id", "session", "time"));
-    EXPECT_EQ(zone[0].value("session"), md5Hex("Z|42|3|" + zone[0].value("time")));
+    EXPECT_EQ(zone[0].value("session"), engine::md5Hex("Z|42|3|" + zone[0].value("time")));
 
     const auto create = requestsOf("803");
     ASSERT_EQ(create.size(), 1u);
     EXPECT_THAT(namesInOrder(create[0].rawQuery),
                 ElementsAre("cmdid", "zone_id", "user_id", "role_type", "role_nick", "session", "time"));
     EXPECT_EQ(create[0].value("zone_id"), "3");
-    EXPECT_EQ(create[0].value("session"), md5Hex("C|42|3|2|无名|" + create[0].value("time")));
+    EXPECT_EQ(create[0].value("session"), engine::md5Hex("C|42|3|2|无名|" + create[0].value("time")));
 
     const auto remove = requestsOf("808");
     ASSERT_EQ(remove.size(), 1u);
     EXPECT_THAT(namesInOrder(remove[0].rawQuery),
                 ElementsAre("zone_id", "role_id", "cmdid", "user_id", "session", "time"));
-    EXPECT_EQ(remove[0].value("session"), md5Hex("D|42|3|100007|" + remove[0].value("time")));
+    EXPECT_EQ(remove[0].value("session"), engine::md5Hex("D|42|3|100007|" + remove[0].value("time")));
 
     const auto platformLogin = requestsOf("805");
     ASSERT_EQ(platformLogin.size(), 1u);
     EXPECT_THAT(namesInOrder(platformLogin[0].rawQuery), ElementsAre("cmdid", "username", "time", "session"));
-    EXPECT_EQ(platformLogin[0].value("session"), md5Hex(md5Hex("P|platform|" + platformLogin[0].value("time"))));
+    EXPECT_EQ(platformLogin[0].value("session"),
+              engine::md5Hex(engine::md5Hex("P|platform|" + platformLogin[0].value("time"))));
 
     const auto version = requestsOf("811");
     ASSERT_EQ(version.size(), 1u);
@@ -148,7 +149,8 @@ TEST_F(LoginClient, ANameTakenAtRegistrationLogsInWithTheSameNameAndPassword) {
     const auto logins = requestsOf("801");
     ASSERT_EQ(logins.size(), 1u);
     EXPECT_EQ(logins[0].value("username"), "taken@x");
-    EXPECT_EQ(logins[0].value("passwd"), md5Hex("L|taken@x|" + md5Hex("secret1") + "|" + logins[0].value("time")));
+    EXPECT_EQ(logins[0].value("passwd"),
+              engine::md5Hex("L|taken@x|" + engine::md5Hex("secret1") + "|" + logins[0].value("time")));
     // The name taken is no error; the refused log-in is, and so is the version reply that is no reply.
     EXPECT_THAT(m_errors, testing::UnorderedElementsAre("用户名或密码出错!", "客户端发送的数据不合法"));
 }
@@ -230,9 +232,9 @@ TEST(LoginReplies, TemplatesFillTheNamedValuesAndKeepUnknownNames) {
 
 TEST(LoginReplies, StoreAccountNamesTakeFifteenBytesAndTheDigestsMiddle) {
     EXPECT_EQ(PnlStartLayer::accountNameOf("0123456789").size(), 26u);
-    EXPECT_EQ(PnlStartLayer::accountNameOf("0123456789"), "0123456789" + md5Hex("0123456789").substr(16));
+    EXPECT_EQ(PnlStartLayer::accountNameOf("0123456789"), "0123456789" + engine::md5Hex("0123456789").substr(16));
     const std::string longId = "abcdefghijklmnopqrstuvwxyz";
-    EXPECT_EQ(PnlStartLayer::accountNameOf(longId), "abcdefghijklmno" + md5Hex(longId).substr(16));
+    EXPECT_EQ(PnlStartLayer::accountNameOf(longId), "abcdefghijklmno" + engine::md5Hex(longId).substr(16));
     EXPECT_EQ(PnlStartLayer::nduoNameOf("id").size(), 31u);
 }
 
@@ -319,7 +321,7 @@ TEST_F(LoginClient, ASessionCheckRegistersTheDerivedAccountWithTheSharedPassword
     const auto regist = requestsOf("800");
     ASSERT_EQ(regist.size(), 1u);
     EXPECT_EQ(regist[0].value("username"), PnlStartLayer::accountNameOf("store-account-0001"));
-    EXPECT_EQ(regist[0].value("passwd"), md5Hex("sharedsecret"));
+    EXPECT_EQ(regist[0].value("passwd"), engine::md5Hex("sharedsecret"));
     EXPECT_EQ(regist[0].value("email"), "player@localhost");
 }
 

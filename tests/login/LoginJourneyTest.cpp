@@ -1,11 +1,11 @@
 #include "Desktop/Host.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Services/HttpClient.h"
 #include "GameApplication.h"
 #include "LoginLayer/LoginController.h"
 #include "Platform/StoreSdk.h"
-#include "Util/Md5.h"
 #include "tests/login/LoginServerFixture.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
@@ -119,7 +119,7 @@ TEST(LoginSecrets, AfterAFullLoginNoPasswordDigestOrSessionIdIsInTheLogOrTheData
     const std::string password = "testaccount";
     const std::string sid = platform::StoreSdk::sharedSdk()->getSid();
     ASSERT_FALSE(sid.empty());
-    const std::vector<std::string> secrets = {password, md5Hex(password), sid};
+    const std::vector<std::string> secrets = {password, engine::md5Hex(password), sid};
     // Every signed request carries a digest of 32 hexadecimal characters; none may reach the log.
     const std::regex digest("[0-9a-f]{32}");
     for (const std::string& line : journey.log.lines()) {

@@ -1,9 +1,9 @@
 #include "tests/standin/StandInFixture.h"
 
 #include "Config/GameData.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/FileUtils.h"
 #include "Platform/Settings.h"
-#include "Util/Md5.h"
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -84,7 +84,7 @@ std::string textAt(const std::vector<uint8_t>& bytes, size_t offset, size_t size
 }
 
 std::string md5(const std::string& text) {
-    return md5Hex(text);
+    return engine::md5Hex(text);
 }
 
 GameClient::GameClient(uint16_t port) {

@@ -1,9 +1,9 @@
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/Digest.h"
 #include "Engine/Core/TextTemplate.h"
 #include "Util/CommonUtility.h"
 #include "Util/DirtyWordManager.h"
 #include "Util/GeometryUtility.h"
-#include "Util/Md5.h"
 #include "Util/TextFunctions.h"
 
 #include <gmock/gmock.h>
@@ -166,8 +166,8 @@ TEST(Milliseconds, FollowTheEngineClock) {
 }
 
 TEST(Signing, DigestsAreLowercaseHexMd5AndTemplatesFillByNameOnce) {
-    EXPECT_EQ(md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
-    EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(engine::md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(engine::md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
     EXPECT_EQ(engine::fillTemplate("a:{x}:{y}:{zz}:b", {{"x", "1"}, {"y", "{x}"}}), "a:1:{x}:{zz}:b");
     EXPECT_EQ(engine::fillTemplate("open{", {}), "open{");
 }
