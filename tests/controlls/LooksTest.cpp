@@ -173,8 +173,8 @@ TEST_F(Looks, Lists) {
 
 namespace {
 
-/// One box on the top overlay over an empty screen.
-class BoxLooks : public Looks {
+/// The top overlay over an empty screen.
+class TopLooks : public Looks {
 protected:
     void SetUp() override {
         Looks::SetUp();
@@ -190,48 +190,57 @@ protected:
         takeTopLayerOff();
         Looks::TearDown();
     }
+};
+
+/// One box on the top overlay over an empty screen of each phone's shape.
+class BoxLooks : public OnEachScreen<TopLooks> {
+protected:
     void showBox(const std::string& name, Node* box) {
         ASSERT_NE(box, nullptr);
         KvTopLayer::getInstance()->addChild(box);
         shoot(name);
-        // The window's dark middle under the dimmer, and the dimmed screen around it.
-        EXPECT_LT(brightness(at({480, 420})), 3 * 60) << name;
-        EXPECT_LT(brightness(at({20, 20})), brightness(Rgba{40, 48, 58, 255})) << name;
+        // The window's dark middle under the dimmer, and the dimmed screen around it, up to the far corner.
+        EXPECT_LT(brightness(at(middle() + Point{0, 100})), 3 * 60) << name;
+        const Rgba backdrop{40, 48, 58, 255};
+        EXPECT_LT(brightness(at({20, 20})), brightness(backdrop)) << name;
+        EXPECT_LT(brightness(at(middle() * 2 - Point{20, 20})), brightness(backdrop)) << name;
     }
 };
 
 } // namespace
 
-TEST_F(BoxLooks, Confirm) {
+INSTANTIATE_TEST_SUITE_P(Phones, BoxLooks, phoneScreens(), screenCaseName);
+
+TEST_P(BoxLooks, Confirm) {
     showBox("confirm", KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "提示", "确定要放弃本次挑战吗？", {}, {}));
 }
 
-TEST_F(BoxLooks, Remind) {
+TEST_P(BoxLooks, Remind) {
     UserData::sharedInstance()->reminders.clear();
     showBox("remind",
             RemindMessageBox::create(RemindMessageBox::kRefreshSecretShop, "花费20黄金刷新神秘商店？", {}, {}));
 }
 
-TEST_F(BoxLooks, Buy) {
+TEST_P(BoxLooks, Buy) {
     showBox("buy", BuyMessageBox::create("确定购买以下物品？", "public/gold.png", 5, 250, true, {}, {}));
 }
 
-TEST_F(BoxLooks, GoodsCount) {
+TEST_P(BoxLooks, GoodsCount) {
     GoodsCountMessageBox* box = GoodsCountMessageBox::create("购买", "小还丹", 20, {}, {});
     box->setBuyCount(3);
     box->onAddClick(nullptr);
     showBox("goods-count", box);
 }
 
-TEST_F(BoxLooks, GetPartner) {
+TEST_P(BoxLooks, GetPartner) {
     showBox("get-partner", GetPartnerMessageBox::create(1002));
 }
 
-TEST_F(BoxLooks, RankAward) {
+TEST_P(BoxLooks, RankAward) {
     showBox("rank-award", RankAwardMessageBox::create(12000, 350, {}));
 }
 
-TEST_F(BoxLooks, GoldGuide) {
+TEST_P(BoxLooks, GoldGuide) {
     showBox("gold-guide", GoldGuideMessageBox::create("黄金不足，是否前往充值？"));
 }
 
@@ -244,7 +253,7 @@ struct TipRole : RoleData {
 
 } // namespace
 
-TEST_F(BoxLooks, Tips) {
+TEST_F(TopLooks, Tips) {
     Retained<TipRole> role = make<TipRole>();
     package_equipment_t piece;
     piece.unique_id = 5;

@@ -44,7 +44,12 @@ protected:
     }
 };
 
+/// The story fixture on each phone's screen.
+class ScreenLooks : public OnEachScreen<StoryLooks> {};
+
 } // namespace
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenLooks, phoneScreens(), screenCaseName);
 
 TEST_F(StoryLooks, TheStoryBoxShowsTheLineOverItsBubbleWithTheSpeaker) {
     // The second line of the task before its fight is the hero's own.
@@ -67,12 +72,14 @@ TEST_F(StoryLooks, TheHowToGetPopupListsItsRows) {
     EXPECT_GT(brightness(at({480, 560})), 0);
 }
 
-TEST_F(StoryLooks, TheLoadingScreensFillTheirBars) {
+TEST_P(ScreenLooks, TheLoadingScreensFillTheirBars) {
     place(LoadingLayer::create(), {0, 0});
     seconds(0.8);
     shoot("loading");
-    // The bar's left part has grown over its slot; its right part is still empty.
-    EXPECT_NE(at({480 - 100, 70}), at({480 + 115, 70}));
+    // The bar's left part has grown over its slot; its right part is still empty; the black covers every corner.
+    EXPECT_NE(at({middle().x - 100, 70}), at({middle().x + 115, 70}));
+    EXPECT_EQ(brightness(at(middle() * 2 - Point{2, 2})), 0);
+    EXPECT_EQ(brightness(at({2, 2})), 0);
 }
 
 TEST_F(StoryLooks, TownControlsAndLabels) {
