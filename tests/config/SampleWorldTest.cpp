@@ -268,6 +268,15 @@ TEST_F(SampleWorld, PartnersAreNumberedWithoutGapsFromTheirFirstIdAndHaveTheirHe
     }
 }
 
+TEST_F(SampleWorld, PartnerTalentsAreSharesThatWeakenWithoutTurningAStatNegative) {
+    // A talent multiplies a monster's stat by one less the value, and its text shows the value times a hundred as
+    // a percentage, so a value is a share between 0 and 1.
+    for (const auto& [id, partner] : GameData::getPartnerMap()) {
+        EXPECT_GT(partner.talent_value, 0) << "partner " << id;
+        EXPECT_LT(partner.talent_value, 1) << "partner " << id;
+    }
+}
+
 TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
     for (int type = 0; type <= kLastRewardType; ++type) {
         EXPECT_NE(GameData::getItem(type), nullptr) << "reward type " << type;
