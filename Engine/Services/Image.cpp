@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Services/PlainPng.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -33,8 +34,8 @@ bool isCutJpeg(std::string_view bytes) {
     return scan == std::string_view::npos || bytes.find(kJpegEnd, scan) == std::string_view::npos;
 }
 
-/// One PNG decoded by libpng straight into RGBA rows, each premultiplied as it arrives: the picture is written once,
-/// with no intermediate surfaces, which keeps large sheets quick to load.
+/// Any PNG, decoded by libpng straight into RGBA rows, each premultiplied as it arrives: the pictures that the quick
+/// way does not take, and the final word on a file that it found amiss.
 class PngDecoder {
 public:
     explicit PngDecoder(std::string_view bytes) : m_bytes(bytes) {}
@@ -98,23 +99,6 @@ private:
         png_read_end(m_png, nullptr);
     }
 
-    // Sheets are mostly clear and backdrops opaque, so those two are told apart before any arithmetic.
-    static void premultiplyRow(uint8_t* row, size_t bytes) {
-        for (size_t x = 0; x < bytes; x += Image::kBytesPerPixel) {
-            const uint8_t alpha = row[x + 3];
-            if (alpha == kOpaque) {
-                continue;
-            }
-            if (alpha == 0) {
-                row[x] = row[x + 1] = row[x + 2] = 0;
-                continue;
-            }
-            row[x] = premultiply(row[x], alpha);
-            row[x + 1] = premultiply(row[x + 1], alpha);
-            row[x + 2] = premultiply(row[x + 2], alpha);
-        }
-    }
-
     static PngDecoder& of(png_structp png) { return *static_cast<PngDecoder*>(png_get_io_ptr(png)); }
 
     static void onRead(png_structp png, png_bytep target, size_t count) {
@@ -167,6 +151,13 @@ std::optional<Image> Image::fromBytes(std::string_view bytes, std::string_view n
         return std::nullopt;
     }
     if (bytes.starts_with(kPngSignature)) {
+        if (std::optional<PlainPng> plain = PlainPng::decode(bytes)) {
+            Image image;
+            image.m_width = plain->width;
+            image.m_height = plain->height;
+            image.m_pixels = std::move(plain->pixels);
+            return image;
+        }
         PngDecoder png(bytes);
         std::vector<uint8_t> pixels = png.decode();
         if (pixels.empty()) {

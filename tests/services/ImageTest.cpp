@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gmock/gmock.h>
+#include <libdeflate.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -43,6 +44,12 @@ struct PngKind {
     bool interlaced;
     std::vector<uint8_t> palette = {};
     std::vector<uint8_t> paletteAlpha = {};
+    /// The one row filter to use, or libpng's own choice.
+    int filter = -1;
+    /// How much compressed data each chunk holds, or libpng's own size.
+    size_t chunkBytes = 0;
+    /// A transparent colour's red, green and blue, for RGB.
+    std::vector<uint16_t> clearColour = {};
 };
 
 void appendBytes(png_structp png, png_bytep data, size_t length) {
@@ -72,6 +79,16 @@ std::string writePng(const PngKind& kind, uint32_t width, std::vector<std::vecto
     if (!kind.paletteAlpha.empty()) {
         png_set_tRNS(png, info, kind.paletteAlpha.data(), static_cast<int>(kind.paletteAlpha.size()), nullptr);
     }
+    if (!kind.clearColour.empty()) {
+        png_color_16 colour{0, kind.clearColour[0], kind.clearColour[1], kind.clearColour[2], 0};
+        png_set_tRNS(png, info, nullptr, 0, &colour);
+    }
+    if (kind.filter >= 0) {
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, kind.filter);
+    }
+    if (kind.chunkBytes > 0) {
+        png_set_compression_buffer_size(png, kind.chunkBytes);
+    }
     std::vector<png_bytep> rowPointers;
     for (std::vector<uint8_t>& row : rows) {
         rowPointers.push_back(row.data());
@@ -80,6 +97,38 @@ std::string writePng(const PngKind& kind, uint32_t width, std::vector<std::vecto
     png_write_image(png, rowPointers.data());
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return bytes;
+}
+
+void appendBigEndian(std::string& bytes, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        bytes.push_back(static_cast<char>(value >> shift & 0xFF));
+    }
+}
+
+void appendChunk(std::string& bytes, std::string_view type, std::string_view data) {
+    appendBigEndian(bytes, static_cast<uint32_t>(data.size()));
+    const std::string typed = std::string(type) + std::string(data);
+    bytes += typed;
+    appendBigEndian(bytes, libdeflate_crc32(0, typed.data(), typed.size()));
+}
+
+/// An RGBA PNG put together chunk by chunk around rows already filtered (each a filter byte and its pixels), so that
+/// a file can be damaged in any one way.
+std::string rawPng(uint32_t width, uint32_t height, const std::string& filteredRows) {
+    libdeflate_compressor* compressor = libdeflate_alloc_compressor(6);
+    std::string packed(libdeflate_zlib_compress_bound(compressor, filteredRows.size()), '\0');
+    packed.resize(
+        libdeflate_zlib_compress(compressor, filteredRows.data(), filteredRows.size(), packed.data(), packed.size()));
+    libdeflate_free_compressor(compressor);
+    std::string header;
+    appendBigEndian(header, width);
+    appendBigEndian(header, height);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    std::string bytes("\x89PNG\r\n\x1A\n", 8);
+    appendChunk(bytes, "IHDR", header);
+    appendChunk(bytes, "IDAT", packed);
+    appendChunk(bytes, "IEND", "");
     return bytes;
 }
 
@@ -164,6 +213,63 @@ TEST_F(ImageTest, AnInterlacedPngDecodesEveryPixelOnce) {
     }
 }
 
+TEST_F(ImageTest, EveryRowFilterDecodesToTheSamePixels) {
+    // Few shades far apart, so that each filter's sums wrap and its neighbours often tie; with RGB, every pixel is
+    // opaque.
+    constexpr uint32_t kWidth = 16;
+    constexpr uint32_t kHeight = 16;
+    const auto channel = [](uint32_t x, uint32_t y, uint32_t c) {
+        return static_cast<uint8_t>((x * 7 + y * 3 + c * 5 + x * y) % 5 * 60);
+    };
+    const auto rowsOf = [&](size_t channels) {
+        std::vector<std::vector<uint8_t>> rows(kHeight);
+        for (uint32_t y = 0; y < kHeight; ++y) {
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                for (uint32_t c = 0; c < channels; ++c) {
+                    rows[y].push_back(channel(x, y, c));
+                }
+            }
+        }
+        return rows;
+    };
+    const std::vector<PngKind> kinds{
+        {"no filter", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, PNG_FILTER_NONE},
+        {"sub", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, PNG_FILTER_SUB},
+        {"up", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, PNG_FILTER_UP},
+        {"average", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, PNG_FILTER_AVG},
+        {"paeth", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, PNG_FILTER_PAETH},
+        {"over many chunks", PNG_COLOR_TYPE_RGB_ALPHA, 8, false, {}, {}, PNG_FILTER_PAETH, 16},
+        {"rgb, sub", PNG_COLOR_TYPE_RGB, 8, false, {}, {}, PNG_FILTER_SUB},
+        {"rgb, average", PNG_COLOR_TYPE_RGB, 8, false, {}, {}, PNG_FILTER_AVG},
+        {"rgb, paeth", PNG_COLOR_TYPE_RGB, 8, false, {}, {}, PNG_FILTER_PAETH},
+    };
+    for (const PngKind& kind : kinds) {
+        const bool withAlpha = kind.colorType == PNG_COLOR_TYPE_RGB_ALPHA;
+        const std::optional<Image> image =
+            Image::fromBytes(writePng(kind, kWidth, rowsOf(withAlpha ? 4 : 3)), kind.name);
+        ASSERT_TRUE(image) << kind.name;
+        ASSERT_EQ(image->height(), kHeight) << kind.name;
+        for (uint32_t y = 0; y < kHeight; ++y) {
+            for (uint32_t x = 0; x < kWidth; ++x) {
+                const uint8_t alpha = withAlpha ? channel(x, y, 3) : 255;
+                const Rgba expected{premultiply(channel(x, y, 0), alpha), premultiply(channel(x, y, 1), alpha),
+                                    premultiply(channel(x, y, 2), alpha), alpha};
+                ASSERT_EQ(image->pixelAt(x, y), expected) << kind.name << " at " << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST_F(ImageTest, AnRgbPngsTransparentColourDecodesClear) {
+    const std::vector<uint8_t> row{10, 20, 30, 40, 50, 60};
+    const std::optional<Image> image = Image::fromBytes(
+        writePng({"keyed", PNG_COLOR_TYPE_RGB, 8, false, {}, {}, -1, 0, {40, 50, 60}}, 2, {row}), "keyed");
+
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->pixelAt(0, 0), (Rgba{10, 20, 30, 255}));
+    EXPECT_EQ(image->pixelAt(1, 0), (Rgba{0, 0, 0, 0}));
+}
+
 TEST_F(ImageTest, AJpegDecodesOpaque) {
     writePicture(folder, "bg.jpg", 8, std::vector<Rgba>(64, Rgba{40, 120, 200, 255}), true);
 
@@ -186,9 +292,19 @@ TEST_F(ImageTest, AMissingCutOrMalformedImageGivesOneLineNamingItAndNothing) {
     folder.write("assets/text.png", "<svg/>");
     folder.write("assets/header.png", png.substr(0, 8) + std::string(64, '\0'));
     folder.write("outside.png", png);
+    // Two rows of two pixels, each row a filter byte and eight bytes.
+    const std::string rows =
+        std::string(1, '\0') + std::string(8, '\x40') + std::string(1, '\x02') + std::string(8, '\x01');
+    const std::string whole = rawPng(2, 2, rows);
+    ASSERT_TRUE(Image::fromBytes(whole, "whole"));
+    std::string damaged = whole;
+    damaged[damaged.size() - 20] ^= 1;
+    folder.write("assets/checksum.png", damaged);
+    folder.write("assets/short.png", rawPng(2, 3, rows));
+    folder.write("assets/filter.png", rawPng(2, 2, std::string(1, '\x05') + rows.substr(1)));
 
-    for (const char* name :
-         {"missing.png", "cut.png", "cut.jpg", "empty.png", "text.png", "header.png", "../outside.png"}) {
+    for (const char* name : {"missing.png", "cut.png", "cut.jpg", "empty.png", "text.png", "header.png",
+                             "../outside.png", "checksum.png", "short.png", "filter.png"}) {
         const CapturedLog log;
         EXPECT_FALSE(Image::fromAsset(name)) << name;
         EXPECT_THAT(log.problems(), ElementsAre(HasSubstr(name))) << name;

@@ -3,9 +3,12 @@
 #include "tools/assets/SourceError.h"
 
 #include <cairo.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstring>
+#include <vector>
 
 namespace assets {
 namespace {
@@ -22,10 +25,91 @@ cairo_surface_t* blank(int width, int height) {
     return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }
 
-cairo_status_t appendTo(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+void appendTo(png_structp png, png_bytep data, size_t length) {
+    static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), length);
 }
+
+constexpr uint32_t kOpaque = 0xFF;
+constexpr int kDepth = 8;
+
+uint32_t pixelAt(const unsigned char* row, int x) {
+    uint32_t argb = 0;
+    std::memcpy(&argb, row + static_cast<ptrdiff_t>(x) * 4, sizeof argb);
+    return argb;
+}
+
+/// One row of cairo's premultiplied pixels as straight RGB or RGBA bytes.
+void straighten(const unsigned char* source, int width, bool withAlpha, std::vector<png_byte>& row) {
+    row.clear();
+    for (int x = 0; x < width; ++x) {
+        const uint32_t argb = pixelAt(source, x);
+        const uint32_t alpha = argb >> 24;
+        const auto channel = [&](int shift) {
+            const uint32_t value = (argb >> shift) & kOpaque;
+            return static_cast<png_byte>(alpha == 0 ? 0 : std::min(kOpaque, (value * kOpaque + alpha / 2) / alpha));
+        };
+        row.insert(row.end(), {channel(16), channel(8), channel(0)});
+        if (withAlpha) {
+            row.push_back(static_cast<png_byte>(alpha));
+        }
+    }
+}
+
+/// Writes cairo's pixels as a PNG with libpng, whose errors jump back to `write`: all that changes after the jump
+/// point is held in members, never in locals.
+struct PngWriter {
+    const unsigned char* data;
+    int stride;
+    int width;
+    int height;
+    std::string bytes;
+    std::vector<png_byte> row;
+    png_structp png = nullptr;
+    png_infop info = nullptr;
+
+    PngWriter(const unsigned char* pixels, int rowStride, int w, int h)
+        : data(pixels), stride(rowStride), width(w), height(h) {}
+    PngWriter(const PngWriter&) = delete;
+    PngWriter& operator=(const PngWriter&) = delete;
+    ~PngWriter() { png_destroy_write_struct(&png, &info); }
+
+    const unsigned char* rowAt(int y) const { return data + static_cast<ptrdiff_t>(y) * stride; }
+
+    // A picture with no clear pixel at all is stored without its alpha.
+    bool opaque() const {
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                if (pixelAt(rowAt(y), x) >> 24 != kOpaque) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
+    bool write() {
+        const bool withAlpha = !opaque();
+        png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+        info = png ? png_create_info_struct(png) : nullptr;
+        if (!info || setjmp(png_jmpbuf(png)) != 0) {
+            return false;
+        }
+        png_set_write_fn(png, &bytes, &appendTo, nullptr);
+        png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), kDepth,
+                     withAlpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        // Rows stored as they are: the sheets' wide clear and flat areas pack smaller so than with each row told
+        // from its neighbours, and the game loads them without undoing any filter.
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+        png_write_info(png, info);
+        for (int y = 0; y < height; ++y) {
+            straighten(rowAt(y), width, withAlpha, row);
+            png_write_row(png, row.data());
+        }
+        png_write_end(png, nullptr);
+        return true;
+    }
+};
 
 } // namespace
 
@@ -55,9 +139,7 @@ Image::Rect Image::opaqueBounds() const {
     for (int y = 0; y < h; ++y) {
         const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
         for (int x = 0; x < w; ++x) {
-            uint32_t argb = 0;
-            std::memcpy(&argb, row + static_cast<ptrdiff_t>(x) * 4, sizeof argb);
-            if (argb >> 24) {
+            if (pixelAt(row, x) >> 24) {
                 left = std::min(left, x);
                 right = std::max(right, x);
                 top = std::min(top, y);
@@ -81,12 +163,13 @@ void Image::paste(const Image& source, const Rect& area, int x, int y) {
 }
 
 std::string Image::encodePng() const {
-    std::string bytes;
-    const cairo_status_t status = cairo_surface_write_to_png_stream(m_surface.get(), appendTo, &bytes);
-    if (status != CAIRO_STATUS_SUCCESS) {
-        throw SourceError(std::string("cannot write the PNG: ") + cairo_status_to_string(status));
+    cairo_surface_flush(m_surface.get());
+    PngWriter writer{cairo_image_surface_get_data(m_surface.get()), cairo_image_surface_get_stride(m_surface.get()),
+                     width(), height()};
+    if (!writer.write()) {
+        throw SourceError("cannot write the PNG");
     }
-    return bytes;
+    return std::move(writer.bytes);
 }
 
 } // namespace assets
