@@ -136,6 +136,19 @@ double launchOverWindow(const std::string& settings) {
     return median(game) / median(window);
 }
 
+/// Where a launch's CPU time went, for the log: the loading of the program and its libraries up to `main`, then each
+/// step of starting the game, then the frames up to the drawn start screen.
+void printStartMarks(double atMain, const std::vector<std::pair<std::string, double>>& marks, double total) {
+    std::string line = engine::format("launch: %.3f s of CPU up to main", atMain);
+    double before = atMain;
+    for (const auto& [step, seconds] : marks) {
+        line += engine::format(", %.3f to %s", seconds - before, step.c_str());
+        before = seconds;
+    }
+    line += engine::format(", %.3f to the drawn start screen; %.3f in all", total - before, total);
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 int fail(const std::string& why) {
     std::fprintf(stderr, "corvane-game-bench: %s\n", why.c_str());
     return 1;
@@ -148,13 +161,16 @@ int main(int argc, char** argv) {
     const std::vector<std::string> words(argv + 1, argv + argc);
     if (words.size() == 2 && words[0] == "--start-screen") {
         // A launch measured by the run above: the game on its servers, to its first drawn start screen.
+        const double atMain = processCpuSeconds();
         GameSession game(words[1]);
         // Each frame of a launch is drawn, up to the start screen's.
         game.drawEveryFrame();
         if (!game.play(kStartScreen)) {
             return fail(game.problem());
         }
-        std::printf("%f\n", processCpuSeconds());
+        const double total = processCpuSeconds();
+        printStartMarks(atMain, game.startMarks(), total);
+        std::printf("%f\n", total);
         return 0;
     }
     if (!words.empty()) {

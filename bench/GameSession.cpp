@@ -8,6 +8,7 @@
 #include "GameApplication.h"
 #include "Network/CMDProcessor.h"
 #include "Network/OnlineManager.h"
+#include "bench/CpuTime.h"
 #include "bench/Figures.h"
 #include "tools/driver/Driver.h"
 #include "tools/driver/PrivateServer.h"
@@ -80,14 +81,17 @@ GameSession::GameSession(const std::string& settings) : m_parts(std::make_unique
         m_problem = failure->empty() ? "the settings do not load" : *failure;
         return;
     }
+    m_startMarks.emplace_back("the settings read", processCpuSeconds());
     if (!m_parts->host.open()) {
         m_problem = "no offscreen display";
         return;
     }
+    m_startMarks.emplace_back("the window open", processCpuSeconds());
     if (!m_parts->host.launch(m_parts->application)) {
         m_problem = "the game refused to start";
         return;
     }
+    m_startMarks.emplace_back("the game launched", processCpuSeconds());
     m_parts->driver = std::make_unique<drive::Driver>(m_parts->host, m_parts->clock);
     m_parts->driver->setReplyWatch(awaitingReply);
     m_parts->driver->setShotFolder(folder);

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 /// The real game on an offscreen window, with fresh saves, played by the driver on a stepped clock as a player would.
 class GameSession {
@@ -23,10 +25,13 @@ public:
     void drawEveryFrame();
     /// The settings file the game started with.
     const std::string& settings() const;
+    /// The process's CPU seconds as each step of starting the game ended, with the step's name.
+    const std::vector<std::pair<std::string, double>>& startMarks() const { return m_startMarks; }
 
 private:
     struct Parts;
 
     std::unique_ptr<Parts> m_parts;
     std::string m_problem;
+    std::vector<std::pair<std::string, double>> m_startMarks;
 };

@@ -3,6 +3,8 @@
 #include "Engine/Services/Image.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -26,6 +28,9 @@ constexpr uint8_t kRgb = 2;
 constexpr uint8_t kRgba = 6;
 constexpr size_t kRgbBytes = 3;
 constexpr uint8_t kOpaque = 0xFF;
+
+// From this size on, a fresh buffer's pages are mapped all at once.
+constexpr size_t kMapAheadBytes = size_t{1} << 20;
 
 enum Filter : uint8_t { kNone, kSub, kUp, kAverage, kPaeth };
 
@@ -133,6 +138,25 @@ struct DecompressorDeleter {
 };
 using Inflater = std::unique_ptr<libdeflate_decompressor, DecompressorDeleter>;
 
+/// Sizes `buffer` to be written all over. The pages of a large one are mapped in one call first: a sheet's worth of
+/// pages, each mapped as it is first touched, costs the kernel more than inflating the sheet does.
+void sizeForWriting(std::vector<uint8_t>& buffer, size_t bytes) {
+#ifdef MADV_POPULATE_WRITE
+    if (bytes >= kMapAheadBytes && buffer.capacity() < bytes) {
+        buffer.reserve(bytes);
+        const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+        const auto start = reinterpret_cast<uintptr_t>(buffer.data());
+        const uintptr_t first = (start + page - 1) & ~(page - 1);
+        const uintptr_t end = (start + bytes) & ~(page - 1);
+        if (end > first) {
+            // Only a hint: where the kernel does not know it, the pages are mapped as they are written.
+            madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+        }
+    }
+#endif
+    buffer.resize(bytes);
+}
+
 /// Inflates the whole stream into `target`, which it must fill exactly.
 bool inflate(std::string_view stream, std::vector<uint8_t>& target) {
     const Inflater inflater(libdeflate_alloc_decompressor());
@@ -144,7 +168,7 @@ bool inflate(std::string_view stream, std::vector<uint8_t>& target) {
 /// filter byte and its pixels, begin.
 bool rgbaRows(std::string_view stream, uint32_t height, size_t rowBytes, std::vector<uint8_t>& pixels) {
     const size_t filteredRow = rowBytes + 1;
-    pixels.resize(filteredRow * height);
+    sizeForWriting(pixels, filteredRow * height);
     if (!inflate(stream, pixels)) {
         return false;
     }
@@ -168,11 +192,12 @@ bool rgbaRows(std::string_view stream, uint32_t height, size_t rowBytes, std::ve
 /// RGB rows, each given an opaque alpha.
 bool rgbRows(std::string_view stream, uint32_t width, uint32_t height, std::vector<uint8_t>& pixels) {
     const size_t storedRow = size_t{width} * kRgbBytes;
-    std::vector<uint8_t> filtered((storedRow + 1) * height);
+    std::vector<uint8_t> filtered;
+    sizeForWriting(filtered, (storedRow + 1) * height);
     if (!inflate(stream, filtered)) {
         return false;
     }
-    pixels.resize(size_t{width} * Image::kBytesPerPixel * height);
+    sizeForWriting(pixels, size_t{width} * Image::kBytesPerPixel * height);
     std::vector<uint8_t> above(storedRow, 0);
     std::vector<uint8_t> row(storedRow);
     uint8_t* target = pixels.data();
