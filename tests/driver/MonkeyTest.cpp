@@ -135,6 +135,7 @@ public:
     void applicationWillEnterForeground() override {}
 
     int begun = 0;
+    bool linkUp = true;
 
 private:
     static Node* backdrop() { return create<Patch>(std::string(), Rect(0, 0, 960, 640), -10, nullptr); }
@@ -147,7 +148,12 @@ private:
         for (int zone = 0; zone < 4; ++zone) {
             screen->addChild(button("霜岭区", Rect(80 + 200 * zone, 400, 180, 50), nullptr));
         }
-        screen->addChild(button("进入游戏", Rect(380, 60, 200, 60), [this] { m_next = roles(); }));
+        // Without the link the zone screen leads nowhere, as the game's does.
+        screen->addChild(button("进入游戏", Rect(380, 60, 200, 60), [this] {
+            if (linkUp) {
+                m_next = roles();
+            }
+        }));
         return screen;
     }
     Node* roles() {
@@ -221,6 +227,29 @@ TEST(Monkey, GoesOnTowardsHomeWhereEveryWayOutLeadsBack) {
         // The check at the last touch must find the way home from wherever the touches left the login.
         EXPECT_EQ(monkey.run(400), "") << "seed " << seed << "\n" << driver.tree();
         EXPECT_GT(login.begun, 0) << "seed " << seed << ": home was reached only by beginning with a role";
+    }
+}
+
+TEST(Monkey, WaitsForADroppedLinkBeforeLookingForHome) {
+    for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+        SteppedClock clock{1'800'000'000};
+        desktop::Host host{desktop::Host::Display::Offscreen, {960, 640}};
+        ForwardOnlyLogin login;
+        ASSERT_TRUE(host.open() && host.launch(login));
+        TempFolder shots;
+        drive::Driver driver{host, clock};
+        driver.setShotFolder(shots.path());
+        driver.setWorld([&](const drive::Step& step) -> std::string {
+            if (step.text == "down" || step.text == "up") {
+                login.linkUp = step.text == "up";
+            }
+            return "";
+        });
+        driver.frame();
+        // The link drops again as soon as it is back, so it is down at almost every check.
+        drive::Monkey monkey(driver, seed, {.background = 0, .drop = 1, .refusal = 0});
+        EXPECT_EQ(monkey.run(400), "") << "seed " << seed << "\n" << driver.tree();
+        EXPECT_TRUE(login.linkUp) << "seed " << seed << ": the run left the link down";
     }
 }
 

@@ -39,10 +39,7 @@ constexpr float kBackdropShare = 0.8f;
 constexpr int kFinger = 0;
 constexpr int kSecondFinger = 1;
 
-// The mishaps, each a chance per touch, and how long they last, in touches.
-constexpr double kBackgroundChance = 1.0 / 700;
-constexpr double kDropChance = 1.0 / 1500;
-constexpr double kRefusalChance = 1.0 / 1000;
+// How long the mishaps last, in touches.
 constexpr long kLongestDrop = 300;
 constexpr long kLongestRefusal = 1500;
 // Up to 10 s in the background.
@@ -101,7 +98,8 @@ bool showsNothing(const engine::Node& node) {
 
 } // namespace
 
-Monkey::Monkey(Driver& driver, uint64_t seed) : m_driver(driver), m_seed(seed), m_random(seed) {}
+Monkey::Monkey(Driver& driver, uint64_t seed, MonkeyMishaps mishaps)
+    : m_driver(driver), m_seed(seed), m_mishaps(mishaps), m_random(seed) {}
 
 bool Monkey::chance(double probability) {
     return std::uniform_real_distribution<double>(0, 1)(m_random) < probability;
@@ -292,7 +290,7 @@ std::string Monkey::outside(const std::string& word) {
 
 void Monkey::mishaps() {
     desktop::Host& host = m_driver.host();
-    if (chance(kBackgroundChance)) {
+    if (chance(m_mishaps.background)) {
         ++m_tally["backgrounds"];
         host.enterBackground();
         frames(between(1, kLongestAway));
@@ -301,19 +299,25 @@ void Monkey::mishaps() {
     }
     if (m_downFor > 0 && --m_downFor == 0) {
         outside("up");
-    } else if (m_downFor == 0 && chance(kDropChance) && outside("down").empty()) {
+    } else if (m_downFor == 0 && chance(m_mishaps.drop) && outside("down").empty()) {
         ++m_tally["dropped links"];
         m_downFor = between(1, kLongestDrop);
     }
     if (m_refusingFor > 0 && --m_refusingFor == 0) {
         outside("answering");
-    } else if (m_refusingFor == 0 && chance(kRefusalChance) && outside("refusing").empty()) {
+    } else if (m_refusingFor == 0 && chance(m_mishaps.refusal) && outside("refusing").empty()) {
         ++m_tally["stretches of error replies"];
         m_refusingFor = between(1, kLongestRefusal);
     }
 }
 
 bool Monkey::findWayBack() {
+    // A player looking for home waits for a dropped link to come back: without it the zone screen leads nowhere,
+    // by design. Error replies go on; most requests still get through.
+    if (m_downFor > 0) {
+        m_downFor = 0;
+        outside("up");
+    }
     const double interval = engine::Director::sharedDirector()->getAnimationInterval();
     const long frameLimit = m_frame + std::lround(kWayBackMinutes * 60 / interval);
     for (long move = 0; move <= kWayBackTouches && m_frame <= frameLimit; ++move) {

@@ -17,6 +17,13 @@ namespace drive {
 
 class Driver;
 
+/// How often the world's mishaps come, each a chance per touch.
+struct MonkeyMishaps {
+    double background = 1.0 / 700;
+    double drop = 1.0 / 1500;
+    double refusal = 1.0 / 1000;
+};
+
 /// Random touches over whatever the game shows, seeded and repeatable, with backgrounding, dropped links and error
 /// replies mixed in, to find crashes and screens that hold the player.
 ///
@@ -25,7 +32,7 @@ class Driver;
 /// proves that the screen could be left; none found fails the run on that screen.
 class Monkey {
 public:
-    Monkey(Driver& driver, uint64_t seed);
+    Monkey(Driver& driver, uint64_t seed, MonkeyMishaps mishaps = {});
 
     /// Plays `touches` touches; empty when every check held, otherwise what failed and at which touch.
     std::string run(long touches);
@@ -67,6 +74,7 @@ private:
 
     Driver& m_driver;
     uint64_t m_seed;
+    MonkeyMishaps m_mishaps;
     std::mt19937_64 m_random;
     long m_frame = 0;
     long m_touch = 0;
