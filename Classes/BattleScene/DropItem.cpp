@@ -30,6 +30,9 @@ DropItem* DropItem::create(int itemId, int count, bool forced) {
 }
 
 bool DropItem::init(int itemId, int count, bool forced) {
+    if (!engine::Sprite::init()) {
+        return false;
+    }
     m_itemId = itemId;
     m_count = count;
     m_forced = forced;
@@ -40,6 +43,10 @@ bool DropItem::init(int itemId, int count, bool forced) {
         engine::logBadAsset(frame, "missing frame");
         setContentSize(kStandInSize);
     }
+    // The picture's bottom is the bottom of the part the hero touches, which is what lands on the ground line: so
+    // the item lies where the figures stand, with its touch part across its middle.
+    const float height = getContentSize().height;
+    setAnchorPoint({0.5f, height > 0 ? 0.5f - kFootInset / height : 0.5f});
     engine::Action* spin = engine::RepeatForever::create(engine::RotateBy::create(kSpinTime, kFullTurn));
     spin->setTag(kTagSpin);
     runAction(spin);

@@ -174,6 +174,29 @@ TEST_F(World, dropsBeyondTheScreensEdgeLand80FromItAndTwoUnderTheHeroArePickedUp
     EXPECT_EQ(map->getItemMap().size(), 2U);
 }
 
+TEST_F(World, aDropFallsOntoTheGroundLineWhereTheHeroStandsWithItsTouchPartInsideThePicture) {
+    // An icon as the item sheet draws them, 80 points square.
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(nullptr, {0, 0, 80, 80}), "item_10005.png");
+    makeMap();
+    frames(30);
+    const float feet = hero->getUnitRect().minY();
+    ASSERT_NEAR(feet, FakeWorld::kGround, 0.01f);
+    map->addDropItem({{10005, 1, 100}}, hero->getPosition() + engine::Point(300, 200), false);
+    ASSERT_EQ(map->getDropItems().size(), 1U);
+    const engine::Retained<DropItem> drop = map->getDropItems()[0];
+    frames(90);
+    EXPECT_FLOAT_EQ(drop->getSpeedY(), 0);
+    EXPECT_FLOAT_EQ(drop->getRotation(), 0);
+    const engine::Rect picture = drop->boundingBox();
+    EXPECT_NEAR(picture.minY(), feet, 0.01f);
+    EXPECT_FLOAT_EQ(picture.size.height, 80);
+    const engine::Rect touch = drop->getUnitRect();
+    EXPECT_NEAR(touch.minY(), feet, 0.01f);
+    EXPECT_GT(touch.minX(), picture.minX());
+    EXPECT_LT(touch.maxX(), picture.maxX());
+}
+
 TEST_F(World, theHerosDeathLosesTheBattleAfterThreeSecondsOfSlowMotion) {
     makeMap();
     int lost = 0;
