@@ -1,12 +1,17 @@
+#include "Community/Stage/MissionButton.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
+#include "Config/CommunitymapConf.h"
 #include "Config/GameData.h"
 #include "Controlls/KvGroup.h"
 #include "Controlls/KvSelectButton.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Transform.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
+#include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "tests/road/RoadFixture.h"
@@ -113,6 +118,60 @@ TEST_F(StagePanel, ClosingWithAReachedGoalWalksOnlyInTheTownItOpenedIn) {
     engine::drainAutoreleasePool();
     EXPECT_EQ(next->walks, 0);
     EXPECT_EQ(m_town->walks, 1);
+}
+
+engine::Rect worldBox(const engine::Node& node) {
+    return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
+}
+
+bool inside(const engine::Rect& inner, const engine::Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+TEST_F(StagePanel, EveryTownsStagesStandOnTheMapAndATapOnANamePicksItsStage) {
+    HeroData* hero = UserData::sharedInstance()->getHero();
+    const uint64_t before = hero->getExp();
+    hero->setExp(GameData::getLVExp(GameData::getLVLimit()));
+    int towns = 0;
+    for (int townId = 1; const CommunitymapConf_t* town = GameData::getCmdMapConf(static_cast<unsigned>(townId));
+         ++townId) {
+        if (town->missions.empty()) {
+            continue;
+        }
+        ++towns;
+        SCOPED_TRACE(town->name);
+        UserData::sharedInstance()->communityId = townId;
+        PnlSelectMissionLayer* panel = open();
+        std::vector<user_mission_t> won;
+        for (const int stage : town->missions) {
+            won.push_back({static_cast<uint32_t>(stage), 3, 0});
+        }
+        reply(won);
+        const auto& buttons = panel->group()->getButtons();
+        ASSERT_EQ(buttons.size(), town->missions.size());
+        const engine::Rect map = worldBox(*panel->container());
+        for (const auto& button : buttons) {
+            const int stage = button->getTag();
+            SCOPED_TRACE(stage);
+            ASSERT_NE(button->getLbl(), nullptr);
+            EXPECT_TRUE(inside(worldBox(*button), map));
+            for (const auto& mark : button->getChildren()) {
+                EXPECT_TRUE(inside(worldBox(*mark), map)) << "a star, the shade or the caption leaves the map";
+            }
+            const bool wasSelected = panel->selectedStage() == stage;
+            m_line.sent.clear();
+            tap(button->getLbl());
+            EXPECT_EQ(panel->selectedStage(), stage);
+            // A tap on the chosen stage's name starts it, as one on its seal does.
+            EXPECT_EQ(m_line.commands(), wasSelected ? std::vector<uint16_t>{kBattleStart} : std::vector<uint16_t>{});
+        }
+        panel->removeFromParentAndCleanup(true);
+        engine::drainAutoreleasePool();
+    }
+    EXPECT_GE(towns, 5);
+    hero->setExp(before);
+    UserData::sharedInstance()->communityId = 1;
 }
 
 } // namespace

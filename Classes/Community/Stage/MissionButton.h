@@ -9,4 +9,8 @@ public:
     static constexpr const char* kStar = "SelectMissionResources/star.png";
 
     static MissionButton* create(const char* normal, const char* selected, int stars, int priority);
+
+    /// The caption hangs below the seal; the touch area grows to take it in, so that a tap on the stage's name picks
+    /// the stage as a tap on its seal does.
+    void coverCaption();
 };

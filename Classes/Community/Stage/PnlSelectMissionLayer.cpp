@@ -172,6 +172,7 @@ void PnlSelectMissionLayer::createMissions() {
         button->setPosition(stage->missionPos[0], stage->missionPos[1]);
         button->setLbl(stage->name.c_str(), "Arial-BoldMT", kCaptionSize, 0);
         button->setLblPosition(0.5f, -0.1f);
+        button->coverCaption();
         button->setTag(stage->id);
         m_group->addBtn(button);
         if (stage->line != 0) {
