@@ -100,7 +100,8 @@ TouchLayer* PnlStartLayer::loadLayer() {
     if (Node* centre = getChildByTag(kCentreTag)) {
         centre->setAnchorPoint({0.5f, 0.5f});
         centre->ignoreAnchorPointForPosition(false);
-        centre->setPosition(Global::_ui_middle);
+        // The screen itself is centred on the window, so the window's middle is converted into its space.
+        centre->setPosition(convertToNodeSpace(Global::_ui_middle));
     }
     setPrority(kTouchPriority);
     for (Button* button : {m_begin.get(), m_install.get()}) {

@@ -5,8 +5,10 @@
 #include "Controlls/KvToggleButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Scene/Director.h"
 #include "Engine/Services/SystemMessageBox.h"
 #include "Engine/Services/UserDefault.h"
+#include "Global.h"
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/PnlCreateRoleLayer.h"
 #include "LoginLayer/PnlLoginLayer.h"
@@ -242,6 +244,30 @@ TEST_F(Screens, OnlyAVersionOf107OrMoreOffersTheUpdate) {
     EXPECT_EQ(PnlStartLayer::leadingNumber("  +108x"), 108);
     EXPECT_EQ(PnlStartLayer::leadingNumber("1.0.7"), 1);
     EXPECT_EQ(PnlStartLayer::leadingNumber(""), 0);
+}
+
+TEST_F(Screens, TheStartScreensTitleAndBeginStandInTheMiddleOfAWideOrATallScreen) {
+    Director* director = Director::sharedDirector();
+    // Wider screens keep the design's height, taller ones its width, as the game's start-up chooses.
+    for (const auto& [frame, policy] : {std::pair{Size{1136, 640}, ResolutionPolicy::FixedHeight},
+                                        std::pair{Size{1024, 768}, ResolutionPolicy::FixedWidth}}) {
+        director->setFrameSize(frame);
+        director->setDesignResolutionSize({960, 640}, policy);
+        Global::initGlobalParams(960, 640);
+        auto* start = dynamic_cast<PnlStartLayer*>(m_stage.open(kLoginStart));
+        ASSERT_NE(start, nullptr);
+        Button* begin = start->beginButton();
+        // Begin stands 90 below the middle of the design area, so 90 below the window's middle.
+        const Point centre = begin->getParent()->convertToWorldSpace(begin->boundingBox().center());
+        const Size window = director->getWinSize();
+        constexpr float kRounding = 0.01f;
+        EXPECT_NEAR(centre.x, window.width / 2, kRounding) << window.width << "x" << window.height;
+        EXPECT_NEAR(centre.y, window.height / 2 - 90, kRounding) << window.width << "x" << window.height;
+        LoginController::sharedInstance()->removeLoginLayer();
+    }
+    director->setFrameSize({960, 640});
+    director->setDesignResolutionSize({960, 640}, ResolutionPolicy::FixedHeight);
+    Global::initGlobalParams(960, 640);
 }
 
 TEST_F(Screens, TheDownloadPollsUntilItIsCompleteAndTheInstallButtonRests) {
