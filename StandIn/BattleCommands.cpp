@@ -315,7 +315,11 @@ GameReply over(GameRequest& request) {
         for (const kill_monster_info_t& kill : in.kills) {
             kills[kill.monster_id] += kill.count;
         }
-        tasks::advance(request, in.mission_id, 1, kills);
+        std::map<uint32_t, uint32_t> picked;
+        for (const item_unit_t& item : in.items) {
+            picked[item.item_id] += item.count;
+        }
+        tasks::advance(request, in.mission_id, 1, kills, picked);
     }
     return replyWith(out);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "StandIn/GameServer.h"
+#include "StandIn/Roles.h"
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 // The game server's command handlers, one source file per feature. Each answers one request; the table in
 // GameServer.cpp maps the command numbers to them.
@@ -55,9 +57,13 @@ GameReply accept(GameRequest& request);
 GameReply talked(GameRequest& request);
 GameReply finish(GameRequest& request);
 GameReply drop(GameRequest& request);
-/// Advances the accepted stage and kill tasks by a won stage (or `rounds` swept rounds) and the monsters killed
-/// (id to count), and pushes the changed tasks to the player.
-void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const std::map<uint32_t, uint32_t>& kills);
+/// Offers the branch tasks that the role has come to: not taken before, their earlier task handed in and their
+/// level reached. Returns the offered ones.
+std::vector<Roles::Task> offerBranches(Saves& saves, const Roles::Role& role);
+/// Advances the accepted stage, kill and collect tasks by a won stage (or `rounds` swept rounds), the monsters killed
+/// and the items picked up (id to count), and pushes the changed tasks to the player.
+void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const std::map<uint32_t, uint32_t>& kills,
+             const std::map<uint32_t, uint32_t>& picked);
 } // namespace tasks
 
 namespace battle {

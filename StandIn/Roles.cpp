@@ -270,6 +270,12 @@ std::vector<Roles::Skill> Roles::skills(uint32_t roleId) {
 }
 
 std::vector<Roles::Task> Roles::tasks(uint32_t roleId) {
+    std::vector<Task> tasks = allTasks(roleId);
+    std::erase_if(tasks, [](const Task& task) { return task.acceptState == Task::kHandedIn; });
+    return tasks;
+}
+
+std::vector<Roles::Task> Roles::allTasks(uint32_t roleId) {
     std::vector<Task> tasks;
     const auto rows = m_db.run(
         "SELECT task_id, accept_state, progress, goal FROM tasks WHERE role_id = ? ORDER BY task_id", {roleId});

@@ -51,6 +51,8 @@ public:
         uint32_t level = 0;
     };
     struct Task {
+        /// A branch task that was handed in stays as a row of this state, so that it is not offered again.
+        static constexpr uint32_t kHandedIn = 3;
         uint32_t taskId = 0;
         uint32_t acceptState = 0;
         uint32_t progress = 0;
@@ -99,7 +101,10 @@ public:
     std::optional<Entry> bagEntry(uint32_t roleId, uint32_t key);
 
     std::vector<Skill> skills(uint32_t roleId);
+    /// The tasks on offer and taken, in id order; handed-in branch tasks are only remembered, not listed.
     std::vector<Task> tasks(uint32_t roleId);
+    /// The listed tasks and the handed-in branch tasks.
+    std::vector<Task> allTasks(uint32_t roleId);
     std::optional<Task> task(uint32_t roleId, uint32_t taskId);
     /// Adds the task or replaces its state.
     bool saveTask(uint32_t roleId, const Task& task);

@@ -130,6 +130,10 @@ GameReply login(GameRequest& request) {
 GameReply loginExtension(GameRequest& request) {
     const uint32_t roleId = request.connection.roleId;
     cli_user_login_ex_out out;
+    // A branch task that the role came to while away (or by a start further on) is on offer from the next entry.
+    if (const std::optional<Roles::Role> role = request.saves.roles.load(roleId)) {
+        tasks::offerBranches(request.saves, *role);
+    }
     for (const Roles::Task& task : request.saves.roles.tasks(roleId)) {
         task_info_t info;
         info.task_id = task.taskId;

@@ -126,7 +126,7 @@ bool settle(GameRequest& request, Sweep& sweep, Roles::Role& role, Reply& out) {
                             {sweep.reported, sweep.startedAt, role.id});
     }
     if (paid > 0) {
-        tasks::advance(request, sweep.missionId, paid, {});
+        tasks::advance(request, sweep.missionId, paid, {}, {});
     }
     return true;
 }

@@ -19,6 +19,7 @@ constexpr uint32_t kAvailable = 2;
 constexpr uint32_t kFirstBranchTask = 700;
 constexpr int kFinishKillMonster = 1;
 constexpr int kFinishClearMission = 2;
+constexpr int kFinishCollectItem = 3;
 constexpr int kFinishTalk = 4;
 /// The wire keeps progress and goal in one byte each.
 constexpr uint32_t kMostOnWire = std::numeric_limits<uint8_t>::max();
@@ -67,9 +68,39 @@ bool grantExchange(Saves& saves, Roles::Role& role, int exchangeId, std::vector<
     return true;
 }
 
+/// Whether the role has handed in the task: a branch task is remembered as handed in; the main line runs in one
+/// order, so a main task is behind the role once its current main task has a later id or the line is over.
+bool handedIn(const std::vector<Roles::Task>& all, uint32_t taskId) {
+    if (taskId >= kFirstBranchTask) {
+        return std::ranges::any_of(all, [taskId](const Roles::Task& task) {
+            return task.taskId == taskId && task.acceptState == Roles::Task::kHandedIn;
+        });
+    }
+    return std::ranges::none_of(
+        all, [taskId](const Roles::Task& task) { return task.taskId < kFirstBranchTask && task.taskId <= taskId; });
+}
+
 } // namespace
 
 namespace tasks {
+
+std::vector<Roles::Task> offerBranches(Saves& saves, const Roles::Role& role) {
+    std::vector<Roles::Task> offered;
+    const std::vector<Roles::Task> all = saves.roles.allTasks(role.id);
+    const int level = GameData::getLV(role.exp);
+    for (const auto& [id, row] : GameData::pTaskConfig->tasks()) {
+        const bool known = std::ranges::any_of(all, [&id](const Roles::Task& task) { return task.taskId == id; });
+        if (id < kFirstBranchTask || known || row.needLevel > level ||
+            (row.preTaskID > 0 && !handedIn(all, static_cast<uint32_t>(row.preTaskID)))) {
+            continue;
+        }
+        const Roles::Task fresh{id, kAvailable, 0, goalOf(row)};
+        if (saves.roles.saveTask(role.id, fresh)) {
+            offered.push_back(fresh);
+        }
+    }
+    return offered;
+}
 
 GameReply list(GameRequest& request) {
     cli_user_get_task_list_out out;
@@ -141,7 +172,11 @@ GameReply finish(GameRequest& request) {
             return refuse(code::kBagFull);
         }
     }
-    if (!saves.roles.save(*role) || !saves.roles.removeTask(roleId, in.task_id)) {
+    const bool removed =
+        in.task_id >= kFirstBranchTask
+            ? saves.roles.saveTask(roleId, {in.task_id, Roles::Task::kHandedIn, task->progress, task->goal})
+            : saves.roles.removeTask(roleId, in.task_id);
+    if (!saves.roles.save(*role) || !removed) {
         return refuse(code::kBadData);
     }
     std::vector<Roles::Task> offered;
@@ -150,6 +185,9 @@ GameReply finish(GameRequest& request) {
         const Roles::Task fresh{next->id, kAvailable, 0, goalOf(*next)};
         saves.roles.saveTask(roleId, fresh);
         offered.push_back(fresh);
+    }
+    for (const Roles::Task& branch : offerBranches(saves, *role)) {
+        offered.push_back(branch);
     }
     if (!transaction.commit()) {
         return refuse(code::kBadData);
@@ -175,7 +213,8 @@ GameReply drop(GameRequest& request) {
     return {};
 }
 
-void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const std::map<uint32_t, uint32_t>& kills) {
+void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const std::map<uint32_t, uint32_t>& kills,
+             const std::map<uint32_t, uint32_t>& picked) {
     const uint32_t roleId = request.connection.roleId;
     std::vector<Roles::Task> changed;
     for (Roles::Task task : request.saves.roles.tasks(roleId)) {
@@ -186,9 +225,10 @@ void advance(GameRequest& request, uint32_t missionId, uint32_t rounds, const st
         uint32_t gained = 0;
         if (row->finishType == kFinishClearMission && static_cast<uint32_t>(row->needID) == missionId) {
             gained = rounds;
-        } else if (row->finishType == kFinishKillMonster) {
-            const auto found = kills.find(static_cast<uint32_t>(row->needID));
-            gained = found == kills.end() ? 0 : found->second;
+        } else if (row->finishType == kFinishKillMonster || row->finishType == kFinishCollectItem) {
+            const std::map<uint32_t, uint32_t>& counted = row->finishType == kFinishKillMonster ? kills : picked;
+            const auto found = counted.find(static_cast<uint32_t>(row->needID));
+            gained = found == counted.end() ? 0 : found->second;
         }
         if (gained == 0) {
             continue;

@@ -48,6 +48,8 @@ public:
     TaskConfig();
 
     const TaskConfig_t* getTaskConfig(unsigned id) const;
+    /// Every row, by id.
+    const std::map<unsigned, TaskConfig_t>& tasks() const { return m_tasks; }
 
 private:
     bool readRows(engine::XmlElement root) override;

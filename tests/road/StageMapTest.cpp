@@ -1,11 +1,16 @@
 #include "Community/Stage/StageMap.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
+#include "Config/MonsterConf.h"
+#include "Config/TaskConfig.h"
 #include "Engine/Core/FileUtils.h"
 #include "Network/Protocol/Records.h"
 #include "tests/support/Folders.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -43,6 +48,39 @@ TEST(StageMap, OneStageMoreThanWonShowsUpToTheFirstAboveTheHerosLevel) {
     EXPECT_EQ(StageMap::shownStages(town, 2, second->enterLevel - 1), (std::vector<const MissionConf_t*>{first}));
     // A stage without its row ends it too.
     EXPECT_EQ(StageMap::shownStages({first->id, 9999, second->id}, 5, 99), (std::vector<const MissionConf_t*>{first}));
+}
+
+TEST(StageMap, EachMainTasksStageShowsOnItsTownsMapWhenTheTaskIsOffered) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    ASSERT_EQ(GameData::loadAllConf(), 1);
+    constexpr int kKillTask = 1;
+    constexpr int kStageTask = 2;
+    // The main line in order, by a hero of the task's least level who has won only the stages of the tasks before.
+    std::map<int, int> wonInTown;
+    int checked = 0;
+    for (unsigned id = 1; const TaskConfig_t* task = GameData::getTaskConf(id); ++id) {
+        int stageId = 0;
+        if (task->finishType == kStageTask) {
+            stageId = task->needID;
+        } else if (task->finishType == kKillTask) {
+            const MonsterUnitConf* monster = GameData::getMonsterConf(static_cast<unsigned>(task->needID));
+            ASSERT_NE(monster, nullptr) << "task " << id;
+            stageId = monster->missionID;
+        } else {
+            continue;
+        }
+        const MissionConf_t* stage = GameData::getBattleMission(static_cast<unsigned>(stageId));
+        ASSERT_NE(stage, nullptr) << "task " << id;
+        const std::vector<int>& town = GameData::getCmdMapConf(stage->communityID)->missions;
+        const std::vector<const MissionConf_t*> shown =
+            StageMap::shownStages(town, wonInTown[stage->communityID], task->needLevel);
+        EXPECT_NE(std::ranges::find(shown, stage), shown.end()) << "task " << id << " stage " << stageId;
+        if (task->finishType == kStageTask) {
+            ++wonInTown[stage->communityID];
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 6);
 }
 
 TEST(StageMap, TheGoalOfAMissingCurrentTaskIsZeroAndAddsNoRecord) {

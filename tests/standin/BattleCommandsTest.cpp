@@ -181,6 +181,26 @@ TEST_F(BattleCommandsTest, TheReportedDropsAreCreditedToTheBag) {
     EXPECT_EQ(countOf(10001), pills + 1);
 }
 
+TEST_F(BattleCommandsTest, TheItemsPickedUpInAWonBattleAdvanceTheTasksThatCollectThem) {
+    // Two accepted collect tasks of the sample main line: 狼牙 (20002) and 黑风令 (20003), three of each.
+    constexpr uint32_t kTeeth = 4;
+    constexpr uint32_t kTokens = 10;
+    constexpr uint32_t kAccepted = 1;
+    for (const uint32_t task : {kTeeth, kTokens}) {
+        ASSERT_EQ(GameData::getTaskConf(task)->finishType, 3);
+        ASSERT_TRUE(saves->roles.saveTask(roleId, {task, kAccepted, 0, 3}));
+    }
+    const auto progress = [this](uint32_t task) { return saves->roles.task(roleId, task).value().progress; };
+    ASSERT_EQ(request(kBattleStart, {kStage}).head.ret, 0u);
+    report(kStage, kLost, 0, 0, 0, 20002);
+    // A lost battle keeps its drops but moves no task on.
+    EXPECT_EQ(progress(kTeeth), 0u);
+    ASSERT_EQ(request(kBattleStart, {kStage}).head.ret, 0u);
+    report(kStage, kWon, 0, 0, 0, 20002);
+    EXPECT_EQ(progress(kTeeth), 1u);
+    EXPECT_EQ(progress(kTokens), 0u);
+}
+
 TEST_F(BattleCommandsTest, TheCardPrizeChargesTheThrowOutsAndIsGrantedOnce) {
     ASSERT_EQ(request(kBattleStart, {kStage}).head.ret, 0u);
     const BattleOver over = parse(report(kStage, kWon, 0, 0, 0).body);

@@ -12,6 +12,8 @@ constexpr uint16_t kFinish = 589;
 constexpr uint16_t kDrop = 590;
 constexpr uint32_t kEnergyPurchases = 3004;
 constexpr uint32_t kFirstTask = 1;
+constexpr uint16_t kLoginExtension = 601;
+constexpr uint32_t kBranchTask = 701;
 constexpr uint32_t kBadData = 10009;
 constexpr uint32_t kNoGold = 10013;
 
@@ -105,6 +107,46 @@ TEST_F(TaskCommandsTest, OnlyAnAcceptedBranchTaskIsGivenUp) {
     ASSERT_TRUE(dropped);
     EXPECT_EQ(dropped->acceptState, 2u);
     EXPECT_EQ(dropped->progress, 0u);
+}
+
+TEST_F(TaskCommandsTest, ABranchIsOfferedOnceItsEarlierTaskIsHandedInAndItsLevelReachedAndNeverAgain) {
+    const TaskConfig_t* branch = GameData::getTaskConf(kBranchTask);
+    ASSERT_NE(branch, nullptr);
+    ASSERT_GT(branch->needLevel, 1);
+    const auto before = static_cast<uint32_t>(branch->preTaskID);
+    const auto after = static_cast<uint32_t>(GameData::getTaskConf(before)->afterTaskID);
+    const auto setLevel = [this](int level) {
+        Roles::Role role = saves->roles.load(roleId).value();
+        role.exp = static_cast<uint32_t>(GameData::getLVExp(level));
+        ASSERT_TRUE(saves->roles.save(role));
+    };
+    const auto listed = [this] {
+        std::vector<uint32_t> ids;
+        for (const auto& task : tasksOf(request(kTaskList, {}).body)) {
+            ids.push_back(task[0]);
+        }
+        return ids;
+    };
+    const auto handIn = [this](uint32_t task) {
+        ASSERT_TRUE(saves->roles.saveTask(roleId, {task, 1, 1, 1}));
+        ASSERT_EQ(request(kFinish, {task, 0}).head.ret, 0u);
+    };
+    saves->database.exec("DELETE FROM tasks WHERE role_id = ?", {roleId});
+    // Its earlier task handed in a level too soon: only the main line goes on, until the level is reached.
+    setLevel(branch->needLevel - 1);
+    handIn(before);
+    EXPECT_EQ(listed(), (std::vector<uint32_t>{after}));
+    setLevel(branch->needLevel);
+    request(kLoginExtension, {});
+    EXPECT_EQ(listed(), (std::vector<uint32_t>{after, kBranchTask}));
+    // Handed in, it is neither listed nor offered again, at the next hand-in or the next entry.
+    handIn(kBranchTask);
+    handIn(after);
+    request(kLoginExtension, {});
+    const std::vector<uint32_t> ids = listed();
+    EXPECT_EQ(std::ranges::count(ids, kBranchTask), 0);
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_EQ(request(kAccept, {kBranchTask}).head.ret, kBadData);
 }
 
 TEST_F(TaskCommandsTest, EnergyCostsTwentyGoldMoreWithEachPurchaseOfTheDay) {
