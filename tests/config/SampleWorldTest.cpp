@@ -74,6 +74,28 @@ protected:
         return ids;
     }
 
+    /// Whether a monster met in some stage drops the item: only normal monsters and bosses drop.
+    static bool droppedInAStage(int itemId) {
+        constexpr int kNormal = 2;
+        constexpr int kBoss = 4;
+        for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+            for (const MissionStage_t& stage : mission.stages) {
+                for (const std::vector<MonsterUnit>& clip : stage.clips) {
+                    for (const MonsterUnit& unit : clip) {
+                        const MonsterUnitConf* monster = GameData::getMonsterConf(unit.id);
+                        if (monster && (monster->kind == kNormal || monster->kind == kBoss) &&
+                            std::ranges::any_of(monster->drop, [itemId](const itemDrop_t& drop) {
+                                return drop.itemId == itemId && drop.rate > 0;
+                            })) {
+                            return true;
+                        }
+                    }
+                }
+            }
+        }
+        return false;
+    }
+
     std::set<std::string> m_frames;
     CapturedLog m_log;
 };
@@ -235,6 +257,7 @@ TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
             break;
         case kCollect:
             EXPECT_NE(GameData::getItem(task->needID), nullptr) << where;
+            EXPECT_TRUE(droppedInAStage(task->needID)) << where;
             break;
         case kTalk:
             EXPECT_NE(GameData::getNpcConf(task->needID), nullptr) << where;

@@ -224,7 +224,7 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     EXPECT_EQ(town->name, "临安城");
     // Four people, then the stage portal and the world portal.
     EXPECT_THAT(town->npcs, ElementsAre(101, 102, 103, 104, 100, 199));
-    EXPECT_THAT(town->missions, ElementsAre(11, 12, 13));
+    EXPECT_THAT(town->missions, ElementsAre(11, 13, 12));
     ASSERT_EQ(town->bossMissions.size(), 1u);
     EXPECT_EQ(town->bossMissions[0].unlockMissionId, 12);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(4).size(), 1u);
