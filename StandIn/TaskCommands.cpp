@@ -88,8 +88,10 @@ std::vector<Roles::Task> offerBranches(Saves& saves, const Roles::Role& role) {
     std::vector<Roles::Task> offered;
     const std::vector<Roles::Task> all = saves.roles.allTasks(role.id);
     const int level = GameData::getLV(role.exp);
-    for (const auto& [id, row] : GameData::pTaskConfig->tasks()) {
-        const bool known = std::ranges::any_of(all, [&id](const Roles::Task& task) { return task.taskId == id; });
+    for (const auto& entry : GameData::pTaskConfig->tasks()) {
+        const unsigned id = entry.first;
+        const TaskConfig_t& row = entry.second;
+        const bool known = std::ranges::any_of(all, [id](const Roles::Task& task) { return task.taskId == id; });
         if (id < kFirstBranchTask || known || row.needLevel > level ||
             (row.preTaskID > 0 && !handedIn(all, static_cast<uint32_t>(row.preTaskID)))) {
             continue;

@@ -1,6 +1,8 @@
 #include "Config/GameData.h"
 #include "tests/standin/StandInFixture.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint16_t kDailyEvent = 534;
@@ -144,7 +146,7 @@ TEST_F(TaskCommandsTest, ABranchIsOfferedOnceItsEarlierTaskIsHandedInAndItsLevel
     handIn(after);
     request(kLoginExtension, {});
     const std::vector<uint32_t> ids = listed();
-    EXPECT_EQ(std::ranges::count(ids, kBranchTask), 0);
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), kBranchTask), 0);
     EXPECT_EQ(ids.size(), 1u);
     EXPECT_EQ(request(kAccept, {kBranchTask}).head.ret, kBadData);
 }
