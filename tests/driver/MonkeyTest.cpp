@@ -193,6 +193,21 @@ struct Playground {
     drive::Driver driver{host, clock};
 };
 
+/// The forward-only login on a screen of its own, with a driver to touch it.
+struct LoginGround {
+    LoginGround() {
+        opened = host.open() && host.launch(login);
+        driver.setShotFolder(shots.path());
+    }
+
+    SteppedClock clock{1'800'000'000};
+    desktop::Host host{desktop::Host::Display::Offscreen, {960, 640}};
+    ForwardOnlyLogin login;
+    bool opened = false;
+    TempFolder shots;
+    drive::Driver driver{host, clock};
+};
+
 TEST(Monkey, FindsTheWayBackFromAPopupThatCloses) {
     Playground playground(true);
     ASSERT_TRUE(playground.opened);
@@ -215,13 +230,10 @@ TEST(Monkey, FailsOnAScreenThatCannotBeLeft) {
 
 TEST(Monkey, GoesOnTowardsHomeWhereEveryWayOutLeadsBack) {
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
-        SteppedClock clock{1'800'000'000};
-        desktop::Host host{desktop::Host::Display::Offscreen, {960, 640}};
-        ForwardOnlyLogin login;
-        ASSERT_TRUE(host.open() && host.launch(login));
-        TempFolder shots;
-        drive::Driver driver{host, clock};
-        driver.setShotFolder(shots.path());
+        LoginGround ground;
+        ASSERT_TRUE(ground.opened);
+        ForwardOnlyLogin& login = ground.login;
+        drive::Driver& driver = ground.driver;
         driver.frame();
         drive::Monkey monkey(driver, seed);
         // The check at the last touch must find the way home from wherever the touches left the login.
@@ -232,13 +244,10 @@ TEST(Monkey, GoesOnTowardsHomeWhereEveryWayOutLeadsBack) {
 
 TEST(Monkey, WaitsForADroppedLinkBeforeLookingForHome) {
     for (const uint64_t seed : {1, 2, 3, 4, 5, 6}) {
-        SteppedClock clock{1'800'000'000};
-        desktop::Host host{desktop::Host::Display::Offscreen, {960, 640}};
-        ForwardOnlyLogin login;
-        ASSERT_TRUE(host.open() && host.launch(login));
-        TempFolder shots;
-        drive::Driver driver{host, clock};
-        driver.setShotFolder(shots.path());
+        LoginGround ground;
+        ASSERT_TRUE(ground.opened);
+        ForwardOnlyLogin& login = ground.login;
+        drive::Driver& driver = ground.driver;
         driver.setWorld([&](const drive::Step& step) -> std::string {
             if (step.text == "down" || step.text == "up") {
                 login.linkUp = step.text == "up";
