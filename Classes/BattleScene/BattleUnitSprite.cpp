@@ -311,12 +311,25 @@ bool BattleUnitSprite::runAttackAnimation(int index, void (BattleUnitSprite::*th
     const float side = isFlipX() ? -1.0f : 1.0f;
     m_speed = {side * info.selfSpeedX, info.selfSpeedY};
     m_acceleration = {side * info.selfSpeedAddX, info.selfSpeedAddY};
-    engine::Animation* animation =
-        m_resource ? buildFrameAnimation(m_resource->resFile, info.frameStart, info.frameCount,
-                                         info.frameTime > 0 ? info.frameTime : UnitResource::kFrameTime)
-                   : nullptr;
-    playAnimation(animateOf(animation), false, then);
+    playAnimation(animateOf(attackAnimation(info)), false, then);
     return true;
+}
+
+engine::Animation* BattleUnitSprite::attackAnimation(const AnimationInfo_t& info) {
+    if (!m_resource) {
+        return nullptr;
+    }
+    const float delay = info.frameTime > 0 ? info.frameTime : UnitResource::kFrameTime;
+    const auto key = std::make_tuple(info.frameStart, info.frameCount, delay);
+    if (const auto found = m_attackAnimations.find(key); found != m_attackAnimations.end()) {
+        return found->second;
+    }
+    // An animation with a missing frame is not kept: the frame is reported at every attack that needs it.
+    engine::Animation* animation = buildFrameAnimation(m_resource->resFile, info.frameStart, info.frameCount, delay);
+    if (animation) {
+        m_attackAnimations.emplace(key, animation);
+    }
+    return animation;
 }
 
 void BattleUnitSprite::enterAttackEnd() {

@@ -8,11 +8,13 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 namespace engine {
 class Action;
+class Animation;
 class LayerColor;
 } // namespace engine
 
@@ -250,6 +252,8 @@ protected:
     engine::Action* hitReaction(int index) const;
     /// Runs an attack's animation `index` with its motion; false when it has none.
     bool runAttackAnimation(int index, void (BattleUnitSprite::*then)());
+    /// The frames of one of the unit's attack animations, built on its first use; null while a frame is missing.
+    engine::Animation* attackAnimation(const AnimationInfo_t& info);
     void startAttackEffect();
     /// The third animation of the current attack, or a quiet end.
     void enterAttackEnd();
@@ -294,6 +298,9 @@ protected:
     /// When each projectile last hit this unit, in seconds of game time.
     std::vector<std::pair<engine::Weak<ThrowSprite>, double>> m_projectileHits;
     std::map<int, engine::Retained<engine::Action>> m_animations;
+    /// The attack animations built so far, by first frame, frame count and frame time: a crowd attacks many times a
+    /// second, and naming and finding every frame again each time cost more than the rest of the attack.
+    std::map<std::tuple<uint16_t, uint16_t, float>, engine::Retained<engine::Animation>> m_attackAnimations;
     std::vector<engine::Retained<engine::Action>> m_hitReactions;
     engine::LayerColor* m_bodyOutline = nullptr;
     engine::LayerColor* m_unitOutline = nullptr;

@@ -69,6 +69,7 @@ bool MonsterContainer::removeMonster(BattleUnitSprite* unit) {
         return false;
     }
     list->erase(found);
+    ++m_removals;
     return true;
 }
 
@@ -78,6 +79,10 @@ bool MonsterContainer::contains(const BattleUnitSprite* unit) const {
     }
     const Units* list = listOf(unit->getKind());
     return list && std::find(list->begin(), list->end(), unit) != list->end();
+}
+
+bool MonsterContainer::stillIn(const BattleUnitSprite* unit, uint32_t removals) const {
+    return removals == m_removals || contains(unit);
 }
 
 BattleUnitSprite* MonsterContainer::getMonsterByIndex(size_t index) const {
@@ -142,8 +147,9 @@ void MonsterContainer::underAttack(BattleUnitSprite* attacker, const AttackInfo_
     if (!attacker) {
         return;
     }
+    const uint32_t removals = m_removals;
     for (const engine::Retained<BattleUnitSprite>& monster : all()) {
-        if (monster->getHp() > 0 && contains(monster) && attacker->attack(monster, attack)) {
+        if (monster->getHp() > 0 && stillIn(monster, removals) && attacker->attack(monster, attack)) {
             SetComboInfo(combo, lastHitMs);
         }
     }
@@ -172,10 +178,11 @@ engine::Rect MonsterContainer::underThrowAttack(ThrowSprite* projectile, bool ev
     }
     // The projectile may explode and leave the world on a hit; it stays alive to the end of the test.
     const engine::Retained<ThrowSprite> keep(projectile);
+    const uint32_t removals = m_removals;
     for (const engine::Retained<BattleUnitSprite>& monster : all()) {
         const engine::Rect box = projectile->getAttackRect();
         const engine::Rect unit = monster->getUnitRect();
-        if (!ObstacleCollision::overlaps(box, unit) || monster->getHp() <= 0 || !contains(monster) ||
+        if (!ObstacleCollision::overlaps(box, unit) || monster->getHp() <= 0 || !stillIn(monster, removals) ||
             !monster->underOjbectAttack(projectile)) {
             continue;
         }
@@ -225,6 +232,7 @@ void MonsterContainer::clearMonster(int kind) {
     }
     const Units gone = std::move(*list);
     list->clear();
+    m_removals += gone.empty() ? 0 : 1;
     for (const engine::Retained<BattleUnitSprite>& monster : gone) {
         monster->removeAllChildrenWithCleanup(true);
         monster->removeFromParentAndCleanup(true);
@@ -250,8 +258,9 @@ void MonsterContainer::attack(BattleUnitSprite* attacker, BattleUnitSprite* targ
 }
 
 void MonsterContainer::runAIOnce(BattleUnitSprite* target) {
+    const uint32_t removals = m_removals;
     for (const engine::Retained<BattleUnitSprite>& monster : all()) {
-        if (contains(monster)) {
+        if (stillIn(monster, removals)) {
             monster->update();
             monster->runAIOnce(target);
         }

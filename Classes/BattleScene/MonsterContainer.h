@@ -16,7 +16,9 @@ class ThrowSprite;
 /// the count of those born per kind; it hands hits, deaths and knock-backs to all of them in a fixed kind order.
 ///
 /// Walks go over a copy of the lists and skip a monster that left on the way, so removing during a walk neither
-/// skips the next monster nor touches the removed one.
+/// skips the next monster nor touches the removed one. A walk looks a monster up in the lists only once something
+/// has been removed since it began: most walks remove nothing, and looking up every monster of a crowd made each
+/// walk grow with the square of the crowd.
 class MonsterContainer {
 public:
     using Units = std::vector<engine::Retained<BattleUnitSprite>>;
@@ -72,6 +74,8 @@ public:
     void runAIOnce(BattleUnitSprite* target);
 
 private:
+    /// Whether a monster of a walk that began when `removals` removals had been made is still in its list.
+    bool stillIn(const BattleUnitSprite* unit, uint32_t removals) const;
     Units* listOf(int kind);
     const Units* listOf(int kind) const;
     /// The slot of a kind's born counter, or -1.
@@ -80,4 +84,6 @@ private:
     std::array<Units, 5> m_lists;
     std::array<uint16_t, 5> m_born{};
     uint16_t m_bornTotal = 0;
+    /// Removals made so far, for the walks.
+    uint32_t m_removals = 0;
 };

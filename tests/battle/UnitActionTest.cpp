@@ -3,6 +3,10 @@
 #include "UnitFixture.h"
 #include "tests/support/CapturedLog.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace {
 
 using UnitActions = UnitTest;
@@ -40,6 +44,42 @@ TEST_F(UnitActions, attacksQueuedDuringAnAttackFollowAndTheListWrapsToItsStart) 
     unit->attackBegin();
     ASSERT_EQ(unit->getComboQueue().size(), 2U);
     EXPECT_EQ(unit->getComboQueue()[1], &look.attacks[0]);
+}
+
+TEST_F(UnitActions, everyAttackShowsItsOwnFramesEachTimeAndAMissingFrameIsReportedEachTime) {
+    // The second attack's wind-up starts at another frame; the closing animation of both, which only the last attack
+    // of a chain plays, runs into a missing frame.
+    look.attacks[1].animations[0] = falling(2, 2);
+    for (AttackInfo_t& attack : look.attacks) {
+        attack.animations[2] = falling(3, 2);
+    }
+    const CapturedLog log;
+    TestUnit* unit = standing(0);
+    auto* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    const auto showsItsWindUp = [&](const AttackInfo_t& attack) {
+        const uint16_t first = attack.animations[0].frameStart;
+        return unit->getAction() == kRoleActionAttackBegin && unit->getCurrentAttack() == &attack &&
+               unit->isFrameDisplayed(cache->spriteFrameByName(engine::format("tu_%04u.png", first)));
+    };
+    // The first attack with the second queued after it, twice over.
+    for (int round = 0; round < 2; ++round) {
+        unit->attackBegin();
+        unit->attackBegin();
+        step(unit);
+        EXPECT_TRUE(showsItsWindUp(look.attacks[0])) << round;
+        for (int i = 0; i < 60 && unit->getCurrentAttack() != &look.attacks[1]; ++i) {
+            step(unit);
+        }
+        step(unit);
+        EXPECT_TRUE(showsItsWindUp(look.attacks[1])) << round;
+        ASSERT_TRUE(reaches(*this, unit, kRoleActionStandby));
+    }
+    const std::vector<std::string> lines = log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) {
+                                return line.starts_with("message box") && line.find("tu_0004.png") != std::string::npos;
+                            }),
+              2);
 }
 
 TEST_F(UnitActions, aJumpAttackLandingInItsHittingFramesRecoversAndLands) {
