@@ -216,6 +216,10 @@ void Crowd::keepUp() {
     hero->attackBegin();
 }
 
+bool Crowd::fighting() const {
+    return m_map && m_map->isFighting() && !m_map->getisStop();
+}
+
 void Crowd::update() {
     const auto dt = static_cast<float>(engine::Director::sharedDirector()->getAnimationInterval());
     engine::Scheduler::sharedInstance()->update(dt);

@@ -45,6 +45,9 @@ public:
     static void keepDrawList();
 
     BattleMapUnits* map() const { return m_map; }
+    /// Whether the battle still runs: its clock has not run out and nothing has ended it. A stopped battle's frame
+    /// updates almost nothing, so no frame measured after it stopped says anything of the crowd.
+    bool fighting() const;
 
 private:
     void addMonster();

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 #include <vector>
 
 namespace {
@@ -17,6 +18,9 @@ constexpr int kCrowd = 50;
 constexpr int kLargeCrowd = 200;
 // Long enough for the first monsters to reach the hero and fall.
 constexpr int kWarmFrames = 120;
+// The updates measured: a fixed count well inside the stage's clock, which stops the battle after three minutes of
+// battle time (10,800 frames). A count of the benchmark's own choosing took the faster, smaller crowd past it.
+constexpr int kUpdateFrames = 6000;
 constexpr int kFreshFrames = 600;
 constexpr double kPercentile = 0.99;
 
@@ -26,6 +30,11 @@ void play(Crowd& crowd, int frames, bool draw = true) {
         crowd.keepUp();
         draw ? crowd.frame() : crowd.update();
     }
+}
+
+/// The name Google Benchmark gives the update of a crowd of that size.
+std::string updateName(int monsters) {
+    return "crowdUpdate/" + std::to_string(monsters) + "/iterations:" + std::to_string(kUpdateFrames);
 }
 
 double threadSeconds() {
@@ -46,6 +55,9 @@ void crowdFrame(benchmark::State& state) {
         crowd.keepUp();
         state.ResumeTiming();
         crowd.frame();
+    }
+    if (!crowd.fighting()) {
+        state.SkipWithError("the battle ended before the last frame");
     }
 }
 
@@ -74,6 +86,9 @@ void crowdUpdate(benchmark::State& state) {
         crowd.keepUp();
         state.ResumeTiming();
         crowd.update();
+    }
+    if (!crowd.fighting()) {
+        state.SkipWithError("the battle ended before the last update");
     }
 }
 
@@ -104,10 +119,10 @@ void freshBattleFrames(benchmark::State& state) {
 
 BENCHMARK(crowdFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(crowdDrawListReplay)->Unit(benchmark::kMillisecond);
-BENCHMARK(crowdUpdate)->Arg(kCrowd)->Arg(kLargeCrowd)->Unit(benchmark::kMillisecond);
+BENCHMARK(crowdUpdate)->Arg(kCrowd)->Arg(kLargeCrowd)->Iterations(kUpdateFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(freshBattleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool kCrowdFigures =
     addFigure({"frame_vs_floor", "crowdFrame", "crowdDrawListReplay", 1.15}) &&
-    addFigure({"crowd_growth", "crowdUpdate/200", "crowdUpdate/50", 4.4}) &&
+    addFigure({"crowd_growth", updateName(kLargeCrowd), updateName(kCrowd), 4.4}) &&
     addFigure({"worst_frame", "freshBattleFrames/iterations:1", "", 2, 1, 1, "worst_over_median"});
