@@ -52,6 +52,7 @@ constexpr float kToolsFontSize = 20;
 
 constexpr int kKillTask = 1;
 constexpr int kKillTipSize = 20;
+constexpr float kKillTipGap = 8;
 
 /// The current main task's row, or null.
 const TaskConfig_t* currentTask() {
@@ -125,9 +126,12 @@ void BattleLayer::createbattle() {
     }
     const TaskConfig_t* task = currentTask();
     if (task && task->finishType == kKillTask) {
+        // The clock holds the top middle and the boss bar hangs below the top row, so the kill count stands in the
+        // top row between the clock and the pause button.
         m_killTip = engine::Sprite::create("BattleUI/ui_black_bg.png");
-        m_killTip->setPosition(Global::_ui_width / 2, Global::_ui_heigth);
-        m_killTip->setAnchorPoint({0.5f, 1});
+        const float right = m_pause ? m_pause->boundingBox().minX() - kKillTipGap : Global::_ui_width;
+        m_killTip->setPosition(right, Global::_ui_heigth);
+        m_killTip->setAnchorPoint({1, 1});
         addChild(m_killTip, kZControls);
         onKillCount(nullptr);
     }

@@ -86,6 +86,7 @@ public:
     /// The kill task's progress over the battle: what was done before and what this battle killed of its monster.
     void onKillCount(engine::Object* note);
     engine::Node* getKillTip() const { return m_killTip; }
+    KvBaseButton* getPauseButton() const { return m_pause; }
     KvBaseButton* getMedicineButton() const { return m_medicine; }
     const std::vector<item_unit_t>& getDropQuotas() const { return m_dropQuotas; }
 

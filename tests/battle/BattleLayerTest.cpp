@@ -58,7 +58,15 @@ public:
     }
     void setSecondsLeft(int seconds) { m_secondsLeft = seconds; }
     engine::Node* timeLabel() const { return m_timerBackdrop->getChildByTag(kTagTimeLabel); }
+    engine::Node* clock() const { return m_timerBackdrop; }
 };
+
+/// A child's box in the screen's points.
+engine::Rect screenBox(const engine::Node* node) {
+    const engine::Rect box = node->boundingBox();
+    const engine::Node* parent = node->getParent();
+    return {parent ? parent->convertToWorldSpace(box.origin) : box.origin, box.size};
+}
 
 /// The shipped tables and art, a swordsman hero, and the stage's battle built by touches.
 class Battle : public SwordsmanBattle<OnStage> {
@@ -567,6 +575,40 @@ TEST_F(Battle, AKillTaskCountsItsMonsterOverTheBattleUpToItsTarget) {
     }
     EXPECT_EQ(label->getString(), name + ":8/8");
     EXPECT_EQ(label->getColor(), (engine::Color{150, 255, 0}));
+    tasks->tasks.erase(kKillTask);
+    tasks->setCurTask(UserDataEx::kNone);
+}
+
+// The clock holds the top middle and the boss bar hangs 40 points below the top; on every screen shape the kill
+// count stands in the top row, clear of the clock and the pause button, and on screen.
+TEST_F(Battle, TheKillCountStandsInTheTopRowClearOfTheClockAndThePauseButton) {
+    constexpr int kKillTask = 3;
+    constexpr float kBossBarDrop = 40;
+    UserDataEx* tasks = UserDataEx::shareInstance();
+    tasks->tasks[kKillTask] = task_info_t{kKillTask, 0, 1, 6, 8};
+    tasks->setCurTask(kKillTask);
+    const engine::Size design{Global::_ui_width, Global::_ui_heigth};
+    const engine::Size shapes[] = {{960, 640}, {1136, 640}, {960, 720}};
+    for (const engine::Size shape : shapes) {
+        SCOPED_TRACE(engine::format("%gx%g", shape.width, shape.height));
+        Global::_ui_width = shape.width;
+        Global::_ui_heigth = shape.height;
+        openBattle();
+        ASSERT_TRUE(layer->getKillTip());
+        ASSERT_TRUE(layer->clock());
+        const engine::Rect tip = screenBox(layer->getKillTip());
+        EXPECT_FALSE(tip.intersects(screenBox(layer->clock())));
+        EXPECT_FALSE(tip.intersects(screenBox(layer->getPauseButton())));
+        EXPECT_FALSE(screenBox(layer->timeLabel()).intersects(screenBox(layer->getKillTip()->getChildByTag(1000))));
+        EXPECT_GE(tip.minX(), 0);
+        EXPECT_FLOAT_EQ(tip.maxY(), shape.height);
+        EXPECT_GE(tip.minY(), shape.height - kBossBarDrop);
+        layer->removeFromParent();
+        layer = nullptr;
+        frames(1);
+    }
+    Global::_ui_width = design.width;
+    Global::_ui_heigth = design.height;
     tasks->tasks.erase(kKillTask);
     tasks->setCurTask(UserDataEx::kNone);
 }

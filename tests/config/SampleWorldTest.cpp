@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -218,6 +219,63 @@ TEST_F(SampleWorld, EveryStageIsWonByKillsThatItsWavesCanBring) {
         }
         EXPECT_GE(brought, mission.killCnt) << where;
     }
+}
+
+// The map is as wide as its backdrop's main layer (tag 3), and a stage whose last stretch runs past it is cut short.
+TEST_F(SampleWorld, EveryBackdropRunsAsFarAsTheStagesPlayedOnIt) {
+    constexpr const char* kMainLayer = "3";
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        const std::string where = "stage " + std::to_string(mission.id) + " on " + mission.strSceneFile;
+        const std::optional<engine::XmlDocument> scene = engine::XmlDocument::load(mission.strSceneFile);
+        ASSERT_TRUE(scene) << where;
+        float width = 0;
+        for (const engine::XmlElement layer : scene->root().children()) {
+            const char* tag = layer.attribute("tag");
+            const char* size = layer.attribute("size");
+            if (tag && size && std::string_view(tag) == kMainLayer) {
+                width = std::strtof(size, nullptr);
+            }
+        }
+        float end = 0;
+        for (const MissionStage_t& stage : mission.stages) {
+            end = std::max(end, stage.clipScreenX + stage.clipScreenLen);
+        }
+        EXPECT_GE(width, end) << where;
+    }
+}
+
+// A trap is drawn as the unit its row names, so it names a figure of its own: never a profession's, a monster's or a
+// partner's, or the stage shows a second hero.
+TEST_F(SampleWorld, TrapsAreDrawnAsFiguresOfTheirOwn) {
+    const std::set<int> units = unitIds();
+    std::set<int> taken;
+    for (int profession = 1; profession <= kProfessions; ++profession) {
+        taken.insert(profession);
+    }
+    for (const auto& [id, partner] : GameData::getPartnerMap()) {
+        taken.insert(partner.resourceID);
+    }
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        for (const MissionStage_t& stage : mission.stages) {
+            for (const std::vector<MonsterUnit>& clip : stage.clips) {
+                for (const MonsterUnit& unit : clip) {
+                    if (const MonsterUnitConf* monster = GameData::getMonsterConf(unit.id)) {
+                        taken.insert(monster->resourceID);
+                    }
+                }
+            }
+        }
+    }
+    size_t traps = 0;
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        for (const TrapUnit& trap : mission.traps) {
+            const int figure = static_cast<int>(trap.id);
+            EXPECT_TRUE(units.contains(figure)) << "stage " << mission.id << " trap " << figure;
+            EXPECT_FALSE(taken.contains(figure)) << "stage " << mission.id << " trap " << figure;
+            ++traps;
+        }
+    }
+    EXPECT_GT(traps, 0u);
 }
 
 TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
