@@ -19,18 +19,22 @@ constexpr float kCell = 80;
 constexpr float kScale = 0.3f;
 
 // One row a unit, one column a pose: standing, running, jumping, the swing of each cut, struck, knocked down,
-// lying and getting up. Every pose shows a figure in its cell.
+// lying and getting up. Every pose shows a figure in its cell; the picture and its backdrop are as tall as the rows
+// need, since a cell outside them would count as drawn.
 TEST(UnitPicture, EveryUnitIsDrawnInEachOfItsPoses) {
-    Snapshot snapshot(960, 640);
-    if (!snapshot) {
-        GTEST_SKIP() << "no GL ES 2 context here";
-    }
     FileUtils::sharedInstance()->setAssetRoot(folders::assets());
     const CapturedLog log;
     UnitResource* units = UnitResource::sharedInstance();
     ASSERT_TRUE(units->loadUnitResouceFromFile());
+    const float top = kCell * static_cast<float>(units->units().size()) - kCell / 2;
+    const float height = top + kCell / 2;
+    Snapshot snapshot(960, static_cast<int>(height));
+    if (!snapshot) {
+        UnitResource::purgeInstance();
+        GTEST_SKIP() << "no GL ES 2 context here";
+    }
     Retained<Scene> scene = Scene::create();
-    scene->addChild(LayerColor::create(kBackdrop));
+    scene->addChild(LayerColor::create(kBackdrop, 960, height));
     const unsigned poses[] = {1, 50, 70, 115, 135, 155, 170, 185, 197, 210};
     float row = 0;
     for (const auto& [id, unit] : units->units()) {
@@ -41,7 +45,7 @@ TEST(UnitPicture, EveryUnitIsDrawnInEachOfItsPoses) {
             Sprite* figure =
                 Sprite::createWithSpriteFrameName(format("%s%04u.png", unit.resFile.c_str(), poses[column]));
             figure->setScale(kScale);
-            figure->setPosition(60 + 96 * static_cast<float>(column), 600 - kCell * row);
+            figure->setPosition(60 + 96 * static_cast<float>(column), top - kCell * row);
             scene->addChild(figure);
         }
         ++row;
@@ -51,7 +55,7 @@ TEST(UnitPicture, EveryUnitIsDrawnInEachOfItsPoses) {
     for (const auto& [id, unit] : units->units()) {
         for (size_t column = 0; column < std::size(poses); ++column) {
             const int x = 60 + 96 * static_cast<int>(column);
-            const int y = static_cast<int>(600 - kCell * row);
+            const int y = static_cast<int>(top - kCell * row);
             int drawn = 0;
             for (int dx = -36; dx <= 36; dx += 3) {
                 for (int dy = -36; dy <= 36; dy += 3) {
