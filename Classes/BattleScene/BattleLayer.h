@@ -14,7 +14,6 @@ class PartnerHpBarLayer;
 /// start data, runs the time limit and the medicine button, ends the fight in victory or defeat and reports it.
 class BattleLayer : public BattleLayerBase, public PnlPanelCardSelectNewDelegate {
 public:
-    static constexpr int32_t kZLoading = 130;
     static constexpr int32_t kZResult = 9;
     static constexpr int32_t kTagResult = 9;
     static constexpr int32_t kButtonPriority = -1;

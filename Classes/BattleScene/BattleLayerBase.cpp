@@ -14,15 +14,16 @@
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvRollButton.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/ProgressLayer.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Interval.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
-#include "Engine/Scene/SpriteFrameCache.h"
 #include "Global.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
@@ -86,18 +87,24 @@ bool BattleLayerBase::initWithID(int missionId) {
 
 void BattleLayerBase::loadResource() {
     BattleCacheManager::sharedInstance()->loadResourcesBeforBattle(m_mission->id);
-    readSheetsAndBuild();
+    readSheetsAndBuild(kStageLoadingPictures);
 }
 
-void BattleLayerBase::readSheetsAndBuild() {
+void BattleLayerBase::readSheetsAndBuild(const LoadingPictures& pictures) {
     std::vector<std::string> sheets;
     BattleCacheManager::sharedInstance()->getResourcesVec(sheets);
-    // The sheets are read before the first frame of the fight, so that no unit waits on a file.
-    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
-    for (const std::string& sheet : sheets) {
-        frames->addSpriteFramesWithFile(sheet);
+    // The preloading screen reads the sheets before the first frame of the fight, so that no unit waits on a file,
+    // and builds the battle once its bar is full. The picture is drawn from the cosmetic stream, so that a seed
+    // still gives its fight.
+    const char* picture = pictures[static_cast<size_t>(engine::nextCosmeticRandom()) % pictures.size()];
+    ProgressLayer* preloading =
+        ProgressLayer::create(picture, sheets, true, {this, &BattleLayerBase::LoadcreateBattle});
+    if (!preloading) {
+        LoadcreateBattle(this);
+        return;
     }
-    LoadcreateBattle(this);
+    preloading->setPosition(Global::_ui_middle);
+    addChild(preloading, kZLoading);
 }
 
 void BattleLayerBase::createbattle() {

@@ -5,6 +5,7 @@
 #include "BattleScene/BattleTypes.h"
 #include "Engine/Scene/Layer.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -34,6 +35,11 @@ public:
     static constexpr int kRollAnger = 10;
     static constexpr int kLowHpPercent = 30;
     static constexpr const char* kNoAngerTip = "怒气值不足，跳攻可快速提升怒气值";
+    static constexpr int32_t kZLoading = 130;
+    /// The pictures behind a preloading screen, one of which is shown.
+    using LoadingPictures = std::array<const char*, 3>;
+    static constexpr LoadingPictures kStageLoadingPictures = {"BattleScene/loading1.png", "BattleScene/loading2.png",
+                                                              "BattleScene/loading3.png"};
 
     /// A battle of the mission on the base alone: the controls, the world, the hero and the time limit.
     static BattleLayerBase* createWithID(int missionId);
@@ -49,7 +55,7 @@ public:
     /// The hero's bar; it takes the hero once he exists.
     virtual void createUnitHpBar();
     virtual void createbattle();
-    /// Reads the battle's sheets before its first frame, then builds it.
+    /// Lists the battle's sheets and reads them behind the preloading screen, which builds the battle when done.
     virtual void loadResource();
     virtual void LoadcreateBattle(engine::Node* sender);
     virtual void battleLose(engine::Object* /*note*/) {}
@@ -115,8 +121,9 @@ protected:
     void buildControlsWorldAndHero();
     /// The pause button on the controls at `at`.
     KvScaleButton* addPauseButton(engine::Point at, const engine::Callback<engine::Node*>& onPause);
-    /// Reads the sheets the battle cache listed, then builds the battle.
-    void readSheetsAndBuild();
+    /// The preloading screen over the battle, on one of `pictures` drawn at random: it reads the sheets the battle
+    /// cache listed, then builds the battle.
+    void readSheetsAndBuild(const LoadingPictures& pictures);
     /// The mission's time limit, when it has one: the time over the top of the screen, one tick a second.
     void startTimeLimit();
     /// The large yellow count-down digits on the holder, made the first time; another time label there goes.

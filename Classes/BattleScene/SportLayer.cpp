@@ -129,7 +129,7 @@ void SportLayer::loadResource() {
     BattleCacheManager* cache = BattleCacheManager::sharedInstance();
     cache->loadResourcesBeforBattle(m_mission->id);
     cache->loadUnitResource(m_opponent.resourceID, m_skill1, m_skill2, 0);
-    readSheetsAndBuild();
+    readSheetsAndBuild(kArenaLoadingPictures);
 }
 
 void SportLayer::createbattle() {

@@ -14,10 +14,11 @@ class BattleUnitSprite;
 /// the arena map with a time limit; the result goes to the server and its reply shows the arena's result box.
 class SportLayer : public BattleLayerBase {
 public:
-    static constexpr int32_t kZLoading = 130;
     static constexpr int32_t kArenaPanelTag = 272;
     static constexpr uint16_t kEnemyHeroTree = 27;
     static constexpr int kArenaMission = 0;
+    static constexpr LoadingPictures kArenaLoadingPictures = {
+        "PnlLoginResource/loading1.png", "PnlLoginResource/loading2.png", "PnlLoginResource/loading3.png"};
 
     static SportLayer* create();
     bool init();

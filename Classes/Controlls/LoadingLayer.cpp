@@ -1,6 +1,7 @@
 #include "Controlls/LoadingLayer.h"
 
 #include "Controlls/LoadingProgress.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Global.h"
 
@@ -32,7 +33,7 @@ bool LoadingLayer::init() {
 void LoadingLayer::createBkg() {
     addChild(engine::LayerColor::create({0, 0, 0, 255}));
     m_bar = LoadingProgress::addBar(this, {Global::_ui_middle.x, kBarY});
-    LoadingProgress::addHint(this, {Global::_ui_middle.x, kHintY});
+    LoadingProgress::addHint(this, {Global::_ui_middle.x, kHintY}, engine::nextRandom());
 }
 
 void LoadingLayer::runOffsetPercent(float offset) {

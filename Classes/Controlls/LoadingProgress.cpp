@@ -1,6 +1,5 @@
 #include "Controlls/LoadingProgress.h"
 
-#include "Engine/Core/Random.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
@@ -26,8 +25,8 @@ engine::ProgressTimer* LoadingProgress::addBar(engine::Node* parent, engine::Poi
     return bar;
 }
 
-engine::LabelTTF* LoadingProgress::addHint(engine::Node* parent, engine::Point at) {
-    const size_t pick = static_cast<size_t>(engine::nextRandom()) % Global::_str_loading_words.size();
+engine::LabelTTF* LoadingProgress::addHint(engine::Node* parent, engine::Point at, int32_t draw) {
+    const size_t pick = static_cast<size_t>(draw) % Global::_str_loading_words.size();
     engine::LabelTTF* hint = engine::LabelTTF::create(Global::_str_loading_words[pick], "Arial-BoldMT", kHintSize);
     hint->setPosition(at);
     parent->addChild(hint);

@@ -5,6 +5,7 @@
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
 #include "Engine/Actions/Interval.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteFrameCache.h"
@@ -43,7 +44,8 @@ bool ProgressLayer::initWithConf(const char* background, const std::vector<std::
     addChild(picture);
     m_bar = LoadingProgress::addBar(this, {0, kBarLift - Global::_ui_heigth / 2});
     m_bar->setTag(kBarTag);
-    LoadingProgress::addHint(this, {0, kHintLift - Global::_ui_heigth / 2});
+    // The hint draws from the cosmetic stream: the battle that this screen preloads keeps the fight of its seed.
+    LoadingProgress::addHint(this, {0, kHintLift - Global::_ui_heigth / 2}, engine::nextCosmeticRandom());
     scheduleOnce({this, &ProgressLayer::load}, 0);
     return true;
 }

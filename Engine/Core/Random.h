@@ -14,4 +14,8 @@ void pinRandomSeed(std::optional<int64_t> seed);
 /// The next value, from 0 to 2^31 - 1.
 int32_t nextRandom();
 
+/// The next value, from 0 to 2^31 - 1, of a second stream seeded alongside the first, for choices that change only
+/// what the player sees (a loading picture, a hint): drawing them leaves the fights and drops of a seed as they were.
+int32_t nextCosmeticRandom();
+
 } // namespace engine

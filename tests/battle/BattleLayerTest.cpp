@@ -16,8 +16,10 @@
 #include "Controlls/KvRollButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/MovieClip.h"
+#include "Controlls/ProgressLayer.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
@@ -31,6 +33,8 @@
 #include "ResourcesManager/ResourcesManager.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Touches.h"
+
+#include <gmock/gmock.h>
 
 #include <cmath>
 
@@ -75,6 +79,7 @@ protected:
         layer = ClockedBattle::create(missionId);
         EXPECT_TRUE(layer);
         scene->addChild(layer);
+        playThroughPreloading(layer.get());
         frames(2);
         return layer;
     }
@@ -333,6 +338,7 @@ protected:
         opponent.maxHp = 100;
         opponent.outAttack = 10;
         arena->loadLayer(opponent, 0, 0, 42, "对手");
+        playThroughPreloading(arena.get());
         frames(1);
         // Three, two, one and the start take 2.9 s.
         seconds(3);
@@ -636,10 +642,49 @@ TEST_F(Battle, TheToolsMenuOpensTheDeveloperPanelAndRecoveringFreesTheBarsAndKee
 
 namespace {
 
+TEST_F(Battle, APreloadingScreenOnOneOfThreePicturesReadsTheSheetsBeforeTheFightIsBuiltAndThenGoes) {
+    // The screen's draws come from the cosmetic stream: the seeded stream that the fight draws from does not move.
+    engine::seedRandom();
+    const int32_t firstSeeded = engine::nextRandom();
+    engine::seedRandom();
+    layer = ClockedBattle::create(kFirstStage);
+    ASSERT_TRUE(layer);
+    EXPECT_EQ(engine::nextRandom(), firstSeeded);
+    engine::seedRandom();
+    scene->addChild(layer);
+
+    engine::Weak<ProgressLayer> preloading;
+    for (const auto& child : layer->getChildren()) {
+        if (auto* found = dynamic_cast<ProgressLayer*>(child.get())) {
+            EXPECT_FALSE(preloading) << "one preloading screen";
+            preloading = found;
+        }
+    }
+    ASSERT_TRUE(preloading);
+    EXPECT_EQ(preloading->getZOrder(), BattleLayerBase::kZLoading);
+    EXPECT_EQ(preloading->getPosition(), Global::_ui_middle);
+    ASSERT_FALSE(preloading->getChildren().empty());
+    const auto* picture = dynamic_cast<const engine::Sprite*>(preloading->getChildren().front().get());
+    ASSERT_TRUE(picture && picture->getTexture());
+    EXPECT_THAT(BattleLayerBase::kStageLoadingPictures, testing::Contains(picture->getTexture()->getName()));
+    EXPECT_GT(preloading->getCount(), 0);
+    // Nothing of the fight exists behind it yet.
+    EXPECT_FALSE(layer->getHero());
+    EXPECT_FALSE(layer->getControls());
+    EXPECT_FALSE(layer->getMap());
+
+    playThroughPreloading(layer.get());
+    EXPECT_FALSE(preloading);
+    EXPECT_TRUE(layer->getHero());
+    EXPECT_TRUE(layer->getControls());
+    EXPECT_TRUE(layer->getMap());
+}
+
 TEST_F(Battle, TheBaseBuildsAFightOfItsOwnWithTheStageClock) {
     engine::Retained<BattleLayerBase> base = BattleLayerBase::createWithID(kFirstStage);
     ASSERT_TRUE(base);
     scene->addChild(base.get());
+    playThroughPreloading(base.get());
     frames(2);
     EXPECT_TRUE(base->getHero());
     EXPECT_TRUE(base->getControls());

@@ -23,6 +23,7 @@ TEST_F(BattleLooks, TheFirstStageShowsItsBackdropTheHeroAndThePad) {
     const engine::Retained<BattleLayer> layer = BattleLayer::create(kFirstStage);
     ASSERT_TRUE(layer);
     scene->addChild(layer);
+    playThroughPreloading(layer.get());
     frames(2);
     ASSERT_TRUE(layer->getHero());
     Finger stick(1);

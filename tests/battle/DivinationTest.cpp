@@ -15,6 +15,7 @@
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "ResourcesManager/ResourcesManager.h"
+#include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Touches.h"
 #include "tests/protocol/Bytes.h"
 
@@ -244,6 +245,7 @@ TEST_F(Divination, ASkillMissionDivinesItsDropsAndWithoutDropsGoesBackToTown) {
         engine::Retained<BattleLayer> battle = BattleLayer::create(11);
         ASSERT_TRUE(battle);
         engine::Director::sharedDirector()->getRunningScene()->addChild(battle.get());
+        playThroughPreloading(battle.get());
         frames(2);
         BattleMapUnits* map = battle->getMap();
         if (dropped) {

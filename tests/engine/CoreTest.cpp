@@ -1,11 +1,15 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Core/Random.h"
 #include "Engine/Core/Utf8.h"
 #include "Engine/Core/Xml.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
 
 #include <gmock/gmock.h>
+
+#include <set>
+#include <vector>
 
 using namespace engine;
 using testing::ElementsAre;
@@ -135,4 +139,38 @@ TEST(Utf8, CutsAtCharacterBoundariesAndStepsOverBrokenBytes) {
         utf8::append(text, code);
     }
     EXPECT_EQ(text, "aé侠😀");
+}
+
+TEST(Random, CosmeticDrawsLeaveTheSeededStreamAsItWasAndRepeatWithTheSeed) {
+    constexpr int kDraws = 8;
+    engine::pinRandomSeed(7);
+    engine::seedRandom();
+    std::vector<int32_t> seeded;
+    for (int i = 0; i < kDraws; ++i) {
+        seeded.push_back(engine::nextRandom());
+    }
+    engine::seedRandom();
+    std::vector<int32_t> interleaved;
+    std::vector<int32_t> cosmetic;
+    for (int i = 0; i < kDraws; ++i) {
+        cosmetic.push_back(engine::nextCosmeticRandom());
+        interleaved.push_back(engine::nextRandom());
+    }
+    EXPECT_EQ(interleaved, seeded);
+    // The second stream is no copy of the first, and the same seed gives it again.
+    EXPECT_NE(cosmetic, seeded);
+    engine::seedRandom();
+    for (const int32_t value : cosmetic) {
+        EXPECT_EQ(engine::nextCosmeticRandom(), value);
+    }
+
+    // A choice of three made on it reaches every choice over a few seeds, as a player's calendar time would.
+    std::set<int32_t> picks;
+    for (int seed = 1; seed <= 30; ++seed) {
+        engine::pinRandomSeed(seed);
+        engine::seedRandom();
+        picks.insert(engine::nextCosmeticRandom() % 3);
+    }
+    EXPECT_EQ(picks, (std::set<int32_t>{0, 1, 2}));
+    engine::pinRandomSeed(std::nullopt);
 }
