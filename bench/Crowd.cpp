@@ -38,6 +38,8 @@ namespace {
 
 constexpr int kFirstStage = 11;
 constexpr int kSwordsman = 1;
+/// A sheet a frame and the second that the full bar stays, with room to spare.
+constexpr int kMostPreloadingFrames = 600;
 constexpr engine::Size kScreen{960, 640};
 // The stage's own monsters, taken in turn: a bandit and a wolf.
 constexpr std::array<unsigned, 2> kMonsterIds{101, 103};
@@ -135,7 +137,10 @@ Crowd::Crowd(int monsters, int projectiles) : m_monsters(monsters), m_projectile
     }
     m_layer->setConfig(0, 0, &quotas, nullptr);
     m_scene->addChild(m_layer);
-    engine::Director::sharedDirector()->drawScene();
+    // The battle is built once its preloading screen has read the sheets.
+    for (int frame = 0; frame < kMostPreloadingFrames && !m_layer->getMap(); ++frame) {
+        engine::Director::sharedDirector()->drawScene();
+    }
     m_map = BattleMapUnits::currentMap();
     m_throw = throwingAttack();
     // A crowd without its partners is not the battle it claims to be.
