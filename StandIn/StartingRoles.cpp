@@ -55,14 +55,21 @@ std::optional<StartingRoles::Partner> partnerOf(const Json::Value& entry, std::s
 
 std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::string& problem) {
     StartingRoles::Start start;
-    if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "town", start.town) ||
-        !readWord(entry, "silver", start.silver) || !readWord(entry, "gold", start.gold) ||
-        !readWord(entry, "energy", start.energy) || !readWord(entry, "task", start.task)) {
-        problem = "a role's level, town, silver, gold, energy and task are whole numbers";
+    if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "exp", start.exp) ||
+        !readWord(entry, "town", start.town) || !readWord(entry, "silver", start.silver) ||
+        !readWord(entry, "gold", start.gold) || !readWord(entry, "energy", start.energy) ||
+        !readWord(entry, "task", start.task)) {
+        problem = "a role's level, exp, town, silver, gold, energy and task are whole numbers";
         return std::nullopt;
     }
     if (start.level && (*start.level < 1 || static_cast<int>(*start.level) > GameData::getLVLimit())) {
         problem = "no level " + std::to_string(*start.level);
+        return std::nullopt;
+    }
+    // The experience must leave the role at its level: the next level's start is out of reach.
+    if (const int level = static_cast<int>(start.level.value_or(1));
+        start.exp && GameData::getLV(GameData::getLVExp(level) + *start.exp) != level) {
+        problem = "exp " + std::to_string(*start.exp) + " is past level " + std::to_string(level);
         return std::nullopt;
     }
     if (start.town && !GameData::getCmdMapConf(*start.town)) {
@@ -125,8 +132,8 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
     if (!role) {
         return false;
     }
-    if (start.level) {
-        role->exp = GameData::getLVExp(static_cast<int>(*start.level));
+    if (start.level || start.exp) {
+        role->exp = GameData::getLVExp(static_cast<int>(start.level.value_or(1))) + start.exp.value_or(0);
     }
     role->town = start.town.value_or(role->town);
     role->silver = start.silver.value_or(role->silver);

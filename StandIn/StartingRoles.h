@@ -20,6 +20,9 @@ public:
     /// One role's start; a field left out of the file keeps the fresh role's value.
     struct Start {
         std::optional<uint32_t> level;
+        /// Experience past the start of that level (of level 1 without one), as a player has who is on his way to
+        /// the next.
+        std::optional<uint32_t> exp;
         std::optional<uint32_t> town;
         std::optional<uint32_t> silver;
         std::optional<uint32_t> gold;
@@ -31,9 +34,9 @@ public:
         std::vector<Partner> partners;
     };
 
-    /// Reads the file: {"roles": [{"level": 9, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id": 1001,
-    /// "level": 9, "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables
-    /// lack.
+    /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
+    /// 1001, "level": 9, "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the
+    /// tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

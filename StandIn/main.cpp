@@ -40,9 +40,9 @@ constexpr const char* kUsage =
     "  --developer       honour the developer's item grants\n"
     "  --clock FILE      read the time from FILE, eight bytes of Unix seconds that the starter moves\n"
     "                    (default: the system's clock)\n"
-    "  --new-roles FILE  what new roles start with, in order of making: level, town, money, main task, won\n"
-    "                    stages, partners (JSON: {\"roles\": [{\"level\": 9, \"task\": 7, \"won\": [11],\n"
-    "                    \"partners\": [{\"id\": 1001, \"seat\": 1}]}]})\n"
+    "  --new-roles FILE  what new roles start with, in order of making: level, experience, town, money, main\n"
+    "                    task, won stages, partners (JSON: {\"roles\": [{\"level\": 9, \"exp\": 800, \"task\": 7,\n"
+    "                    \"won\": [11], \"partners\": [{\"id\": 1001, \"seat\": 1}]}]})\n"
     "  --seed N          picks the requests refused while refusing (default 1)\n"
     "Once both listen, one line \"login PORT game PORT\" goes to standard output. SIGUSR1 makes both servers refuse\n"
     "one request in four with an error result, SIGUSR2 makes them answer again; SIGINT and SIGTERM end them.\n";

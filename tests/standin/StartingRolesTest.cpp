@@ -23,7 +23,7 @@ protected:
 
 TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesStartFresh) {
     useStarts(R"({"roles": [
-        {"level": 9, "town": 2, "silver": 20000, "won": [11, 12, 21],
+        {"level": 9, "exp": 700, "town": 2, "silver": 20000, "won": [11, 12, 21],
          "partners": [{"id": 1001, "level": 8, "seat": 1}, {"id": 1002}]},
         {"energy": 7, "task": 9}
     ]})");
@@ -34,7 +34,8 @@ TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesSta
 
     const auto strong = saves->roles.load(first);
     ASSERT_TRUE(strong);
-    EXPECT_EQ(GameData::getLV(strong->exp), 9);
+    // Part of the way to level 10.
+    EXPECT_EQ(strong->exp, GameData::getLVExp(9) + 700);
     EXPECT_EQ(strong->town, 2u);
     EXPECT_EQ(strong->silver, 20000u);
     // What the file leaves out stays as a new role has it.
@@ -84,6 +85,9 @@ TEST_F(StartingRolesTest, AFileThatNamesWhatTheTablesLackIsRefusedWhole) {
         {R"({"roles": [{"level": "nine"}]})", "whole numbers"},
         {R"({"roles": [{"level": 0}]})", "no level 0"},
         {R"({"roles": [{"level": 9999}]})", "no level 9999"},
+        // Level 5 takes 1500 experience, level 1 takes 100.
+        {R"({"roles": [{"level": 5, "exp": 1500}]})", "exp 1500 is past level 5"},
+        {R"({"roles": [{"exp": 100}]})", "exp 100 is past level 1"},
         {R"({"roles": [{"town": 77}]})", "no town 77"},
         {R"({"roles": [{"task": 99}]})", "no task 99"},
         {R"({"roles": [{"won": [11, 4242]}]})", "no stage 4242"},
