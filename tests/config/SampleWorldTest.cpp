@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -329,6 +330,61 @@ TEST_F(SampleWorld, TheMainLineRunsWithoutGapsAndEveryTargetExists) {
     EXPECT_THAT(finishTypes, testing::ElementsAre(kKill, kStage, kCollect, kTalk));
     const TutorialConfig_t* first = GameData::getTutorialConfByStep(1);
     ASSERT_NE(first, nullptr);
+}
+
+TEST_F(SampleWorld, TheMainLinesRewardsBringAFreshHeroToEveryTasksLevelAndStage) {
+    // Only what the line cannot be played without counts: the tasks' experience for every profession and the kills
+    // that the kill tasks ask for. Stages' kills and the rounds a collect task takes come on top of it.
+    uint64_t exp = 0;
+    const auto reward = [](int swapId) {
+        uint64_t gained = 0;
+        if (const SwapItem_t* swap = swapId > 0 ? GameData::getSwapItem(static_cast<unsigned>(swapId)) : nullptr) {
+            for (const ItemUnit_t& item : swap->itemOut) {
+                gained += item.itemId == kExpReward ? static_cast<uint64_t>(item.count) : 0;
+            }
+        }
+        return gained;
+    };
+    // The easiest open stage where the item drops, or none.
+    const auto easiestDropping = [](int itemId) {
+        int easiest = std::numeric_limits<int>::max();
+        for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+            for (const MissionStage_t& stage : mission.stages) {
+                for (const std::vector<MonsterUnit>& clip : stage.clips) {
+                    for (const MonsterUnit& unit : clip) {
+                        const MonsterUnitConf* monster = GameData::getMonsterConf(unit.id);
+                        if (mission.id != 0 && monster &&
+                            std::ranges::any_of(monster->drop,
+                                                [itemId](const itemDrop_t& drop) { return drop.itemId == itemId; })) {
+                            easiest = std::min(easiest, mission.enterLevel);
+                        }
+                    }
+                }
+            }
+        }
+        return easiest;
+    };
+    for (unsigned id = 1; const TaskConfig_t* task = GameData::getTaskConf(id); ++id) {
+        const std::string where = "task " + std::to_string(id);
+        const int level = GameData::getLV(exp);
+        EXPECT_GE(level, task->needLevel) << where;
+        if (task->finishType == kStage) {
+            const MissionConf_t* stage = GameData::getBattleMission(static_cast<unsigned>(task->needID));
+            ASSERT_NE(stage, nullptr) << where;
+            EXPECT_GE(level, stage->enterLevel) << where;
+        } else if (task->finishType == kCollect) {
+            EXPECT_GE(level, easiestDropping(task->needID)) << where;
+        } else if (const MonsterUnitConf* monster =
+                       task->finishType == kKill ? GameData::getMonsterConf(task->needID) : nullptr) {
+            exp += static_cast<uint64_t>(task->needCount) * static_cast<uint64_t>(monster->exp);
+        }
+        uint64_t least = std::numeric_limits<uint64_t>::max();
+        for (size_t slot = 1; slot < task->swapID.size() && slot <= kProfessions; ++slot) {
+            least = std::min(least, reward(task->swapID[slot]));
+        }
+        exp += (task->swapID.empty() ? 0 : reward(task->swapID[0])) +
+               (least == std::numeric_limits<uint64_t>::max() ? 0 : least);
+    }
 }
 
 TEST_F(SampleWorld, PartnersAreNumberedWithoutGapsFromTheirFirstIdAndHaveTheirHeadsCardsAndRelations) {
