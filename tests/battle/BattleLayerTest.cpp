@@ -432,6 +432,47 @@ TEST_F(Battle, EveryProfessionsJumpAttackComesBackToTheGroundAndStands) {
     }
 }
 
+TEST_F(Battle, AHeroKnockedDownInMidAirByAnyReactionLandsAndGetsUp) {
+    // A burst of hits knocks the hero down with the reaction of the last hit, flinches included, wherever he is.
+    // The last reaction is left out: in its flight he may be struck again, which ends it otherwise.
+    constexpr int kReactions = 6;
+    constexpr int kFrames = 300;
+    for (const int profession : {1, 2, 3}) {
+        UserData::sharedInstance()->getHero()->setRoleId(profession);
+        UserData::sharedInstance()->getHero()->resourceId = profession;
+        openBattle();
+        HeroSprite* hero = layer->getHero();
+        ASSERT_TRUE(hero);
+        for (int i = 0; i < kFrames && !hero->isStanding(); ++i) {
+            frames(1);
+        }
+        const engine::Point start = hero->getPosition();
+        for (int reaction = 0; reaction < kReactions; ++reaction) {
+            // Where he starts, the stage's monsters still sleep beyond the screen's edge.
+            hero->setPosition(start);
+            ASSERT_TRUE(hero->moveJump()) << profession << " " << reaction;
+            for (int i = 0; i < kFrames && hero->getAction() != kRoleActionFall; ++i) {
+                frames(1);
+            }
+            ASSERT_EQ(hero->getAction(), kRoleActionFall) << profession << " " << reaction;
+            ASSERT_GT(hero->getPositionY(), start.y + 1) << profession << " " << reaction;
+            hero->setSpeed({});
+            hero->setHitIndex(reaction);
+            hero->changeAction(kRoleActionKnockDown, false);
+            bool lay = false;
+            for (int i = 0; i < kFrames && hero->getAction() != kRoleActionStandby; ++i) {
+                frames(1);
+                lay = lay || hero->getAction() == kRoleActionLieDown;
+            }
+            EXPECT_TRUE(lay) << profession << " " << reaction;
+            ASSERT_EQ(hero->getAction(), kRoleActionStandby) << profession << " " << reaction;
+            EXPECT_NEAR(hero->getPositionY(), start.y, 1) << profession << " " << reaction;
+        }
+        scene->removeAllChildren();
+        layer = nullptr;
+    }
+}
+
 TEST_F(Battle, TheHerosBarFollowsHisHpAndAnger) {
     openBattle();
     HeroSprite* hero = layer->getHero();
