@@ -52,6 +52,9 @@ constexpr float kGroundY = 200;
 constexpr uint32_t kEnoughDrops = 1000000;
 constexpr std::array<uint32_t, 3> kDroppedItems{10001, 20001, 20002};
 constexpr int64_t kSeed = 17;
+// The stage is won at its sixth kill; a crowd held at its size makes that in its first seconds, so while the crowd
+// fights, the stage asks for more kills than any run makes.
+constexpr int kKillsOutOfReach = 1000000;
 
 std::unique_ptr<desktop::Host>& host() {
     static std::unique_ptr<desktop::Host> window;
@@ -123,6 +126,12 @@ Crowd::Crowd(int monsters, int projectiles) : m_monsters(monsters), m_projectile
             user->battlePartners()[static_cast<int>(seat) + 1] = partner;
         }
     }
+    // The table's rows are its own, not constant: the stage's row is lent to the crowd and given back.
+    m_stage = const_cast<MissionConf_t*>(GameData::getBattleMission(kFirstStage));
+    if (m_stage) {
+        m_killGoal = m_stage->killCnt;
+        m_stage->killCnt = kKillsOutOfReach;
+    }
     m_scene = engine::Scene::create();
     engine::Director::sharedDirector()->runWithScene(m_scene);
     engine::Director::sharedDirector()->drawScene();
@@ -163,6 +172,9 @@ Crowd::~Crowd() {
         m_scene->removeAllChildren();
     }
     engine::Director::sharedDirector()->drawScene();
+    if (m_stage) {
+        m_stage->killCnt = m_killGoal;
+    }
     UserData::sharedInstance()->battlePartners().clear();
     engine::pinRandomSeed(std::nullopt);
 }

@@ -8,6 +8,7 @@
 class BattleLayer;
 class BattleMapUnits;
 struct AttackInfo_t;
+struct MissionConf_t;
 
 namespace engine {
 class Scene;
@@ -60,5 +61,7 @@ private:
     engine::Retained<BattleLayer> m_layer;
     BattleMapUnits* m_map = nullptr;
     const AttackInfo_t* m_throw = nullptr;
+    MissionConf_t* m_stage = nullptr;
+    int m_killGoal = 0;
     std::string m_problem;
 };
