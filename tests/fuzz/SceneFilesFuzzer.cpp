@@ -2,6 +2,7 @@
 
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Retained.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Scene.h"
@@ -27,7 +28,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::writeScratch("fuzzed.ccbi", std::string_view(reinterpret_cast<const char*>(data), size));
-    if (engine::Node* root = engine::SceneReader().readNodeGraphFromFile("fuzzed.ccbi")) {
+    // The tree is held while it is drawn, since a tree may remove itself in its first frame.
+    if (const engine::Retained<engine::Node> root = engine::SceneReader().readNodeGraphFromFile("fuzzed.ccbi")) {
         // A tree that reads must also draw.
         engine::Director::sharedDirector()->getRunningScene()->addChild(root);
         engine::Director::sharedDirector()->drawScene();
