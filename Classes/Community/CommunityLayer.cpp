@@ -280,13 +280,8 @@ void CommunityLayer::setMenuInvisible() {
 
 void CommunityLayer::onLoginOut([[maybe_unused]] Object* note) {}
 
-void CommunityLayer::setRoleShowParameter(Node* rolePanel, int roleId, int tab, int bagPage) {
-    if (const MenuScreen* row = PanelOpener::find(m_menuTable, kMenuRole); row && rolePanel) {
-        if (row->showParameter) {
-            row->showParameter(*rolePanel, roleId, tab, bagPage);
-        }
-    }
-}
+void CommunityLayer::setRoleShowParameter([[maybe_unused]] Node* rolePanel, [[maybe_unused]] int roleId,
+                                          [[maybe_unused]] int tab, [[maybe_unused]] int bagPage) {}
 
 KvScaleButton* CommunityLayer::menuButton(int tag) const {
     return m_buttonBar ? m_buttonBar->getChildByTag<KvScaleButton>(tag) : nullptr;
@@ -504,10 +499,8 @@ void CommunityLayer::openSkillPanel(Object* tab) {
     const auto* value = dynamic_cast<Integer*>(tab);
     UserData::sharedInstance()->resetFindTarget();
     standHero();
-    Node* panel = showSubLayerByTag(kMenuSkill, kSubLayerNewRoot);
-    if (const MenuScreen* row = PanelOpener::find(m_menuTable, kMenuSkill); row && panel && row->showTab) {
-        row->showTab(*panel, value ? value->getValue() : kActiveSkillTab, m_newSkillId);
-    }
+    [[maybe_unused]] Node* panel = showSubLayerByTag(kMenuSkill, kSubLayerNewRoot);
+    [[maybe_unused]] const int shownTab = value ? value->getValue() : kActiveSkillTab;
     m_newSkillId = kNoSkill;
 }
 

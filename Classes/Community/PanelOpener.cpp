@@ -11,6 +11,7 @@
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/TextureCache.h"
 #include "Global.h"
@@ -42,53 +43,27 @@ Node* buildChooser(CommunityLayer& hub) {
     return chooser;
 }
 
-/// The town's rows. A tag whose screen the game does not have yet has no row and opens nothing.
+/// How most rows build their screen: the panel's own scene file, with the hub as its owner.
+template <class Screen>
+Node* fromFile(CommunityLayer& hub) {
+    return Screen::open(&hub);
+}
+
+template <class Screen>
+Node* created(CommunityLayer&) {
+    return Screen::create();
+}
+
+/// The town's rows, as the menu-tag table lists them. A tag whose screen the game does not have yet has no row and
+/// opens nothing.
 const std::vector<MenuScreen>& rows() {
     static const std::vector<MenuScreen> table = {
-        {.tag = kMenuSettings,
-         .build = [](CommunityLayer&) -> Node* { return SettingsLayer::create(); },
-         .placement = MenuPlacement::kOwn,
-         .tutorial = {},
-         .setUp = nullptr,
-         .showParameter = nullptr,
-         .showTab = nullptr},
-        {.tag = kMenuActivity,
-         .build = buildChooser,
-         .placement = MenuPlacement::kOwn,
-         .tutorial = {{32, 1}, {43, 1}, {36, 1}},
-         .setUp = nullptr,
-         .showParameter = nullptr,
-         .showTab = nullptr},
-        {.tag = kMenuCheat,
-         .build = [](CommunityLayer&) -> Node* { return CheatLayer::create(); },
-         .placement = MenuPlacement::kOwn,
-         .tutorial = {},
-         .setUp = nullptr,
-         .showParameter = nullptr,
-         .showTab = nullptr},
-        {.tag = kMenuWorldMap,
-         .build = [](CommunityLayer& hub) -> Node* { return PnlMap::load(PnlMap::kFile, &hub); },
-         .placement = MenuPlacement::kOwn,
-         .tutorial = {},
-         .setUp = nullptr,
-         .showParameter = nullptr,
-         .showTab = nullptr},
-        {.tag = kMenuTask,
-         .build = [](CommunityLayer& hub) -> Node* { return PnlMainTaskLayer::load(PnlMainTaskLayer::kFile, &hub); },
-         .placement = MenuPlacement::kOwn,
-         .tutorial = {},
-         .setUp = nullptr,
-         .showParameter = nullptr,
-         .showTab = nullptr},
-        {.tag = kMenuSelectMission,
-         .build = [](CommunityLayer& hub) -> Node* {
-             return PnlSelectMissionLayer::load(PnlSelectMissionLayer::kFile, &hub);
-         },
-         .placement = MenuPlacement::kOwn,
-         .tutorial = {},
-         .setUp = nullptr,
-         .showParameter = nullptr,
-         .showTab = nullptr},
+        {kMenuSettings, created<SettingsLayer>},
+        {kMenuActivity, buildChooser, MenuPlacement::kOwn, {{32, 1}, {43, 1}, {36, 1}}},
+        {kMenuCheat, created<CheatLayer>},
+        {kMenuWorldMap, fromFile<PnlMap>},
+        {kMenuTask, fromFile<PnlMainTaskLayer>},
+        {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
     };
     return table;
 }
@@ -196,17 +171,14 @@ Node* PanelOpener::open(CommunityLayer& hub, int tag, ShowSubLayerType how, std:
         }
         screen->setTag(tag);
         if (auto* layer = dynamic_cast<TouchLayer*>(screen)) {
-            layer->setPrority(kScreenPriority);
+            layer->setPrority(priority::kScreen);
         } else if (auto* plain = dynamic_cast<Layer*>(screen)) {
-            plain->setTouchPriority(kScreenPriority);
+            plain->setTouchPriority(priority::kScreen);
         }
         if (!screen->getParent()) {
             menu->addChild(screen, kScreenZOrder, tag);
         }
         place(*screen, row->placement);
-        if (row->setUp) {
-            row->setUp(*screen);
-        }
     }
     if (KvScaleButton* button = hub.menuButton(tag)) {
         button->setProirity(CommunityLayer::kButtonPriority);

@@ -29,31 +29,21 @@ enum class MenuPlacement {
 };
 
 /// One row of the town's menu table: the screen a tag opens, how it stands and which tutorial steps opening it
-/// confirms.
+/// confirms. A screen's own set-up (a tab, a role, a stage) is its caller's, on the node that opening returns.
 struct MenuScreen {
     using Build = engine::Node* (*)(CommunityLayer& hub);
-    using SetUp = void (*)(engine::Node& screen);
-    using ShowParameter = void (*)(engine::Node& screen, int roleId, int tab, int bagPage);
-    using ShowTab = void (*)(engine::Node& screen, int tab, int skillId);
 
     int tag = kMenuNone;
     Build build = nullptr;
     MenuPlacement placement = MenuPlacement::kOwn;
     /// The (step, sub-step) pairs of the guided tutorial that opening the screen confirms.
-    std::vector<std::pair<int, int>> tutorial;
-    SetUp setUp = nullptr;
-    /// The role panel's choice of role, tab and bag page.
-    ShowParameter showParameter = nullptr;
-    /// The skill screen's tab and new skill.
-    ShowTab showTab = nullptr;
+    std::vector<std::pair<int, int>> tutorial = {};
 };
 
 /// Opens the town's screens by menu tag in the hub's menu node, one at a time, and records them on the navigation
 /// stack.
 class PanelOpener {
 public:
-    /// The touch priority of every screen opened by tag.
-    static constexpr int kScreenPriority = -20;
     static constexpr int kScreenZOrder = 129;
 
     /// The town's table: one row per tag whose screen the game has.

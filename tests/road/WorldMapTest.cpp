@@ -5,6 +5,7 @@
 #include "GameManager.h"
 #include "Player/UserData.h"
 #include "tests/road/RoadFixture.h"
+#include "tests/support/Screen.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr int kSecondTown = 2;
 class WorldMap : public RoadTest {
 protected:
     PnlMap* open() {
-        PnlMap* map = PnlMap::load(PnlMap::kFile, m_town);
+        PnlMap* map = PnlMap::open(m_town);
         EXPECT_NE(map, nullptr);
         if (map) {
             m_town->addChild(map, 129);
@@ -36,12 +37,13 @@ protected:
 
 TEST_F(WorldMap, TheMarkerStandsAboveTheHerosTownAndTheCurrentTownOnlyCloses) {
     PnlMap* map = open();
-    ASSERT_NE(map->marker(), nullptr);
-    const engine::Node* town = map->townButton(1)->getParent();
-    EXPECT_EQ(map->marker()->getPosition(), town->getPosition() + engine::Point(0, PnlMap::kMarkerRise));
+    const engine::Node* marker = screen::picturing("Map/headicon_1.png", map);
+    ASSERT_NE(marker, nullptr);
+    const engine::Node* town = screen::named("BtnTaoHua", map)->getParent();
+    EXPECT_EQ(marker->getPosition(), town->getPosition() + engine::Point(0, PnlMap::kMarkerRise));
 
     engine::Retained<PnlMap> held(map);
-    tap(map->townButton(1));
+    screen::tapNamed("BtnTaoHua", map);
     EXPECT_EQ(held->getParent(), nullptr);
     EXPECT_TRUE(m_line.sent.empty());
 }
@@ -51,10 +53,11 @@ TEST_F(WorldMap, ATownAboveTheHerosLevelKeepsTheMarkerWhereItIs) {
     ASSERT_NE(second, nullptr);
     ASSERT_GT(second->needLevel, UserData::sharedInstance()->getLV());
     PnlMap* map = open();
-    const engine::Point before = map->marker()->getPosition();
-    tap(map->townButton(kSecondTown));
+    const engine::Node* marker = screen::picturing("Map/headicon_1.png", map);
+    const engine::Point before = marker->getPosition();
+    screen::tapNamed("BtnDaLi", map);
     Stage::frames(5);
-    EXPECT_EQ(map->marker()->getPosition(), before);
+    EXPECT_EQ(marker->getPosition(), before);
     EXPECT_EQ(UserData::sharedInstance()->communityId, 1);
     EXPECT_TRUE(m_line.sent.empty());
 }
@@ -64,11 +67,11 @@ TEST_F(WorldMap, AReachedTownIsTravelledToAndTheServerHearsOfItOnArrival) {
     PnlMap* map = open();
     // What the level-up asked for is not the map's.
     m_line.sent.clear();
-    tap(map->townButton(kSecondTown));
+    screen::tapNamed("BtnDaLi", map);
     // The town changes at once; the request waits for the marker.
     EXPECT_EQ(UserData::sharedInstance()->communityId, kSecondTown);
     EXPECT_TRUE(m_line.sent.empty());
-    EXPECT_FALSE(map->townButton(1)->isEnabled());
+    EXPECT_FALSE(screen::named<engine::Button>("BtnTaoHua", map)->isEnabled());
     for (int i = 0; i < 600 && m_line.sent.empty(); ++i) {
         Stage::frames(1);
     }

@@ -1,3 +1,4 @@
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Interval.h"
 #include "TownFixtures.h"
 #include "tests/support/CapturedLog.h"
@@ -42,7 +43,7 @@ TEST_F(TownNavigation, AScreenOpensInTheMenuNodeUnderItsTagAtTheScreenPriority) 
     EXPECT_EQ(screen->getParent(), menu());
     EXPECT_EQ(screen->getTag(), kMenuRole);
     EXPECT_EQ(screen->getZOrder(), PanelOpener::kScreenZOrder);
-    EXPECT_EQ(dynamic_cast<TouchLayer*>(screen)->getPrority(), PanelOpener::kScreenPriority);
+    EXPECT_EQ(dynamic_cast<TouchLayer*>(screen)->getPrority(), priority::kScreen);
     EXPECT_EQ(m_hub->getCurMenuTag(), kMenuRole);
     EXPECT_THAT(stack(), ElementsAre(kMenuRole));
 }

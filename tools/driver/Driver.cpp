@@ -3,13 +3,10 @@
 #include "Desktop/Host.h"
 #include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/NodeSearch.h"
 #include "Engine/Scene/Scene.h"
-#include "Engine/Scene/Sprite.h"
 #include "tools/driver/Monkey.h"
-
-#include <cxxabi.h>
 
 #include <chrono>
 #include <cmath>
@@ -17,7 +14,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
-#include <typeinfo>
 
 namespace drive {
 
@@ -52,43 +48,14 @@ constexpr auto kReplyPatience = std::chrono::seconds(10);
 // sanitizers too); the screen is drawn afresh for every picture.
 constexpr long kDrawEvery = 16;
 
-bool shows(const engine::Node& node, const std::string& text) {
-    return node.getDisplayedText() == text;
-}
-
-/// The image a sprite shows, as the game named it; empty for text and for nodes that are no pictures.
-std::string pictureOf(const engine::Node& node) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    if (!sprite || !node.getDisplayedText().empty() || !sprite->getTexture()) {
-        return {};
-    }
-    return sprite->getTexture()->getName();
-}
-
-void walk(engine::Node* node, int depth, const std::function<bool(engine::Node*, int)>& visit) {
-    if (!node || !node->isVisible() || !visit(node, depth)) {
-        return;
-    }
-    for (const auto& child : node->getChildren()) {
-        walk(child.get(), depth + 1, visit);
-    }
-}
-
 } // namespace
 
 engine::Rect worldBoxOf(const engine::Node& node) {
-    return node.nodeToWorldTransform().apply(engine::Rect({0, 0}, node.getContentSize()));
+    return engine::search::worldBoxOf(node);
 }
 
 std::string classNameOf(const engine::Node& node) {
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : typeid(node).name();
-    std::free(demangled);
-    if (const size_t colons = name.rfind("::"); colons != std::string::npos) {
-        name.erase(0, colons + 2);
-    }
-    return name;
+    return engine::search::classNameOf(node);
 }
 
 Driver::Driver(desktop::Host& host, engine::SteppedClock& clock)
@@ -159,44 +126,50 @@ void Driver::endGame() {
 
 std::string Driver::tree() const {
     std::string text;
-    walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int depth) {
-        const engine::Rect box = worldBoxOf(*node);
-        text += std::string(static_cast<size_t>(depth) * 2, ' ') + classNameOf(*node);
-        if (!node->getName().empty()) {
-            text += " @" + node->getName();
-        }
-        if (!node->getDisplayedText().empty()) {
-            text += " \"" + std::string(node->getDisplayedText()) + "\"";
-        }
-        if (const std::string picture = pictureOf(*node); !picture.empty()) {
-            text += " <" + picture + ">";
-        }
-        text += engine::format(" [%.0f %.0f %.0f %.0f]\n", box.minX(), box.minY(), box.size.width, box.size.height);
-        return true;
-    });
+    engine::search::walkVisible(
+        engine::Director::sharedDirector()->getRunningScene(), [&](engine::Node* node, int depth) {
+            const engine::Rect box = worldBoxOf(*node);
+            text += std::string(static_cast<size_t>(depth) * 2, ' ') + classNameOf(*node);
+            if (!node->getName().empty()) {
+                text += " @" + node->getName();
+            }
+            if (!node->getDisplayedText().empty()) {
+                text += " \"" + std::string(node->getDisplayedText()) + "\"";
+            }
+            if (const std::string picture = engine::search::pictureOf(*node); !picture.empty()) {
+                text += " <" + picture + ">";
+            }
+            text += engine::format(" [%.0f %.0f %.0f %.0f]\n", box.minX(), box.minY(), box.size.width, box.size.height);
+            return true;
+        });
     return text;
 }
 
 engine::Node* Driver::find(const Step& step) const {
-    const std::string& text = step.text;
-    const Step::Target target = step.target;
-    engine::Node* found = nullptr;
-    walk(engine::Director::sharedDirector()->getRunningScene(), 0, [&](engine::Node* node, int) {
-        if (found) {
-            return false;
+    engine::Node* scene = engine::Director::sharedDirector()->getRunningScene();
+    using engine::search::By;
+    switch (step.target) {
+    case Step::Target::Text:
+        return engine::search::findVisible(scene, By::Text, step.text);
+    case Step::Target::ClassName:
+        return engine::search::findVisible(scene, By::ClassName, step.text);
+    case Step::Target::Picture:
+        if (step.atPoint) {
+            // The picture that stands under the point, of all that show it.
+            engine::Node* found = nullptr;
+            engine::search::walkVisible(scene, [&](engine::Node* node, int) {
+                if (!found && engine::search::pictureOf(*node) == step.text &&
+                    worldBoxOf(*node).contains(engine::Point(step.x, step.y))) {
+                    found = node;
+                }
+                return !found;
+            });
+            return found;
         }
-        const bool matches = target == Step::Target::Text        ? shows(*node, text)
-                             : target == Step::Target::ClassName ? classNameOf(*node) == text
-                             : target == Step::Target::Picture
-                                 ? pictureOf(*node) == text &&
-                                       (!step.atPoint || worldBoxOf(*node).contains(engine::Point(step.x, step.y)))
-                                 : node->getName() == text;
-        if (matches) {
-            found = node;
-        }
-        return !found;
-    });
-    return found;
+        return engine::search::findVisible(scene, By::Picture, step.text);
+    default:
+        return engine::search::findVisible(scene, By::Member, step.text);
+    }
 }
 
 bool Driver::run(const std::vector<Step>& steps) {

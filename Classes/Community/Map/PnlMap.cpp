@@ -2,6 +2,7 @@
 
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
 #include "Engine/Actions/Interval.h"
@@ -16,34 +17,22 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPanelPriority = -20;
 /// The town-change action of the town request.
 constexpr int kChangeTown = 3;
 constexpr float kNameBelow = 62;
 constexpr float kNameSize = 20;
 const Color kNameColour{255, 250, 0};
-const char* const kTownMembers[PnlMap::kTowns] = {"BtnTaoHua", "BtnDaLi", "BtnXiangYang", "BtnYangJing", "BtnLouLan"};
 
 } // namespace
 
-void PnlMap::bind(Bindings& scene) {
-    for (int i = 0; i < kTowns; ++i) {
-        scene.member(kTownMembers[i], m_towns[static_cast<size_t>(i)]);
-    }
-    scene.member("BtnReturn", m_return);
-    scene.callback("onReturn", &PnlMap::onReturn);
-    scene.callback("onIconClick", &PnlMap::onIconClick);
-}
-
 TouchLayer* PnlMap::loadLayer() {
-    setPrority(kPanelPriority);
-    for (int i = 0; i < kTowns; ++i) {
-        Button* button = m_towns[static_cast<size_t>(i)].get();
-        if (!button || !button->getParent()) {
+    setPrority(priority::kScreen);
+    for (size_t i = 0; i < m_towns.size(); ++i) {
+        Button* button = m_towns[i];
+        if (!button->getParent()) {
             continue;
         }
-        const int town = i + 1;
-        button->setTouchPriority(kButtonPriority);
+        const int town = static_cast<int>(i) + 1;
         button->getParent()->setTag(town);
         if (const CommunitymapConf_t* row = GameData::getCmdMapConf(static_cast<unsigned>(town))) {
             LabelTTF* name = LabelTTF::create(row->name, "Arial-BoldMT", kNameSize);
@@ -51,9 +40,6 @@ TouchLayer* PnlMap::loadLayer() {
             name->setPosition(button->getPositionX(), button->getPositionY() - kNameBelow);
             button->getParent()->addChild(name);
         }
-    }
-    if (m_return) {
-        m_return->setTouchPriority(kButtonPriority);
     }
     Point place;
     if (!markerPlace(UserData::sharedInstance()->communityId, place)) {
@@ -69,12 +55,8 @@ TouchLayer* PnlMap::loadLayer() {
     return this;
 }
 
-Button* PnlMap::townButton(int town) const {
-    return town >= 1 && town <= kTowns ? m_towns[static_cast<size_t>(town - 1)].get() : nullptr;
-}
-
 bool PnlMap::markerPlace(int town, Point& place) const {
-    const Button* button = townButton(town);
+    const Button* button = town >= 1 ? m_towns[static_cast<size_t>(town - 1)] : nullptr;
     const Node* holder = button ? button->getParent() : nullptr;
     if (!holder) {
         return false;
@@ -122,13 +104,9 @@ void PnlMap::moveOver([[maybe_unused]] Node* sender) {
 
 void PnlMap::setAllButtonsState(bool enabled) {
     for (const Retained<Button>& button : m_towns) {
-        if (button) {
-            button->setEnabled(enabled);
-        }
+        button->setEnabled(enabled);
     }
-    if (m_return) {
-        m_return->setEnabled(enabled);
-    }
+    m_return->setEnabled(enabled);
 }
 
 void PnlMap::onReturn([[maybe_unused]] Node* sender) {

@@ -1,0 +1,34 @@
+#pragma once
+
+/// The touch priorities that the game's layers share; lower is asked first. A screen's own controls take theirs in
+/// its scene file, a little below the layer that holds them.
+namespace priority {
+
+/// The town hub's figures and the ground under them.
+inline constexpr int kTownFigure = 1;
+/// A person of the town.
+inline constexpr int kNpc = -7;
+/// The hub's collapsing button bar.
+inline constexpr int kHubToggle = -9;
+/// The hub's menu buttons.
+inline constexpr int kHubButton = -16;
+/// A town screen opened by menu tag, and most full screens.
+inline constexpr int kScreen = -20;
+/// A control on such a screen, one below it.
+inline constexpr int kScreenControl = -21;
+/// A window over a screen: the sweep, the task panel's currencies.
+inline constexpr int kWindow = -30;
+/// The get-guide window.
+inline constexpr int kGuide = -100;
+/// A popup over everything but boxes: the task dialogs, item and partner tips.
+inline constexpr int kPopup = -128;
+/// A message box and its buttons, the loading bar.
+inline constexpr int kBox = -129;
+/// A control that the tutorial lifts above its mask.
+inline constexpr int kTutorialLifted = -130;
+/// The wait-for-connection screen.
+inline constexpr int kWaiting = -150;
+/// The top and tutorial overlays, which see every touch first.
+inline constexpr int kOverlay = -200;
+
+} // namespace priority
