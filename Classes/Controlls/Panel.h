@@ -185,8 +185,7 @@ public:
     }
 
     /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) requires requires { Derived::kFile; }
-    { return load(Derived::kFile, owner); }
+    static Derived* open(engine::Object* owner = nullptr) { return load(Derived::kFile, owner); }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 
