@@ -76,12 +76,14 @@ void Director::updateWinSize() {
         m_winSize = m_frameSize;
         return;
     }
+    // The free side comes from the frame's own proportion, not through the rounded scale, so that 1024x768 at a
+    // width of 960 is 720 high exactly.
     if (m_policy == ResolutionPolicy::FixedHeight) {
         m_scale = m_frameSize.height / m_design.height;
-        m_winSize = {m_frameSize.width / m_scale, m_design.height};
+        m_winSize = {m_frameSize.width * m_design.height / m_frameSize.height, m_design.height};
     } else {
         m_scale = m_frameSize.width / m_design.width;
-        m_winSize = {m_design.width, m_frameSize.height / m_scale};
+        m_winSize = {m_design.width, m_frameSize.height * m_design.width / m_frameSize.width};
     }
 }
 

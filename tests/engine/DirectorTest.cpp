@@ -61,8 +61,8 @@ TEST(Director, DesignSizeFollowsThePolicyAndTouchesMapToDesignPoints) {
 
     director->setFrameSize({1024, 768});
     director->setDesignResolutionSize({960, 640}, ResolutionPolicy::FixedWidth);
-    EXPECT_FLOAT_EQ(director->getWinSize().width, 960);
-    EXPECT_FLOAT_EQ(director->getWinSize().height, 720);
+    // Exactly, not to within rounding: screens centre and stack on these values.
+    EXPECT_EQ(director->getWinSize(), Size(960, 720));
     EXPECT_EQ(Scene::create()->getContentSize(), director->getWinSize());
 }
 
