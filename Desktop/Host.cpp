@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <thread>
 
 namespace desktop {
@@ -44,6 +45,15 @@ struct Host::Sdl {
     }
 };
 
+bool Host::showsNothing() {
+    // Without a display SDL falls back to a driver that draws into memory. That is wanted only when asked for, as
+    // the driver and the tests ask for it.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const bool blind = driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy");
+    return blind && !(asked && *asked);
+}
+
 Host::Host(Display display, engine::Size windowSize) : m_display(display), m_windowSize(windowSize) {}
 
 Host::~Host() {
@@ -62,6 +72,11 @@ bool Host::open() {
         return false;
     }
     m_sdl = std::make_unique<Sdl>();
+    if (m_display == Display::Window && showsNothing()) {
+        engine::log("No display to open a window on: the video driver \"%s\" shows nothing",
+                    SDL_GetCurrentVideoDriver());
+        return false;
+    }
     // Ask for 2.0 itself: the default minor version of 1 fails under X11.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);

@@ -70,6 +70,8 @@ public:
     engine::Point toDesign(engine::Point windowPoint) const;
 
 private:
+    /// Whether SDL, finding no display, fell back by itself to a video driver that shows nothing.
+    static bool showsNothing();
     struct Sdl;
 
     void handleEvents();

@@ -292,11 +292,17 @@ TEST(GameProgram, TheGameRunsUntilItIsClosedAndThenEndsCleanly) {
 TEST(GameProgram, NoDisplayIsOneLineAndAFailure) {
     TempFolder data;
     const std::string good = data.write("good.json", kSettings);
-    const auto [status, output] = runGame(
-        "--settings " + good + " --data-dir " + data.path() + " --assets " + folders::assets(), "SDL_VIDEODRIVER=none");
-    EXPECT_NE(status, 0);
-    EXPECT_NE(output.find("display"), std::string::npos) << output;
-    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    // A driver that is not there, and no display at all, where SDL would fall back to drawing into memory. A
+    // runtime folder of its own keeps the display library's complaint of a missing one out of the output.
+    for (const std::string& environment :
+         {std::string("SDL_VIDEODRIVER=none"), "env -u SDL_VIDEODRIVER -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=" +
+                                                   data.path() + " SDL_AUDIODRIVER=dummy"}) {
+        const auto [status, output] = runGame(
+            "--settings " + good + " --data-dir " + data.path() + " --assets " + folders::assets(), environment);
+        EXPECT_NE(status, 0) << environment;
+        EXPECT_NE(output.find("display"), std::string::npos) << environment << ": " << output;
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << environment << ": " << output;
+    }
 }
 
 } // namespace
