@@ -112,7 +112,8 @@ void KvTutorialLayer::putBack() {
     }
     if (engine::Node* parent = m_savedParent.get(); parent && !control->getParent()) {
         control->setPosition(m_savedPosition);
-        parent->addChild(control);
+        // Back at the default z order, not the lift's.
+        parent->addChild(control, 0);
     }
     m_savedParent = nullptr;
 }

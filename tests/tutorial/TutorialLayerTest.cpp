@@ -106,6 +106,7 @@ TEST_F(TutorialOverlay, ALiftedControlAloneTakesTouchesUntilItIsPutBack) {
     EXPECT_FALSE(m_overlay->isLifted());
     EXPECT_EQ(m_button->getParent(), m_holder);
     EXPECT_EQ(m_button->getPosition(), Point(200, 150));
+    EXPECT_EQ(m_button->getZOrder(), 0);
     EXPECT_EQ(m_overlay->getChildrenCount(), 0u);
     // The control keeps its tutorial priority.
     EXPECT_EQ(m_button->getTouchPriority(), KvTutorialLayer::kLiftedPriority);
