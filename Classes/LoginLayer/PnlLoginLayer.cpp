@@ -4,7 +4,7 @@
 #include "Controlls/KvScrollView.h"
 #include "Controlls/KvToggleButton.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Controls/Button.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scale9Sprite.h"
@@ -18,6 +18,9 @@ using namespace engine;
 
 namespace {
 
+/// The boxes and the tick that the screen makes, one below it as its buttons.
+constexpr int kControlPriority = priority::kLoginEntry - 1;
+constexpr int kNoticeScrollPriority = priority::kLoginNotice - 1;
 constexpr const char* kLogInError = "LOG_IN_ERROR";
 constexpr const char* kPlatformLoading = "PLATFORMLOADING_NOTE";
 constexpr Size kBoxSize{250, 80};
@@ -34,9 +37,9 @@ void centreOnDesign(Node* node) {
     node->setPosition(Global::_ui_middle);
 }
 
-KvEditBox* addBox(Node* holder, const char* placeholder, bool password, EditBoxDelegate* delegate, int priority) {
+KvEditBox* addBox(Node* holder, const char* placeholder, bool password, EditBoxDelegate* delegate) {
     KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
-    box->setTouchPriority(priority);
+    box->setTouchPriority(kControlPriority);
     box->setPlaceHolder(placeholder);
     if (password) {
         box->setInputFlag(EditBox::InputFlag::Password);
@@ -55,33 +58,13 @@ PnlLoginLayer::PnlLoginLayer() {
     observe(kPlatformLoading, &PnlLoginLayer::onPlatformLoading);
 }
 
-void PnlLoginLayer::bind(Bindings& scene) {
-    scene.member("BtnBegin", m_begin);
-    scene.member("BtnTry", m_try);
-    scene.member("BtnStart", m_start);
-    scene.member("BtnRegister", m_register);
-    scene.member("Ticket", m_ticket);
-    scene.member("m_gonggaobg", m_noticeBackground);
-    scene.callback("onBegin", &PnlLoginLayer::onBegin);
-    scene.callback("onTry", &PnlLoginLayer::onTry);
-    scene.callback("onStart", &PnlLoginLayer::onStart);
-    scene.callback("onRegister", &PnlLoginLayer::onRegister);
-}
-
 TouchLayer* PnlLoginLayer::loadLayer() {
     centreOnDesign(this);
-    setPrority(kTouchPriority);
-    for (Button* button : {m_begin.get(), m_try.get(), m_register.get()}) {
-        if (button) {
-            button->setTouchPriority(kControlPriority);
-        }
-    }
-    m_name = addBox(getChildByTag(kNameTag), "name", false, this, kControlPriority);
-    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, this, kControlPriority);
+    setPrority(priority::kLoginEntry);
+    m_name = addBox(getChildByTag(kNameTag), "name", false, this);
+    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, this);
     KvToggleButton* toggle = KvToggleButton::create(kToggleBase, kToggleMark, kControlPriority);
-    if (m_ticket) {
-        toggle->setPosition(m_ticket->getPosition());
-    }
+    toggle->setPosition(m_ticket->getPosition());
     if (Node* holder = getChildByTag(kToggleTag)) {
         holder->addChild(toggle);
     }
@@ -120,7 +103,7 @@ void PnlLoginLayer::onBegin(Node*) {
 }
 
 void PnlLoginLayer::onStart(Node*) {
-    if (isBusy() || !m_start) {
+    if (isBusy()) {
         return;
     }
     // Only a platform that signs its players in attaches their name; without one there is nothing to send.
@@ -149,7 +132,7 @@ void PnlLoginLayer::initNotice(const char* text) {
     if (!container || container->getChildByTag(kNoticeTag)) {
         return;
     }
-    LoginNotice* board = LoginNotice::load("PnlLoginResource/PnlLoginNotice.ccbi", container);
+    LoginNotice* board = LoginNotice::open(container);
     if (!board) {
         return;
     }
@@ -158,19 +141,11 @@ void PnlLoginLayer::initNotice(const char* text) {
     centreOnDesign(board);
 }
 
-void LoginNotice::bind(Bindings& scene) {
-    scene.member("btnGonggao", m_close);
-    scene.callback("onGonggao", &LoginNotice::onGonggao);
-}
-
 TouchLayer* LoginNotice::loadLayer() {
     centreOnDesign(this);
-    setPrority(kTouchPriority);
-    if (m_close) {
-        m_close->setTouchPriority(kButtonPriority);
-    }
+    setPrority(priority::kLoginNotice);
     if (Node* place = getChildByTag(kScrollTag)) {
-        KvScrollView* view = KvScrollView::create(kScrollPriority, place->getContentSize(), nullptr);
+        KvScrollView* view = KvScrollView::create(kNoticeScrollPriority, place->getContentSize(), nullptr);
         view->setDirection(ScrollView::Direction::Vertical);
         place->addChild(view);
     }

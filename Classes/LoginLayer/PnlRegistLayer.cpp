@@ -2,7 +2,7 @@
 
 #include "Controlls/KvEditBox.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Controls/Button.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Scene/Scale9Sprite.h"
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
@@ -15,14 +15,16 @@ using namespace engine;
 
 namespace {
 
+/// The boxes that the screen makes, one below it as its buttons.
+constexpr int kBoxPriority = priority::kLoginForm - 1;
 constexpr const char* kRegisterError = "REGISTER_ERROR";
 constexpr Size kBoxSize{250, 80};
 constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
 constexpr const char* kPasswordHint = "密码最长6-12位";
 
-KvEditBox* addBox(Node* holder, const char* placeholder, bool password, int priority) {
+KvEditBox* addBox(Node* holder, const char* placeholder, bool password) {
     KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
-    box->setTouchPriority(priority);
+    box->setTouchPriority(kBoxPriority);
     box->setPlaceHolder(placeholder);
     if (password) {
         box->setInputFlag(EditBox::InputFlag::Password);
@@ -43,24 +45,12 @@ PnlRegistLayer::PnlRegistLayer() {
     observe(kRegisterError, &PnlRegistLayer::registerError);
 }
 
-void PnlRegistLayer::bind(Bindings& scene) {
-    scene.member("BtnRegist", m_regist);
-    scene.member("BtnBack", m_back);
-    scene.callback("onRegist", &PnlRegistLayer::onRegist);
-    scene.callback("onBack", &PnlRegistLayer::onBack);
-}
-
 TouchLayer* PnlRegistLayer::loadLayer() {
     LoginScreens::centreOnWindow(this);
-    setPrority(kTouchPriority);
-    for (Button* button : {m_regist.get(), m_back.get()}) {
-        if (button) {
-            button->setTouchPriority(kControlPriority);
-        }
-    }
-    m_name = addBox(getChildByTag(kNameTag), "name", false, kControlPriority);
-    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, kControlPriority);
-    m_repeat = addBox(getChildByTag(kRepeatTag), kPasswordHint, true, kControlPriority);
+    setPrority(priority::kLoginForm);
+    m_name = addBox(getChildByTag(kNameTag), "name", false);
+    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true);
+    m_repeat = addBox(getChildByTag(kRepeatTag), kPasswordHint, true);
     return this;
 }
 
