@@ -13,7 +13,6 @@
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/LoginScreens.h"
-#include "LoginLayer/PnlSelectServerLayer.h"
 #include "Util/CommonUtility.h"
 #include "Util/DirtyWordManager.h"
 
@@ -261,9 +260,5 @@ void PnlCreateRoleLayer::onCreate(Node*) {
 }
 
 void PnlCreateRoleLayer::onBack(Node*) {
-    LoginController* flow = LoginController::sharedInstance();
-    auto* zones = dynamic_cast<PnlSelectServerLayer*>(flow->pushLayer(kLoginSelectServer));
-    if (zones) {
-        zones->setServerList(flow->getZoneList(), flow->getLastZoneID());
-    }
+    LoginScreens::backToZoneList();
 }

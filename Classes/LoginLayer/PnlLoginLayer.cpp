@@ -7,11 +7,11 @@
 #include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
-#include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
 #include "Global.h"
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
+#include "LoginLayer/LoginScreens.h"
 #include "LoginLayer/SavedAccount.h"
 
 using namespace engine;
@@ -23,11 +23,8 @@ constexpr int kControlPriority = priority::kLoginEntry - 1;
 constexpr int kNoticeScrollPriority = priority::kLoginNotice - 1;
 constexpr const char* kLogInError = "LOG_IN_ERROR";
 constexpr const char* kPlatformLoading = "PLATFORMLOADING_NOTE";
-constexpr Size kBoxSize{250, 80};
-constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
 constexpr const char* kToggleBase = "PnlLoginResource/ticket_bottom.png";
 constexpr const char* kToggleMark = "public/ticket_green.png";
-constexpr const char* kPasswordHint = "密码最长6-12位";
 constexpr Size kNoticeTextSize{630, 500};
 constexpr float kNoticeFontSize = 30;
 
@@ -35,20 +32,6 @@ void centreOnDesign(Node* node) {
     node->setAnchorPoint({0.5f, 0.5f});
     node->ignoreAnchorPointForPosition(false);
     node->setPosition(Global::_ui_middle);
-}
-
-KvEditBox* addBox(Node* holder, const char* placeholder, bool password, EditBoxDelegate* delegate) {
-    KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
-    box->setTouchPriority(kControlPriority);
-    box->setPlaceHolder(placeholder);
-    if (password) {
-        box->setInputFlag(EditBox::InputFlag::Password);
-    }
-    box->setDelegate(delegate);
-    if (holder) {
-        holder->addChild(box);
-    }
-    return box;
 }
 
 } // namespace
@@ -61,8 +44,8 @@ PnlLoginLayer::PnlLoginLayer() {
 TouchLayer* PnlLoginLayer::loadLayer() {
     centreOnDesign(this);
     setPrority(priority::kLoginEntry);
-    m_name = addBox(getChildByTag(kNameTag), "name", false, this);
-    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, this);
+    m_name = LoginScreens::addAccountBox(getChildByTag(kNameTag), false, kControlPriority, this);
+    m_password = LoginScreens::addAccountBox(getChildByTag(kPasswordTag), true, kControlPriority, this);
     KvToggleButton* toggle = KvToggleButton::create(kToggleBase, kToggleMark, kControlPriority);
     toggle->setPosition(m_ticket->getPosition());
     if (Node* holder = getChildByTag(kToggleTag)) {

@@ -3,7 +3,6 @@
 #include "Controlls/KvEditBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/TouchPriorities.h"
-#include "Engine/Scene/Scale9Sprite.h"
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/LoginScreens.h"
@@ -18,22 +17,6 @@ namespace {
 /// The boxes that the screen makes, one below it as its buttons.
 constexpr int kBoxPriority = priority::kLoginForm - 1;
 constexpr const char* kRegisterError = "REGISTER_ERROR";
-constexpr Size kBoxSize{250, 80};
-constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
-constexpr const char* kPasswordHint = "密码最长6-12位";
-
-KvEditBox* addBox(Node* holder, const char* placeholder, bool password) {
-    KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
-    box->setTouchPriority(kBoxPriority);
-    box->setPlaceHolder(placeholder);
-    if (password) {
-        box->setInputFlag(EditBox::InputFlag::Password);
-    }
-    if (holder) {
-        holder->addChild(box);
-    }
-    return box;
-}
 
 void tip(const char* text) {
     KvTopLayer::getInstance()->ShowTip(text);
@@ -48,9 +31,9 @@ PnlRegistLayer::PnlRegistLayer() {
 TouchLayer* PnlRegistLayer::loadLayer() {
     LoginScreens::centreOnWindow(this);
     setPrority(priority::kLoginForm);
-    m_name = addBox(getChildByTag(kNameTag), "name", false);
-    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true);
-    m_repeat = addBox(getChildByTag(kRepeatTag), kPasswordHint, true);
+    m_name = LoginScreens::addAccountBox(getChildByTag(kNameTag), false, kBoxPriority);
+    m_password = LoginScreens::addAccountBox(getChildByTag(kPasswordTag), true, kBoxPriority);
+    m_repeat = LoginScreens::addAccountBox(getChildByTag(kRepeatTag), true, kBoxPriority);
     return this;
 }
 

@@ -12,7 +12,6 @@
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/LoginRoleData.h"
 #include "LoginLayer/LoginScreens.h"
-#include "LoginLayer/PnlSelectServerLayer.h"
 #include "Player/UserData.h"
 
 using namespace engine;
@@ -151,9 +150,5 @@ void PnlSelectRoleLayer::roleDeleted() {
 }
 
 void PnlSelectRoleLayer::onBack(Node*) {
-    LoginController* controller = flow();
-    auto* zones = dynamic_cast<PnlSelectServerLayer*>(controller->pushLayer(kLoginSelectServer));
-    if (zones) {
-        zones->setServerList(controller->getZoneList(), controller->getLastZoneID());
-    }
+    LoginScreens::backToZoneList();
 }
