@@ -159,9 +159,9 @@ TEST_F(Screens, BeginHandsTheChosenRoleOverAndDoesNothingOnAnEmptySlot) {
     roles->setUser();
     Stage::frames(1);
     UserData::sharedInstance()->roleId = 0;
-    screen::tapNamed("BtnBegin");
+    ASSERT_TRUE(screen::tapNamed("BtnBegin"));
     EXPECT_EQ(UserData::sharedInstance()->roleId, 0u);
-    screen::tapNamed("BtnDel");
+    ASSERT_TRUE(screen::tapNamed("BtnDel"));
     EXPECT_TRUE(KvTopLayer::getInstance()->getChildren().empty());
 
     screen::tapText("侠1");
@@ -203,7 +203,7 @@ TEST_F(Screens, TheCarouselTurnsTheKindsToTheFrontAndDrawsANameOnlyAcrossTheFirs
     screen::tapNamed("BtnRight");
     // The dice is off during a turn.
     EXPECT_FALSE(screen::named<Button>("BtnDice", create)->isEnabled());
-    screen::tapNamed("BtnDice");
+    ASSERT_TRUE(screen::tapNamed("BtnDice"));
     EXPECT_EQ(nameBox->getText(), name);
     Stage::frames(15);
     EXPECT_TRUE(screen::named<Button>("BtnDice", create)->isEnabled());
@@ -323,7 +323,7 @@ TEST_F(Screens, TheInstallButtonRestsForTwoSecondsAfterEachTap) {
     ASSERT_NE(install, nullptr);
     install->setVisible(true);
     install->setEnabled(true);
-    screen::tapNamed("m_install");
+    ASSERT_TRUE(screen::tapNamed("m_install"));
     EXPECT_FALSE(install->isEnabled());
     screen::seconds(1.9);
     EXPECT_FALSE(install->isEnabled()) << "a second tap within 2 s reaches nothing";
