@@ -184,8 +184,12 @@ public:
         return panel;
     }
 
-    /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) { return load(Derived::kFile, owner); }
+    /// Reads the file that the class names as `kFile`. The class is looked into only where this is called, once it
+    /// is complete.
+    template <class Screen = Derived>
+    static Screen* open(engine::Object* owner = nullptr) {
+        return load(Screen::kFile, owner);
+    }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 

@@ -6,10 +6,14 @@ namespace priority {
 
 /// The town hub's figures and the ground under them.
 inline constexpr int kTownFigure = 1;
+/// The start and account login screens, the first that a player meets.
+inline constexpr int kLoginEntry = -5;
 /// A person of the town.
 inline constexpr int kNpc = -7;
 /// The hub's collapsing button bar.
 inline constexpr int kHubToggle = -9;
+/// The register and zone screens of the login.
+inline constexpr int kLoginForm = -10;
 /// The hub's menu buttons.
 inline constexpr int kHubButton = -16;
 /// A town screen opened by menu tag, and most full screens.
@@ -18,6 +22,8 @@ inline constexpr int kScreen = -20;
 inline constexpr int kScreenControl = -21;
 /// A window over a screen: the sweep, the task panel's currencies.
 inline constexpr int kWindow = -30;
+/// The notice board over the account login, which takes every touch before the screen below.
+inline constexpr int kLoginNotice = -50;
 /// The get-guide window.
 inline constexpr int kGuide = -100;
 /// A popup over everything but boxes: the task dialogs, item and partner tips.

@@ -20,11 +20,6 @@ namespace {
 constexpr const char* kHeroSheets[] = {"action/hero_1_stay_a.plist", "action/hero_2_stay_a.plist",
                                        "action/hero_3_stay_a.plist"};
 
-template <class Screen>
-Node* loadScreen(const char* path, Object* owner) {
-    return Screen::load(path, owner);
-}
-
 } // namespace
 
 LoginController* LoginController::sharedInstance() {
@@ -71,17 +66,17 @@ Node* LoginController::getLayerByType(LOGINLAYERTYPE type) {
     Object* owner = m_container.get();
     switch (type) {
     case kLoginRegist:
-        return loadScreen<PnlRegistLayer>("PnlLoginResource/PnlRegistLayer.ccbi", owner);
+        return PnlRegistLayer::open(owner);
     case kLoginAccount:
-        return loadScreen<PnlLoginLayer>("PnlLoginResource/PnlLoginLayer.ccbi", owner);
+        return PnlLoginLayer::open(owner);
     case kLoginSelectServer:
-        return loadScreen<PnlSelectServerLayer>("PnlLoginResource/PnlSelectServerLayer.ccbi", owner);
+        return PnlSelectServerLayer::open(owner);
     case kLoginCreateRole:
-        return loadScreen<PnlCreateRoleLayer>("PnlLoginResource/PnlCreateRoleLayer.ccbi", owner);
+        return PnlCreateRoleLayer::open(owner);
     case kLoginSelectRole:
-        return loadScreen<PnlSelectRoleLayer>("PnlLoginResource/PnlSelectRoleLayer.ccbi", owner);
+        return PnlSelectRoleLayer::open(owner);
     case kLoginStart:
-        return loadScreen<PnlStartLayer>("PnlLoginResource/PnlStartLayer.ccbi", owner);
+        return PnlStartLayer::open(owner);
     }
     return nullptr;
 }

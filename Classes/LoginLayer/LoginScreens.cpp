@@ -1,12 +1,24 @@
 #include "LoginLayer/LoginScreens.h"
 
+#include "Controlls/KvEditBox.h"
 #include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteFrameCache.h"
+#include "LoginLayer/LoginController.h"
+#include "LoginLayer/PnlSelectServerLayer.h"
 #include "ResourcesManager/UnitResource.h"
+
+namespace {
+
+constexpr engine::Size kAccountBoxSize{250, 80};
+constexpr const char* kAccountBoxImage = "PnlLoginResource/edit_bg.png";
+constexpr const char* kPasswordHint = "密码最长6-12位";
+
+} // namespace
 
 namespace LoginScreens {
 
@@ -32,6 +44,28 @@ engine::Node* createRoleFigure(int roleType) {
         figure->runAction(engine::RepeatForever::create(idle));
     }
     return figure;
+}
+
+KvEditBox* addAccountBox(engine::Node* holder, bool password, int priority, engine::EditBoxDelegate* delegate) {
+    KvEditBox* box =
+        KvEditBox::create(kAccountBoxSize, engine::Scale9Sprite::create(kAccountBoxImage), nullptr, nullptr);
+    box->setTouchPriority(priority);
+    box->setPlaceHolder(password ? kPasswordHint : "name");
+    if (password) {
+        box->setInputFlag(engine::EditBox::InputFlag::Password);
+    }
+    box->setDelegate(delegate);
+    if (holder) {
+        holder->addChild(box);
+    }
+    return box;
+}
+
+void backToZoneList() {
+    LoginController* flow = LoginController::sharedInstance();
+    if (auto* zones = dynamic_cast<PnlSelectServerLayer*>(flow->pushLayer(kLoginSelectServer))) {
+        zones->setServerList(flow->getZoneList(), flow->getLastZoneID());
+    }
 }
 
 } // namespace LoginScreens

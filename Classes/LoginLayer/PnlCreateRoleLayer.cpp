@@ -4,6 +4,7 @@
 #include "Controlls/KvEditBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/RandomNameLists.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
@@ -12,7 +13,6 @@
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/LoginScreens.h"
-#include "LoginLayer/PnlSelectServerLayer.h"
 #include "Util/CommonUtility.h"
 #include "Util/DirtyWordManager.h"
 
@@ -59,20 +59,6 @@ PnlCreateRoleLayer::~PnlCreateRoleLayer() {
     unscheduleUpdate();
 }
 
-void PnlCreateRoleLayer::bind(Bindings& scene) {
-    scene.member("BtnCreate", m_create);
-    scene.member("BtnBack", m_back);
-    scene.member("BtnLeft", m_left);
-    scene.member("BtnRight", m_right);
-    scene.member("BtnDice", m_dice);
-    scene.member("RoleType", m_roleType);
-    scene.callback("onCreate", &PnlCreateRoleLayer::onCreate);
-    scene.callback("onBack", &PnlCreateRoleLayer::onBack);
-    scene.callback("onLeft", &PnlCreateRoleLayer::onLeft);
-    scene.callback("onRight", &PnlCreateRoleLayer::onRight);
-    scene.callback("onDice", &PnlCreateRoleLayer::onDice);
-}
-
 void PnlCreateRoleLayer::setVec(const std::string& text, std::vector<std::string>& out) {
     DxUtils::setVec(text, out);
 }
@@ -109,16 +95,11 @@ TouchLayer* PnlCreateRoleLayer::loadLayer() {
     }
     m_platforms[0]->setScale(1.0f);
 
-    setPrority(kTouchPriority);
-    for (Button* button : {m_create.get(), m_back.get(), m_left.get(), m_right.get(), m_dice.get()}) {
-        if (button) {
-            button->setTouchPriority(kButtonPriority);
-        }
-    }
+    setPrority(priority::kScreen);
     if (Node* holder = getChildByTag(kNameBoxTag)) {
         KvEditBox* box = KvEditBox::create(kNameBoxSize, Scale9Sprite::create(kNameBoxImage), nullptr, nullptr);
         box->setAnchorPoint({0.5f, 0.5f});
-        box->setTouchPriority(kButtonPriority);
+        box->setTouchPriority(priority::kScreenControl);
         holder->addChild(box);
         m_nameBox = box;
     }
@@ -127,9 +108,7 @@ TouchLayer* PnlCreateRoleLayer::loadLayer() {
             reorderChild(node, layer.z);
         }
     }
-    if (m_create) {
-        reorderChild(m_create, kCreateZ);
-    }
+    reorderChild(m_create, kCreateZ);
     setVec(std::string(randomnames::kSurnames), m_surnames);
     setVec(std::string(randomnames::kGivenNames), m_givenNamesA);
     setVec(std::string(randomnames::kMoreGivenNames), m_givenNamesB);
@@ -139,9 +118,7 @@ TouchLayer* PnlCreateRoleLayer::loadLayer() {
 
 void PnlCreateRoleLayer::setTurnButtonsEnabled(bool enabled) {
     for (Button* button : {m_left.get(), m_right.get(), m_dice.get(), m_create.get()}) {
-        if (button) {
-            button->setEnabled(enabled);
-        }
+        button->setEnabled(enabled);
     }
 }
 
@@ -243,10 +220,8 @@ void PnlCreateRoleLayer::setTitle() {
     if (type < 1 || type > kKinds) {
         return;
     }
-    if (m_roleType) {
-        if (SpriteFrame* frame = DxUtils::initSpriteFrameWithName(kTitles[type - 1])) {
-            m_roleType->setDisplayFrame(frame);
-        }
+    if (SpriteFrame* frame = DxUtils::initSpriteFrameWithName(kTitles[type - 1])) {
+        m_roleType->setDisplayFrame(frame);
     }
     // Kind 1 draws its given names from the other list, so a change to or from it draws a new name.
     if ((type == 1) != (m_lastTitleType == 1) || m_lastTitleType == -1) {
@@ -285,9 +260,5 @@ void PnlCreateRoleLayer::onCreate(Node*) {
 }
 
 void PnlCreateRoleLayer::onBack(Node*) {
-    LoginController* flow = LoginController::sharedInstance();
-    auto* zones = dynamic_cast<PnlSelectServerLayer*>(flow->pushLayer(kLoginSelectServer));
-    if (zones) {
-        zones->setServerList(flow->getZoneList(), flow->getLastZoneID());
-    }
+    LoginScreens::backToZoneList();
 }

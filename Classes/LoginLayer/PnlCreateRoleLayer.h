@@ -2,7 +2,6 @@
 
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
-#include "Engine/Core/Retained.h"
 #include "Engine/Scene/Node.h"
 #include "Engine/Scene/Sprite.h"
 
@@ -16,8 +15,7 @@ class KvEditBox;
 /// dice for a random name, and Create, which asks the login server for the new role.
 class PnlCreateRoleLayer : public Panel<PnlCreateRoleLayer> {
 public:
-    static constexpr int kTouchPriority = -20;
-    static constexpr int kButtonPriority = -21;
+    static constexpr const char* kFile = "PnlLoginResource/PnlCreateRoleLayer.ccbi";
     static constexpr int kKinds = 3;
     static constexpr int kFloorTag = 252;
     static constexpr int kNameBoxTag = 101;
@@ -32,7 +30,6 @@ public:
     PnlCreateRoleLayer();
     ~PnlCreateRoleLayer() override;
 
-    TouchLayer* loadLayer() override;
     void onLeft(engine::Node* sender);
     void onRight(engine::Node* sender);
     void update(float elapsed) override;
@@ -42,26 +39,27 @@ public:
     void onDice(engine::Node* sender);
     void onCreate(engine::Node* sender);
     void onBack(engine::Node* sender);
+    static constexpr Tap<PnlCreateRoleLayer> kTaps[] = {{"onCreate", &PnlCreateRoleLayer::onCreate},
+                                                        {"onBack", &PnlCreateRoleLayer::onBack},
+                                                        {"onLeft", &PnlCreateRoleLayer::onLeft},
+                                                        {"onRight", &PnlCreateRoleLayer::onRight},
+                                                        {"onDice", &PnlCreateRoleLayer::onDice}};
 
     static void setVec(const std::string& text, std::vector<std::string>& out);
     static void setRoleScaleAndColor(engine::Sprite* sprite, double, double);
 
-    int angleOf(int kind) const { return m_angles[static_cast<size_t>(kind - 1)]; }
-    bool isTurning() const { return m_pending != 0; }
-    KvEditBox* nameBox() const { return m_nameBox.get(); }
-
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
     void createRoleError(engine::Object*) {}
     void startTurn(bool left);
     void setTurnButtonsEnabled(bool enabled);
 
-    engine::Retained<engine::Button> m_create;
-    engine::Retained<engine::Button> m_back;
-    engine::Retained<engine::Button> m_left;
-    engine::Retained<engine::Button> m_right;
-    engine::Retained<engine::Button> m_dice;
-    engine::Retained<engine::Sprite> m_roleType;
+    Part<engine::Button> m_create{this, "BtnCreate"};
+    Part<engine::Button> m_back{this, "BtnBack"};
+    Part<engine::Button> m_left{this, "BtnLeft"};
+    Part<engine::Button> m_right{this, "BtnRight"};
+    Part<engine::Button> m_dice{this, "BtnDice"};
+    Part<engine::Sprite> m_roleType{this, "RoleType"};
     std::array<engine::Weak<engine::Sprite>, kKinds> m_platforms;
     std::array<int, kKinds> m_angles{90, 180, 0};
     int m_pending = 0;

@@ -4,27 +4,27 @@
 #include "Controlls/KvScrollView.h"
 #include "Controlls/KvToggleButton.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Controls/Button.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
-#include "Engine/Scene/Scale9Sprite.h"
 #include "Engine/Scene/Sprite.h"
 #include "Global.h"
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
+#include "LoginLayer/LoginScreens.h"
 #include "LoginLayer/SavedAccount.h"
 
 using namespace engine;
 
 namespace {
 
+/// The boxes and the tick that the screen makes, one below it as its buttons.
+constexpr int kControlPriority = priority::kLoginEntry - 1;
+constexpr int kNoticeScrollPriority = priority::kLoginNotice - 1;
 constexpr const char* kLogInError = "LOG_IN_ERROR";
 constexpr const char* kPlatformLoading = "PLATFORMLOADING_NOTE";
-constexpr Size kBoxSize{250, 80};
-constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
 constexpr const char* kToggleBase = "PnlLoginResource/ticket_bottom.png";
 constexpr const char* kToggleMark = "public/ticket_green.png";
-constexpr const char* kPasswordHint = "密码最长6-12位";
 constexpr Size kNoticeTextSize{630, 500};
 constexpr float kNoticeFontSize = 30;
 
@@ -34,20 +34,6 @@ void centreOnDesign(Node* node) {
     node->setPosition(Global::_ui_middle);
 }
 
-KvEditBox* addBox(Node* holder, const char* placeholder, bool password, EditBoxDelegate* delegate, int priority) {
-    KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
-    box->setTouchPriority(priority);
-    box->setPlaceHolder(placeholder);
-    if (password) {
-        box->setInputFlag(EditBox::InputFlag::Password);
-    }
-    box->setDelegate(delegate);
-    if (holder) {
-        holder->addChild(box);
-    }
-    return box;
-}
-
 } // namespace
 
 PnlLoginLayer::PnlLoginLayer() {
@@ -55,33 +41,13 @@ PnlLoginLayer::PnlLoginLayer() {
     observe(kPlatformLoading, &PnlLoginLayer::onPlatformLoading);
 }
 
-void PnlLoginLayer::bind(Bindings& scene) {
-    scene.member("BtnBegin", m_begin);
-    scene.member("BtnTry", m_try);
-    scene.member("BtnStart", m_start);
-    scene.member("BtnRegister", m_register);
-    scene.member("Ticket", m_ticket);
-    scene.member("m_gonggaobg", m_noticeBackground);
-    scene.callback("onBegin", &PnlLoginLayer::onBegin);
-    scene.callback("onTry", &PnlLoginLayer::onTry);
-    scene.callback("onStart", &PnlLoginLayer::onStart);
-    scene.callback("onRegister", &PnlLoginLayer::onRegister);
-}
-
 TouchLayer* PnlLoginLayer::loadLayer() {
     centreOnDesign(this);
-    setPrority(kTouchPriority);
-    for (Button* button : {m_begin.get(), m_try.get(), m_register.get()}) {
-        if (button) {
-            button->setTouchPriority(kControlPriority);
-        }
-    }
-    m_name = addBox(getChildByTag(kNameTag), "name", false, this, kControlPriority);
-    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, this, kControlPriority);
+    setPrority(priority::kLoginEntry);
+    m_name = LoginScreens::addAccountBox(getChildByTag(kNameTag), false, kControlPriority, this);
+    m_password = LoginScreens::addAccountBox(getChildByTag(kPasswordTag), true, kControlPriority, this);
     KvToggleButton* toggle = KvToggleButton::create(kToggleBase, kToggleMark, kControlPriority);
-    if (m_ticket) {
-        toggle->setPosition(m_ticket->getPosition());
-    }
+    toggle->setPosition(m_ticket->getPosition());
     if (Node* holder = getChildByTag(kToggleTag)) {
         holder->addChild(toggle);
     }
@@ -120,7 +86,7 @@ void PnlLoginLayer::onBegin(Node*) {
 }
 
 void PnlLoginLayer::onStart(Node*) {
-    if (isBusy() || !m_start) {
+    if (isBusy()) {
         return;
     }
     // Only a platform that signs its players in attaches their name; without one there is nothing to send.
@@ -149,7 +115,7 @@ void PnlLoginLayer::initNotice(const char* text) {
     if (!container || container->getChildByTag(kNoticeTag)) {
         return;
     }
-    LoginNotice* board = LoginNotice::load("PnlLoginResource/PnlLoginNotice.ccbi", container);
+    LoginNotice* board = LoginNotice::open(container);
     if (!board) {
         return;
     }
@@ -158,19 +124,11 @@ void PnlLoginLayer::initNotice(const char* text) {
     centreOnDesign(board);
 }
 
-void LoginNotice::bind(Bindings& scene) {
-    scene.member("btnGonggao", m_close);
-    scene.callback("onGonggao", &LoginNotice::onGonggao);
-}
-
 TouchLayer* LoginNotice::loadLayer() {
     centreOnDesign(this);
-    setPrority(kTouchPriority);
-    if (m_close) {
-        m_close->setTouchPriority(kButtonPriority);
-    }
+    setPrority(priority::kLoginNotice);
     if (Node* place = getChildByTag(kScrollTag)) {
-        KvScrollView* view = KvScrollView::create(kScrollPriority, place->getContentSize(), nullptr);
+        KvScrollView* view = KvScrollView::create(kNoticeScrollPriority, place->getContentSize(), nullptr);
         view->setDirection(ScrollView::Direction::Vertical);
         place->addChild(view);
     }

@@ -3,7 +3,6 @@
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Controls/EditBox.h"
-#include "Engine/Core/Retained.h"
 #include "Engine/Scene/Sprite.h"
 
 class KvEditBox;
@@ -13,8 +12,7 @@ class KvToggleButton;
 /// register screen.
 class PnlLoginLayer : public Panel<PnlLoginLayer>, public engine::EditBoxDelegate {
 public:
-    static constexpr int kTouchPriority = -5;
-    static constexpr int kControlPriority = -6;
+    static constexpr const char* kFile = "PnlLoginResource/PnlLoginLayer.ccbi";
     static constexpr int kNameTag = 101;
     static constexpr int kPasswordTag = 102;
     static constexpr int kToggleTag = 501;
@@ -25,11 +23,14 @@ public:
 
     PnlLoginLayer();
 
-    TouchLayer* loadLayer() override;
     void onBegin(engine::Node* sender);
     void onTry(engine::Node*) {}
     void onStart(engine::Node* sender);
     void onRegister(engine::Node* sender);
+    static constexpr Tap<PnlLoginLayer> kTaps[] = {{"onBegin", &PnlLoginLayer::onBegin},
+                                                   {"onTry", &PnlLoginLayer::onTry},
+                                                   {"onStart", &PnlLoginLayer::onStart},
+                                                   {"onRegister", &PnlLoginLayer::onRegister}};
     void editBoxEditingDidBegin(engine::EditBox* box) override;
     void editBoxReturn(engine::EditBox*) override {}
     /// Shows the notice board with the text, unless it is up already.
@@ -37,22 +38,21 @@ public:
     void createNoticeBox() {}
     void platformLoginSuccess(engine::Object*) {}
 
-    KvEditBox* nameBox() const { return m_name.get(); }
-    KvEditBox* passwordBox() const { return m_password.get(); }
-    KvToggleButton* rememberToggle() const { return m_remember.get(); }
-
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
     void logInError(engine::Object*) {}
     void onPlatformLoading(engine::Object*) {}
     bool isBusy() const { return getChildByTag(kBusyTag) != nullptr; }
 
-    engine::Retained<engine::Button> m_begin;
-    engine::Retained<engine::Button> m_try;
-    engine::Retained<engine::Button> m_start;
-    engine::Retained<engine::Button> m_register;
-    engine::Retained<engine::Sprite> m_ticket;
-    engine::Retained<engine::Sprite> m_noticeBackground;
+    Part<engine::Button> m_begin{this, "BtnBegin"};
+    // The window's close button; it is hidden and does nothing.
+    Part<engine::Button> m_try{this, "BtnTry", Need::kOptional};
+    Part<engine::Button> m_start{this, "BtnStart"};
+    Part<engine::Button> m_register{this, "BtnRegister"};
+    // Where the remember-password tick stands.
+    Part<engine::Sprite> m_ticket{this, "Ticket"};
+    // Bound as the scene file names it; the screen draws nothing with it.
+    Part<engine::Sprite> m_noticeBackground{this, "m_gonggaobg", Need::kOptional};
     engine::Weak<KvEditBox> m_name;
     engine::Weak<KvEditBox> m_password;
     engine::Weak<KvToggleButton> m_remember;
@@ -62,19 +62,17 @@ using PnlLoginLayerLoader = PanelLoader<PnlLoginLayer>;
 /// The notice board over the account login screen.
 class LoginNotice : public Panel<LoginNotice> {
 public:
-    static constexpr int kTouchPriority = -50;
-    static constexpr int kScrollPriority = -51;
-    static constexpr int kButtonPriority = -52;
+    static constexpr const char* kFile = "PnlLoginResource/PnlLoginNotice.ccbi";
     static constexpr int kScrollTag = 2;
 
-    TouchLayer* loadLayer() override;
     void onGonggao(engine::Node* sender);
+    static constexpr Tap<LoginNotice> kTaps[] = {{"onGonggao", &LoginNotice::onGonggao}};
     /// Puts the text into the board's scroll view, scrolled to its top.
     void setText(const char* text);
 
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
 
-    engine::Retained<engine::Button> m_close;
+    Part<engine::Button> m_close{this, "btnGonggao"};
 };
 using LoginNoticeLoader = PanelLoader<LoginNotice>;

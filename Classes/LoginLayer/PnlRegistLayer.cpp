@@ -2,8 +2,7 @@
 
 #include "Controlls/KvEditBox.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Controls/Button.h"
-#include "Engine/Scene/Scale9Sprite.h"
+#include "Controlls/TouchPriorities.h"
 #include "LoginLayer/KvHttpLogin.h"
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/LoginScreens.h"
@@ -15,23 +14,9 @@ using namespace engine;
 
 namespace {
 
+/// The boxes that the screen makes, one below it as its buttons.
+constexpr int kBoxPriority = priority::kLoginForm - 1;
 constexpr const char* kRegisterError = "REGISTER_ERROR";
-constexpr Size kBoxSize{250, 80};
-constexpr const char* kBoxImage = "PnlLoginResource/edit_bg.png";
-constexpr const char* kPasswordHint = "密码最长6-12位";
-
-KvEditBox* addBox(Node* holder, const char* placeholder, bool password, int priority) {
-    KvEditBox* box = KvEditBox::create(kBoxSize, Scale9Sprite::create(kBoxImage), nullptr, nullptr);
-    box->setTouchPriority(priority);
-    box->setPlaceHolder(placeholder);
-    if (password) {
-        box->setInputFlag(EditBox::InputFlag::Password);
-    }
-    if (holder) {
-        holder->addChild(box);
-    }
-    return box;
-}
 
 void tip(const char* text) {
     KvTopLayer::getInstance()->ShowTip(text);
@@ -43,24 +28,12 @@ PnlRegistLayer::PnlRegistLayer() {
     observe(kRegisterError, &PnlRegistLayer::registerError);
 }
 
-void PnlRegistLayer::bind(Bindings& scene) {
-    scene.member("BtnRegist", m_regist);
-    scene.member("BtnBack", m_back);
-    scene.callback("onRegist", &PnlRegistLayer::onRegist);
-    scene.callback("onBack", &PnlRegistLayer::onBack);
-}
-
 TouchLayer* PnlRegistLayer::loadLayer() {
     LoginScreens::centreOnWindow(this);
-    setPrority(kTouchPriority);
-    for (Button* button : {m_regist.get(), m_back.get()}) {
-        if (button) {
-            button->setTouchPriority(kControlPriority);
-        }
-    }
-    m_name = addBox(getChildByTag(kNameTag), "name", false, kControlPriority);
-    m_password = addBox(getChildByTag(kPasswordTag), kPasswordHint, true, kControlPriority);
-    m_repeat = addBox(getChildByTag(kRepeatTag), kPasswordHint, true, kControlPriority);
+    setPrority(priority::kLoginForm);
+    m_name = LoginScreens::addAccountBox(getChildByTag(kNameTag), false, kBoxPriority);
+    m_password = LoginScreens::addAccountBox(getChildByTag(kPasswordTag), true, kBoxPriority);
+    m_repeat = LoginScreens::addAccountBox(getChildByTag(kRepeatTag), true, kBoxPriority);
     return this;
 }
 

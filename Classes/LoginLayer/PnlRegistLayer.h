@@ -2,15 +2,13 @@
 
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
-#include "Engine/Core/Retained.h"
 
 class KvEditBox;
 
 /// Registering an account of the login server: a name and the password twice.
 class PnlRegistLayer : public Panel<PnlRegistLayer> {
 public:
-    static constexpr int kTouchPriority = -10;
-    static constexpr int kControlPriority = -11;
+    static constexpr const char* kFile = "PnlLoginResource/PnlRegistLayer.ccbi";
     static constexpr int kNameTag = 101;
     static constexpr int kPasswordTag = 102;
     static constexpr int kRepeatTag = 103;
@@ -19,23 +17,20 @@ public:
 
     PnlRegistLayer();
 
-    TouchLayer* loadLayer() override;
     void onRegist(engine::Node* sender);
     void onBack(engine::Node* sender);
+    static constexpr Tap<PnlRegistLayer> kTaps[] = {{"onRegist", &PnlRegistLayer::onRegist},
+                                                    {"onBack", &PnlRegistLayer::onBack}};
     /// Whether the text holds at least one letter, digit or one of . _ % + -.
     static bool isEmailValid(const char* text);
     static char* getsubstr(char*, char* buf, int, int n) { return buf + n; }
 
-    KvEditBox* nameBox() const { return m_name.get(); }
-    KvEditBox* passwordBox() const { return m_password.get(); }
-    KvEditBox* repeatBox() const { return m_repeat.get(); }
-
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
     void registerError(engine::Object*) {}
 
-    engine::Retained<engine::Button> m_regist;
-    engine::Retained<engine::Button> m_back;
+    Part<engine::Button> m_regist{this, "BtnRegist"};
+    Part<engine::Button> m_back{this, "BtnBack"};
     engine::Weak<KvEditBox> m_name;
     engine::Weak<KvEditBox> m_password;
     engine::Weak<KvEditBox> m_repeat;

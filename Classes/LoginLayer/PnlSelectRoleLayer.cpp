@@ -3,7 +3,7 @@
 #include "Config/GameData.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Controls/Button.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Services/UserDefault.h"
@@ -12,7 +12,6 @@
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/LoginRoleData.h"
 #include "LoginLayer/LoginScreens.h"
-#include "LoginLayer/PnlSelectServerLayer.h"
 #include "Player/UserData.h"
 
 using namespace engine;
@@ -37,50 +36,17 @@ PnlSelectRoleLayer::PnlSelectRoleLayer() {
     flow()->setSaveSelectRoleIndex(m_current);
 }
 
-void PnlSelectRoleLayer::bind(Bindings& scene) {
-    scene.member("BtnDel", m_delete);
-    scene.member("BtnCreate", m_create);
-    scene.member("BtnBack", m_back);
-    scene.member("BtnBegin", m_begin);
-    scene.member("LblLv", m_levels[0]);
-    scene.member("LblName", m_names[0]);
-    scene.member("LblLv2", m_levels[1]);
-    scene.member("LblName2", m_names[1]);
-    scene.member("LblLv3", m_levels[2]);
-    scene.member("LblName3", m_names[2]);
-    scene.member("LblServerName", m_serverName);
-    scene.member("RoleType", m_roleTypeSprite);
-    scene.member("Role", m_roleSprite);
-    scene.callback("onCreate", &PnlSelectRoleLayer::onCreate);
-    scene.callback("onBack", &PnlSelectRoleLayer::onBack);
-    scene.callback("onBegin", &PnlSelectRoleLayer::onBegin);
-    scene.callback("onDelRole", &PnlSelectRoleLayer::onDelRole);
-    scene.callback("onSelectRole", &PnlSelectRoleLayer::onSelectRole);
-}
-
 Node* PnlSelectRoleLayer::slotNode(int slot) const {
     return getChildByTag(slot - 1);
 }
 
 TouchLayer* PnlSelectRoleLayer::loadLayer() {
     LoginScreens::centreOnWindow(this);
-    setPrority(kTouchPriority);
-    for (Button* button : {m_back.get(), m_begin.get(), m_create.get(), m_delete.get()}) {
-        if (button) {
-            button->setTouchPriority(kButtonPriority);
-        }
-    }
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        if (auto* button = dynamic_cast<Button*>(getChildByTag(kSlotButtonTag + slot))) {
-            button->setTouchPriority(kButtonPriority);
-        }
-    }
+    setPrority(priority::kScreen);
     if (Node* button = getChildByTag(kSlotButtonTag + m_current); button && m_current >= 1 && m_current <= kSlots) {
         onSelectRole(button);
     }
-    if (m_serverName) {
-        m_serverName->setString(UserDefault::sharedInstance()->getStringForKey(kLastLoginKey));
-    }
+    m_serverName->setString(UserDefault::sharedInstance()->getStringForKey(kLastLoginKey));
     return this;
 }
 
@@ -102,12 +68,8 @@ void PnlSelectRoleLayer::setUser() {
             node->addChild(figure, kFigureZ, kFigureTag);
         }
         const auto slot = static_cast<size_t>(i);
-        if (m_levels[slot]) {
-            m_levels[slot]->setString(engine::format("LV.%d", GameData::getLV(static_cast<uint64_t>(role->getLv()))));
-        }
-        if (m_names[slot]) {
-            m_names[slot]->setString(role->getRoleName());
-        }
+        m_levels[slot]->setString(engine::format("LV.%d", GameData::getLV(static_cast<uint64_t>(role->getLv()))));
+        m_names[slot]->setString(role->getRoleName());
     }
 }
 
@@ -188,9 +150,5 @@ void PnlSelectRoleLayer::roleDeleted() {
 }
 
 void PnlSelectRoleLayer::onBack(Node*) {
-    LoginController* controller = flow();
-    auto* zones = dynamic_cast<PnlSelectServerLayer*>(controller->pushLayer(kLoginSelectServer));
-    if (zones) {
-        zones->setServerList(controller->getZoneList(), controller->getLastZoneID());
-    }
+    LoginScreens::backToZoneList();
 }

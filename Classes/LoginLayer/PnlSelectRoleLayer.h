@@ -2,18 +2,14 @@
 
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
-#include "Engine/Core/Retained.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
-
-#include <array>
 
 /// The role screen: the account's roles in the zone in three slots, Begin, which hands the chosen role and the zone's
 /// address to the game-server session, and Delete, Create and Back.
 class PnlSelectRoleLayer : public Panel<PnlSelectRoleLayer> {
 public:
-    static constexpr int kTouchPriority = -20;
-    static constexpr int kButtonPriority = -21;
+    static constexpr const char* kFile = "PnlLoginResource/PnlSelectRoleLayer.ccbi";
     static constexpr int kSlots = 3;
     static constexpr int kSlotButtonTag = 100;
     static constexpr int kMarkerTag = 777;
@@ -22,7 +18,6 @@ public:
 
     PnlSelectRoleLayer();
 
-    TouchLayer* loadLayer() override;
     /// Shows the roles of the login flow.
     void setUser();
     /// Hides every slot's marker, then shows that of `slot` (1 to 3; 0 shows none).
@@ -33,6 +28,11 @@ public:
     void onDelRole(engine::Node* sender);
     void delRole(engine::Node* sender);
     void onBack(engine::Node* sender);
+    static constexpr Tap<PnlSelectRoleLayer> kTaps[] = {{"onCreate", &PnlSelectRoleLayer::onCreate},
+                                                        {"onBack", &PnlSelectRoleLayer::onBack},
+                                                        {"onBegin", &PnlSelectRoleLayer::onBegin},
+                                                        {"onDelRole", &PnlSelectRoleLayer::onDelRole},
+                                                        {"onSelectRole", &PnlSelectRoleLayer::onSelectRole}};
     /// The server has deleted the selected role.
     void roleDeleted();
 
@@ -40,19 +40,19 @@ public:
     virtual void setCurSelectIndex(int slot) { m_current = slot; }
 
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
     engine::Node* slotNode(int slot) const;
 
-    engine::Retained<engine::Button> m_delete;
-    engine::Retained<engine::Button> m_create;
-    engine::Retained<engine::Button> m_back;
-    engine::Retained<engine::Button> m_begin;
-    std::array<engine::Retained<engine::LabelTTF>, kSlots> m_levels;
-    std::array<engine::Retained<engine::LabelTTF>, kSlots> m_names;
-    engine::Retained<engine::LabelTTF> m_serverName;
+    Part<engine::Button> m_delete{this, "BtnDel"};
+    Part<engine::Button> m_create{this, "BtnCreate"};
+    Part<engine::Button> m_back{this, "BtnBack"};
+    Part<engine::Button> m_begin{this, "BtnBegin"};
+    PartList<engine::LabelTTF, kSlots> m_levels{this, {"LblLv", "LblLv2", "LblLv3"}};
+    PartList<engine::LabelTTF, kSlots> m_names{this, {"LblName", "LblName2", "LblName3"}};
+    Part<engine::LabelTTF> m_serverName{this, "LblServerName"};
     // Bound as the scene file names them; the screen draws nothing with them.
-    engine::Retained<engine::Sprite> m_roleTypeSprite;
-    engine::Retained<engine::Sprite> m_roleSprite;
+    Part<engine::Sprite> m_roleTypeSprite{this, "RoleType", Need::kOptional};
+    Part<engine::Sprite> m_roleSprite{this, "Role", Need::kOptional};
     int m_current = 0;
 };
 using PnlSelectRoleLayerLoader = PanelLoader<PnlSelectRoleLayer>;

@@ -4,7 +4,7 @@
 #include "Controlls/KvGroup.h"
 #include "Controlls/KvScrollView.h"
 #include "Controlls/KvSelectButton.h"
-#include "Engine/Controls/Button.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Sprite.h"
@@ -21,6 +21,10 @@ using namespace engine;
 
 namespace {
 
+// The zone grid and its buttons, and the shortcuts, below Enter and above the screen.
+constexpr int kListPriority = -13;
+constexpr int kContainerPriority = -14;
+constexpr int kZonePriority = -12;
 constexpr const char* kLastLoginKey = "LastLogin";
 constexpr const char* kZoneNormal = "PnlLoginResource/button_server_normal.png";
 constexpr const char* kZoneSelected = "PnlLoginResource/button_server_select.png";
@@ -49,29 +53,14 @@ PnlSelectServerLayer::PnlSelectServerLayer() : m_zones(Array::create()), m_group
 
 PnlSelectServerLayer::~PnlSelectServerLayer() = default;
 
-void PnlSelectServerLayer::bind(Bindings& scene) {
-    scene.member("BtnEnter", m_enter);
-    scene.member("BtnBack", m_back);
-    scene.member("Recommend", m_recommend);
-    scene.member("LastLogin", m_lastLogin);
-    scene.callback("OnEnter", &PnlSelectServerLayer::OnEnter);
-    scene.callback("onBack", &PnlSelectServerLayer::onBack);
-}
-
 void PnlSelectServerLayer::setarrServer(Array* zones) {
     m_zones = zones ? zones : Array::create();
 }
 
 TouchLayer* PnlSelectServerLayer::loadLayer() {
     LoginScreens::centreOnWindow(this);
-    setPrority(kTouchPriority);
-    if (m_enter) {
-        m_enter->setTouchPriority(kEnterPriority);
-    }
-    if (m_back) {
-        m_back->setTouchPriority(kBackPriority);
-        m_back->setVisible(false);
-    }
+    setPrority(priority::kLoginForm);
+    m_back->setVisible(false);
     if (Node* place = getChildByTag(kListTag)) {
         KvScrollView* list = KvScrollView::create(kListPriority, place->getContentSize(), nullptr);
         list->setPosition(place->getPosition());
@@ -122,7 +111,7 @@ void PnlSelectServerLayer::setServerList(Array* zones, int lastZoneId) {
     }
 
     KvSelectButton* shortcut = nullptr;
-    if (count > 0 && m_recommend) {
+    if (count > 0) {
         // The first zone of the list is the recommended one, whatever its state.
         shortcut = createServerButton(textOf(m_zones->at<Dictionary>(0), "zone_name").c_str(), kZonePriority,
                                       kServerRecommended);
@@ -132,14 +121,11 @@ void PnlSelectServerLayer::setServerList(Array* zones, int lastZoneId) {
         m_group->addBtn(shortcut);
     }
     if (lastZoneId == 0) {
-        if (m_lastLogin) {
-            m_lastLogin->removeFromParentAndCleanup(true);
-            m_lastLogin = nullptr;
-        }
-    } else {
+        m_lastLogin->removeFromParentAndCleanup(true);
+    } else if (m_lastLogin->getParent()) {
         for (size_t i = 0; i < count; ++i) {
             const auto* zone = m_zones->at<Dictionary>(i);
-            if (intValueOf(zone->get("zone_id")) != lastZoneId || !m_lastLogin) {
+            if (intValueOf(zone->get("zone_id")) != lastZoneId) {
                 continue;
             }
             shortcut = createServerButton(textOf(zone, "zone_name").c_str(), kZonePriority, kServerPlain);

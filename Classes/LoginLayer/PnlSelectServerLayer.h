@@ -2,7 +2,6 @@
 
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
-#include "Engine/Core/Retained.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Sprite.h"
 
@@ -17,12 +16,7 @@ enum kServerState : int { kServerPlain = 0, kServerRecommended = 1, kServerBusy 
 /// one used last, and Enter, which asks for the chosen zone's address and the account's roles there.
 class PnlSelectServerLayer : public Panel<PnlSelectServerLayer> {
 public:
-    static constexpr int kTouchPriority = -10;
-    static constexpr int kEnterPriority = -15;
-    static constexpr int kBackPriority = -11;
-    static constexpr int kListPriority = -13;
-    static constexpr int kContainerPriority = -14;
-    static constexpr int kZonePriority = -12;
+    static constexpr const char* kFile = "PnlLoginResource/PnlSelectServerLayer.ccbi";
     static constexpr int kListTag = 102;
     static constexpr int kColumns = 3;
     static constexpr float kRowHeight = 60;
@@ -31,7 +25,6 @@ public:
     PnlSelectServerLayer();
     ~PnlSelectServerLayer() override;
 
-    TouchLayer* loadLayer() override;
     /// Shows the zones and selects the last zone, else the recommended one.
     void setServerList(engine::Array* zones, int lastZoneId);
     KvSelectButton* createServerButton(const char* name, int priority, kServerState state);
@@ -39,19 +32,20 @@ public:
     /// The Enter button; named as the scene file names it, apart from the node's own `onEnter`.
     void OnEnter(engine::Node* sender);
     void onBack(engine::Node* sender);
+    static constexpr Tap<PnlSelectServerLayer> kTaps[] = {{"OnEnter", &PnlSelectServerLayer::OnEnter},
+                                                          {"onBack", &PnlSelectServerLayer::onBack}};
 
     virtual engine::Array* getarrServer() const { return m_zones.get(); }
     virtual void setarrServer(engine::Array* zones);
-    int getSelection() const { return m_selection; }
-    KvScrollView* getList() const { return m_list.get(); }
 
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
 
-    engine::Retained<engine::Button> m_enter;
-    engine::Retained<engine::Button> m_back;
-    engine::Retained<engine::Sprite> m_recommend;
-    engine::Retained<engine::Sprite> m_lastLogin;
+    Part<engine::Button> m_enter{this, "BtnEnter"};
+    Part<engine::Button> m_back{this, "BtnBack"};
+    // The places of the recommended and the last zone's shortcuts.
+    Part<engine::Sprite> m_recommend{this, "Recommend"};
+    Part<engine::Sprite> m_lastLogin{this, "LastLogin"};
     engine::Retained<engine::Array> m_zones;
     engine::Retained<KvGroup> m_group;
     engine::Weak<KvScrollView> m_list;

@@ -2,7 +2,7 @@
 
 #include "Controlls/BaseMessageBox.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Controls/Button.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Digest.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
@@ -85,14 +85,6 @@ PnlStartLayer::~PnlStartLayer() {
     }
 }
 
-void PnlStartLayer::bind(Bindings& scene) {
-    scene.member("BtnBegin", m_begin);
-    scene.member("m_install", m_install);
-    scene.member("m_updateLab", m_updateLab);
-    scene.callback("onStart", &PnlStartLayer::onStart);
-    scene.callback("onInstall", &PnlStartLayer::onInstall);
-}
-
 TouchLayer* PnlStartLayer::loadLayer() {
     AudioResource::shareAudioResource()->playBgSound(kTitleMusic);
     // The backdrop covers any window shape when the screen stands at the window's centre.
@@ -103,16 +95,9 @@ TouchLayer* PnlStartLayer::loadLayer() {
         // The screen itself is centred on the window, so the window's middle is converted into its space.
         centre->setPosition(convertToNodeSpace(Global::_ui_middle));
     }
-    setPrority(kTouchPriority);
-    for (Button* button : {m_begin.get(), m_install.get()}) {
-        if (button) {
-            button->setTouchPriority(kButtonPriority);
-        }
-    }
+    setPrority(priority::kLoginEntry);
     KvHttpLogin::getInstance()->getVersion();
-    if (m_begin) {
-        m_begin->setVisible(true);
-    }
+    m_begin->setVisible(true);
     LabelTTF* version = LabelTTF::create(engine::format("Version: %s", kBuildVersion), kVersionFont, kVersionFontSize);
     version->setPosition(convertToNodeSpace({Global::_ui_width - kVersionRightMargin, kVersionY}));
     addChild(version);
@@ -162,14 +147,16 @@ int PnlStartLayer::leadingNumber(const char* text) {
 
 void PnlStartLayer::CheckVersion(const char* version, const char* url, const char* md5) {
     if (leadingNumber(version) < kNewerVersion) {
-        if (m_begin) {
-            m_begin->setVisible(true);
-        }
+        m_begin->setVisible(true);
         return;
     }
-    m_packageUrl = engine::format("%scorvane_%s.apk", url ? url : "", version ? version : "");
+    m_packageUrl = packageUrlOf(url, version);
     m_packageMd5 = md5 ? md5 : "";
     createUpdateBox();
+}
+
+std::string PnlStartLayer::packageUrlOf(const char* folder, const char* version) {
+    return engine::format("%scorvane_%s.apk", folder ? folder : "", version ? version : "");
 }
 
 void PnlStartLayer::createUpdateBox() {
@@ -210,9 +197,7 @@ void PnlStartLayer::createUpdateProgress() {
     bar->setPosition(place);
     addChild(bar);
     m_progress = bar;
-    if (m_updateLab) {
-        m_updateLab->setVisible(true);
-    }
+    m_updateLab->setVisible(true);
     schedule({this, &PnlStartLayer::updateProgress}, kPollInterval);
 }
 
@@ -221,35 +206,25 @@ void PnlStartLayer::updateProgress(float) {
     if (ProgressTimer* bar = m_progress.get()) {
         bar->setPercentage(static_cast<float>(percent));
     }
-    if (m_updateLab) {
-        m_updateLab->setString(engine::format("正在下载 %d%%", percent));
-    }
+    m_updateLab->setString(engine::format("正在下载 %d%%", percent));
     if (percent < kDownloadDone) {
         return;
     }
     unschedule({this, &PnlStartLayer::updateProgress});
-    if (m_updateLab) {
-        m_updateLab->setString("下载完成");
-    }
-    if (m_install) {
-        m_install->setVisible(true);
-        m_install->setEnabled(false);
-    }
+    m_updateLab->setString("下载完成");
+    m_install->setVisible(true);
+    m_install->setEnabled(false);
     scheduleOnce({this, &PnlStartLayer::enableInstall}, kInstallPause);
 }
 
 void PnlStartLayer::enableInstall(float) {
-    if (m_install) {
-        m_install->setEnabled(true);
-    }
+    m_install->setEnabled(true);
     unschedule({this, &PnlStartLayer::enableInstall});
 }
 
 void PnlStartLayer::onInstall(Node*) {
     JNI_onInstall();
-    if (m_install) {
-        m_install->setEnabled(false);
-    }
+    m_install->setEnabled(false);
     scheduleOnce({this, &PnlStartLayer::enableInstall}, kInstallPause);
 }
 

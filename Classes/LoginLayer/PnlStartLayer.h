@@ -2,7 +2,6 @@
 
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
-#include "Engine/Core/Retained.h"
 #include "Engine/Scene/LabelTTF.h"
 
 #include <string>
@@ -17,8 +16,7 @@ class ProgressTimer;
 /// offer to download and install it, and Begin, which signs in through the store's account service.
 class PnlStartLayer : public Panel<PnlStartLayer> {
 public:
-    static constexpr int kTouchPriority = -5;
-    static constexpr int kButtonPriority = -6;
+    static constexpr const char* kFile = "PnlLoginResource/PnlStartLayer.ccbi";
     static constexpr int kCentreTag = 522;
     /// The version of this build, and the lowest version number for which the server's version is newer.
     static constexpr const char* kBuildVersion = "1.0.6";
@@ -36,7 +34,6 @@ public:
     PnlStartLayer();
     ~PnlStartLayer() override;
 
-    TouchLayer* loadLayer() override;
     void onStart(engine::Node* sender);
     /// The version reply: a newer version than this build's is offered for download.
     void CheckVersion(const char* version, const char* url, const char* md5);
@@ -48,6 +45,8 @@ public:
     void updateProgress(float elapsed);
     void enableInstall(float elapsed);
     void onInstall(engine::Node* sender);
+    static constexpr Tap<PnlStartLayer> kTaps[] = {{"onStart", &PnlStartLayer::onStart},
+                                                   {"onInstall", &PnlStartLayer::onInstall}};
 
     /// The reply of the store session's check: the account it names is registered, or logged in.
     void getUcUserInfoComplete(engine::HttpResponse* response);
@@ -58,10 +57,8 @@ public:
     /// Registers the account, or logs it in when the name is taken.
     static void registerAccount(const std::string& name);
 
-    const std::string& packageUrl() const { return m_packageUrl; }
-    engine::Button* beginButton() const { return m_begin.get(); }
-    engine::Button* installButton() const { return m_install.get(); }
-    engine::LabelTTF* updateLabel() const { return m_updateLab.get(); }
+    /// Where the package of a newer version lies: the version reply's folder and the version's own name.
+    static std::string packageUrlOf(const char* folder, const char* version);
 
     // The shell's update service; each gives 0 and calls nothing where the shell lacks the method.
     static int JNI_onUpdate(const std::string& url, const std::string& md5);
@@ -72,7 +69,7 @@ public:
     static int leadingNumber(const char* text);
 
 private:
-    void bind(engine::Bindings& scene) override;
+    TouchLayer* loadLayer() override;
 
     void loginBy360(engine::Object* id);
     void loginByWDJ(engine::Object* id);
@@ -84,9 +81,9 @@ private:
     void loginByMumayi(engine::Object* id);
     void loginByChannel(engine::Object* id, bool removeWaiting);
 
-    engine::Retained<engine::Button> m_begin;
-    engine::Retained<engine::Button> m_install;
-    engine::Retained<engine::LabelTTF> m_updateLab;
+    Part<engine::Button> m_begin{this, "BtnBegin"};
+    Part<engine::Button> m_install{this, "m_install"};
+    Part<engine::LabelTTF> m_updateLab{this, "m_updateLab"};
     engine::Weak<engine::ProgressTimer> m_progress;
     std::string m_packageUrl;
     std::string m_packageMd5;

@@ -59,8 +59,8 @@ TEST(KeyringCredentials, TheRememberedPasswordLivesInTheKeyringAndFillsTheNextLo
 
     auto* account = dynamic_cast<PnlLoginLayer*>(stage.open(kLoginAccount));
     ASSERT_NE(account, nullptr);
-    EXPECT_EQ(account->nameBox()->getText(), "hero@x");
-    EXPECT_EQ(account->passwordBox()->getText(), kPassword);
+    EXPECT_EQ(LoginStage::box(account, PnlLoginLayer::kNameTag)->getText(), "hero@x");
+    EXPECT_EQ(LoginStage::box(account, PnlLoginLayer::kPasswordTag)->getText(), kPassword);
 
     // Switching the remembering off forgets the password in the keyring too.
     SavedAccount::save("hero@x", false, "");

@@ -1,5 +1,6 @@
 #include "tests/login/LoginStage.h"
 
+#include "Controlls/KvEditBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Scene/LabelTTF.h"
@@ -8,6 +9,9 @@
 #include "Global.h"
 #include "LoginLayer/LoginController.h"
 #include "Platform/Settings.h"
+#include "tests/support/Screen.h"
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
@@ -70,4 +74,16 @@ void LoginStage::settle() {
     }
     client->poll();
     Stage::frames(1);
+}
+
+KvEditBox* LoginStage::box(engine::Node* screen, int holderTag) {
+    engine::Node* holder = screen ? screen->getChildByTag(holderTag) : nullptr;
+    return holder ? screen::first<KvEditBox>(holder) : nullptr;
+}
+
+void LoginStage::typeInto(engine::Node* screen, int holderTag, const char* text) {
+    KvEditBox* field = box(screen, holderTag);
+    ASSERT_NE(field, nullptr) << "no box in the node tagged " << holderTag;
+    screen::tap(field);
+    EXPECT_TRUE(screen::type(text)) << "the box tagged " << holderTag << " took no focus";
 }

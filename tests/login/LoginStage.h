@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class KvEditBox;
+
 namespace engine {
 class Node;
 }
@@ -23,6 +25,10 @@ struct LoginStage {
     static std::vector<std::string> tips();
     /// Runs frames and delivers HTTP answers until none is on its way, within a few seconds.
     static void settle();
+    /// The edit box that a login screen puts into the node of that tag; null when it has none.
+    static KvEditBox* box(engine::Node* screen, int holderTag);
+    /// Taps the box, as a player gives it the focus, and types the text into it.
+    static void typeInto(engine::Node* screen, int holderTag, const char* text);
 
     TempFolder data;
     Stage stage;

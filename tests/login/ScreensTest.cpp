@@ -1,11 +1,11 @@
 #include "Controlls/KvEditBox.h"
-#include "Controlls/KvGroup.h"
 #include "Controlls/KvScrollView.h"
-#include "Controlls/KvSelectButton.h"
 #include "Controlls/KvToggleButton.h"
 #include "Controlls/KvTopLayer.h"
+#include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
+#include "Engine/Scene/NodeSearch.h"
 #include "Engine/Services/SystemMessageBox.h"
 #include "Engine/Services/UserDefault.h"
 #include "Global.h"
@@ -19,7 +19,9 @@
 #include "Platform/Settings.h"
 #include "Player/UserData.h"
 #include "tests/login/LoginStage.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -59,7 +61,20 @@ protected:
         }
     }
 
-    static Point worldOf(Node* node) { return node->getParent()->convertToWorldSpace(node->getPosition()); }
+    /// Whether a player sees the selection marker on the role screen's slot (1 to 3).
+    static bool marked(Node* roles, int slot) {
+        Node* node = roles->getChildByTag(slot - 1);
+        return node->isVisible() && node->getChildByTag(PnlSelectRoleLayer::kMarkerTag)->isVisible();
+    }
+
+    /// Enter on the zone screen, and the zone that it chose; the refused request is let go before the next step.
+    static int enteredZone() {
+        LoginController::sharedInstance()->setZone_id(0);
+        screen::tapNamed("BtnEnter");
+        LoginStage::settle();
+        KvTopLayer::getInstance()->removeAllChildren();
+        return LoginController::sharedInstance()->getZone_id();
+    }
 
     LoginStage m_stage;
     std::vector<std::string> m_boxes;
@@ -71,45 +86,47 @@ TEST_F(Screens, SevenZonesFillThreeRowsAndTheLastZoneIsPreselected) {
     list->setServerList(zones(7), 3);
     Stage::frames(1);
 
-    Node* container = list->getList()->getContainer();
+    auto* grid = screen::first<KvScrollView>(list);
+    ASSERT_NE(grid, nullptr);
+    Node* container = grid->getContainer();
     ASSERT_EQ(container->getChildrenCount(), 7u);
-    const float height = std::max(list->getList()->getViewSize().height, 180.0f);
+    const float height = std::max(grid->getViewSize().height, 180.0f);
     const Node* seventh = container->getChildByTag(6);
     EXPECT_EQ(seventh->getPosition(), Point(0, height - 2 * 60 - 30));
     EXPECT_EQ(container->getChildByTag(4)->getPosition(), Point(274, height - 60 - 30));
-    EXPECT_EQ(list->getSelection(), 2);
+    EXPECT_EQ(enteredZone(), 3);
 
     // A real tap on a zone of the grid selects it.
-    Fingers::tap(worldOf(container->getChildByTag(4)) + Point(100, 0));
-    EXPECT_EQ(list->getSelection(), 4);
+    screen::tap(container->getChildByTag(4));
+    EXPECT_EQ(enteredZone(), 5);
 }
 
 TEST_F(Screens, WithoutALastZoneTheRecommendedOneIsPreselectedAndTheMarkGoes) {
     auto* list = dynamic_cast<PnlSelectServerLayer*>(m_stage.open(kLoginSelectServer));
     list->setServerList(zones(3), 0);
-    EXPECT_EQ(list->getSelection(), 0);
-    bool lastLoginMark = false;
-    for (const auto& child : list->getChildren()) {
-        lastLoginMark = lastLoginMark || child->getName() == "LastLogin";
-    }
-    EXPECT_FALSE(lastLoginMark);
+    Stage::frames(1);
+    EXPECT_EQ(screen::named("LastLogin", list), nullptr);
+    EXPECT_EQ(enteredZone(), 1);
 
     auto* unknown =
         dynamic_cast<PnlSelectServerLayer*>(LoginController::sharedInstance()->pushLayer(kLoginSelectServer));
     unknown->setServerList(zones(3), 99);
-    EXPECT_EQ(unknown->getSelection(), 0);
+    Stage::frames(1);
+    EXPECT_NE(screen::named("LastLogin", unknown), nullptr);
+    EXPECT_EQ(enteredZone(), 1);
 }
 
 TEST_F(Screens, EnteringWithoutAZoneAsksForOneAndEnteringZoneFiveKeepsItsNumber) {
     auto* list = dynamic_cast<PnlSelectServerLayer*>(m_stage.open(kLoginSelectServer));
     list->setServerList(zones(0), 0);
-    Fingers::tap({480, 95});
+    Stage::frames(1);
+    screen::tapNamed("BtnEnter");
     EXPECT_THAT(m_boxes, ElementsAre("选择服务器"));
 
     auto* five = dynamic_cast<PnlSelectServerLayer*>(LoginController::sharedInstance()->pushLayer(kLoginSelectServer));
     five->setServerList(zones(6), 5);
     Stage::frames(1);
-    Fingers::tap({480, 95});
+    screen::tapNamed("BtnEnter");
     EXPECT_EQ(UserData::areaID, 4);
     EXPECT_EQ(LoginController::sharedInstance()->getZone_id(), 5);
     EXPECT_EQ(UserDefault::sharedInstance()->getStringForKey("LastLogin"), "区5");
@@ -125,12 +142,12 @@ TEST_F(Screens, TheRoleScreenSelectsOnlyFilledSlotsAndRefusesAFourthRole) {
     Stage::frames(1);
     EXPECT_EQ(roles->getCurSelectIndex(), 0);
 
-    Fingers::tap({480, 330});
+    screen::tapText("侠2");
     EXPECT_EQ(roles->getCurSelectIndex(), 2);
-    EXPECT_TRUE(roles->getChildByTag(1)->getChildByTag(PnlSelectRoleLayer::kMarkerTag)->isVisible());
-    EXPECT_FALSE(roles->getChildByTag(0)->getChildByTag(PnlSelectRoleLayer::kMarkerTag)->isVisible());
+    EXPECT_TRUE(marked(roles, 2));
+    EXPECT_FALSE(marked(roles, 1));
 
-    Fingers::tap({380, 66});
+    screen::tapNamed("BtnCreate");
     EXPECT_THAT(LoginStage::tips(), ElementsAre("人数已满!"));
     EXPECT_EQ(LoginController::sharedInstance()->getCurrentLayer(), roles);
 }
@@ -140,13 +157,14 @@ TEST_F(Screens, BeginHandsTheChosenRoleOverAndDoesNothingOnAnEmptySlot) {
     addRoles(2);
     auto* roles = dynamic_cast<PnlSelectRoleLayer*>(m_stage.open(kLoginSelectRole));
     roles->setUser();
+    Stage::frames(1);
     UserData::sharedInstance()->roleId = 0;
-    Fingers::tap({760, 66});
+    ASSERT_TRUE(screen::tapNamed("BtnBegin"));
     EXPECT_EQ(UserData::sharedInstance()->roleId, 0u);
-    Fingers::tap({200, 66});
+    ASSERT_TRUE(screen::tapNamed("BtnDel"));
     EXPECT_TRUE(KvTopLayer::getInstance()->getChildren().empty());
 
-    Fingers::tap({200, 330});
+    screen::tapText("侠1");
     EXPECT_EQ(roles->getCurSelectIndex(), 1);
 }
 
@@ -167,9 +185,8 @@ TEST_F(Screens, AfterADeletionTheMarkerAndTheSelectionNameTheSameSlot) {
         EXPECT_EQ(LoginController::sharedInstance()->roleCount(), static_cast<size_t>(item.roles - 1));
         EXPECT_EQ(UserDefault::sharedInstance()->getIntegerForKey("role_index"), item.roles - 1);
         for (int slot = 1; slot <= 3; ++slot) {
-            const bool marked =
-                roles->getChildByTag(slot - 1)->getChildByTag(PnlSelectRoleLayer::kMarkerTag)->isVisible();
-            EXPECT_EQ(marked, slot == item.selected) << item.roles << " " << item.deleted << " slot " << slot;
+            EXPECT_EQ(marked(roles, slot), slot == item.selected)
+                << item.roles << " " << item.deleted << " slot " << slot;
         }
     }
 }
@@ -178,50 +195,60 @@ TEST_F(Screens, TheCarouselTurnsTheKindsToTheFrontAndDrawsANameOnlyAcrossTheFirs
     auto* create = dynamic_cast<PnlCreateRoleLayer*>(m_stage.open(kLoginCreateRole));
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(create->getRoleType(), 1);
-    const Point left{90, 300};
-    const Point right{870, 300};
-    std::string name = create->nameBox()->getText();
+    const KvEditBox* nameBox = screen::first<KvEditBox>(create);
+    ASSERT_NE(nameBox, nullptr);
+    std::string name = nameBox->getText();
     EXPECT_FALSE(name.empty());
 
-    Fingers::tap(right);
-    EXPECT_TRUE(create->isTurning());
-    Fingers::tap({500, 58});
-    EXPECT_EQ(create->nameBox()->getText(), name) << "the dice is off during a turn";
+    screen::tapNamed("BtnRight");
+    // The dice is off during a turn.
+    EXPECT_FALSE(screen::named<Button>("BtnDice", create)->isEnabled());
+    ASSERT_TRUE(screen::tapNamed("BtnDice"));
+    EXPECT_EQ(nameBox->getText(), name);
     Stage::frames(15);
-    EXPECT_FALSE(create->isTurning());
+    EXPECT_TRUE(screen::named<Button>("BtnDice", create)->isEnabled());
 
     struct Turn {
-        Point button;
+        const char* button;
         int front;
         bool newName;
     };
     // The first turn above brought kind 3 to the front, across kind 1.
     EXPECT_EQ(create->getRoleType(), 3);
-    EXPECT_NE(create->nameBox()->getText(), name);
-    for (const Turn& turn : {Turn{left, 1, true}, Turn{left, 2, true}, Turn{left, 3, false}, Turn{right, 2, false},
-                             Turn{right, 1, true}}) {
-        name = create->nameBox()->getText();
-        Fingers::tap(turn.button);
+    EXPECT_NE(nameBox->getText(), name);
+    for (const Turn& turn : {Turn{"BtnLeft", 1, true}, Turn{"BtnLeft", 2, true}, Turn{"BtnLeft", 3, false},
+                             Turn{"BtnRight", 2, false}, Turn{"BtnRight", 1, true}}) {
+        name = nameBox->getText();
+        screen::tapNamed(turn.button);
         Stage::frames(15);
         EXPECT_EQ(create->getRoleType(), turn.front);
-        EXPECT_EQ(create->nameBox()->getText() != name, turn.newName) << "to kind " << turn.front;
+        EXPECT_EQ(nameBox->getText() != name, turn.newName) << "to kind " << turn.front;
     }
-    EXPECT_EQ((create->angleOf(1) % 360 + 360) % 360, 90);
-    EXPECT_EQ((create->angleOf(2) % 360 + 360) % 360, 180);
-    EXPECT_EQ((create->angleOf(3) % 360 + 360) % 360, 0);
+    // Kind 1 stands in front, at the top of the ellipse round (480, 220) with half-axes 320 and 30; kind 2 at its
+    // left end and kind 3 at its right.
+    constexpr float kNear = 0.01f;
+    const Node* front = create->getChildByTag(1);
+    EXPECT_NEAR(front->getPositionX(), 480, kNear);
+    EXPECT_NEAR(front->getPositionY(), 250, kNear);
+    EXPECT_NEAR(create->getChildByTag(2)->getPositionX(), 160, kNear);
+    EXPECT_NEAR(create->getChildByTag(3)->getPositionX(), 800, kNear);
 }
 
 TEST_F(Screens, ARoleNameMustHaveOneToTenCharacters) {
     auto* create = dynamic_cast<PnlCreateRoleLayer*>(m_stage.open(kLoginCreateRole));
+    KvEditBox* nameBox = screen::first<KvEditBox>(create);
+    ASSERT_NE(nameBox, nullptr);
     for (const char* name : {"", "abcdefghijk"}) {
         KvTopLayer::getInstance()->removeAllChildren();
-        create->nameBox()->setText(name);
-        Fingers::tap({790, 58});
+        nameBox->setText(name);
+        screen::tapNamed("BtnCreate");
         EXPECT_THAT(LoginStage::tips(), ElementsAre("角色名称长度为1-10个字符！")) << name;
     }
     KvTopLayer::getInstance()->removeAllChildren();
-    create->nameBox()->setText("一二三四五六七八九十");
-    Fingers::tap({790, 58});
+    nameBox->setText("");
+    screen::tap(nameBox);
+    screen::type("一二三四五六七八九十");
+    screen::tapNamed("BtnCreate");
     EXPECT_TRUE(LoginStage::tips().empty());
     EXPECT_EQ(LoginController::sharedInstance()->getsaveRoleName(), "一二三四五六七八九十");
     EXPECT_EQ(LoginController::sharedInstance()->getSaveRoleType(), 1);
@@ -235,12 +262,14 @@ TEST_F(Screens, OnlyAVersionOf107OrMoreOffersTheUpdate) {
     for (const char* version : {"106", "1.0.7", "abc", " -200"}) {
         start->CheckVersion(version, "U/", "d");
         EXPECT_TRUE(KvTopLayer::getInstance()->getChildren().empty()) << version;
-        EXPECT_TRUE(start->beginButton()->isVisible());
+        EXPECT_NE(screen::named("BtnBegin", start), nullptr);
     }
     start->CheckVersion("107", "U/", "d");
-    EXPECT_EQ(start->packageUrl(), "U/corvane_107.apk");
+    Stage::frames(1);
+    EXPECT_TRUE(screen::shows("发现新版本"));
     EXPECT_EQ(KvTopLayer::getInstance()->getChildrenCount(), 1u);
 
+    EXPECT_EQ(PnlStartLayer::packageUrlOf("U/", "107"), "U/corvane_107.apk");
     EXPECT_EQ(PnlStartLayer::leadingNumber("  +108x"), 108);
     EXPECT_EQ(PnlStartLayer::leadingNumber("1.0.7"), 1);
     EXPECT_EQ(PnlStartLayer::leadingNumber(""), 0);
@@ -256,9 +285,10 @@ TEST_F(Screens, TheStartScreensTitleAndBeginStandInTheMiddleOfAWideOrATallScreen
         Global::initGlobalParams(960, 640);
         auto* start = dynamic_cast<PnlStartLayer*>(m_stage.open(kLoginStart));
         ASSERT_NE(start, nullptr);
-        Button* begin = start->beginButton();
+        const Node* begin = screen::named("BtnBegin", start);
+        ASSERT_NE(begin, nullptr);
         // Begin stands 90 below the middle of the design area, so 90 below the window's middle.
-        const Point centre = begin->getParent()->convertToWorldSpace(begin->boundingBox().center());
+        const Point centre = engine::search::worldBoxOf(*begin).center();
         const Size window = director->getWinSize();
         constexpr float kRounding = 0.01f;
         EXPECT_NEAR(centre.x, window.width / 2, kRounding) << window.width << "x" << window.height;
@@ -273,34 +303,36 @@ TEST_F(Screens, TheStartScreensTitleAndBeginStandInTheMiddleOfAWideOrATallScreen
 TEST_F(Screens, TheDownloadPollsUntilItIsCompleteAndTheInstallButtonRests) {
     auto* start = dynamic_cast<PnlStartLayer*>(m_stage.open(kLoginStart));
     LoginStage::settle();
-    start->createUpdateProgress();
-    EXPECT_TRUE(start->updateLabel()->isVisible());
+    start->CheckVersion("107", "U/", "d");
+    Stage::frames(1);
+    ASSERT_TRUE(screen::tapText("立即更新"));
     // Without the shell's download service every poll reads 0 and the polling goes on.
     Stage::frames(30);
-    EXPECT_EQ(start->updateLabel()->getString(), "正在下载 0%");
-    EXPECT_FALSE(start->installButton()->isVisible());
+    EXPECT_TRUE(screen::shows("正在下载 0%"));
+    EXPECT_EQ(screen::named("m_install", start), nullptr);
 }
 
 TEST_F(Screens, TheInstallButtonRestsForTwoSecondsAfterEachTap) {
     auto* start = dynamic_cast<PnlStartLayer*>(m_stage.open(kLoginStart));
     LoginStage::settle();
-    Button* install = start->installButton();
+    // The button waits hidden until a download has ended, which needs the phone's shell.
+    Button* install = nullptr;
+    for (const auto& child : start->getChildByTag(PnlStartLayer::kCentreTag)->getChildren()) {
+        install = child->getName() == "m_install" ? dynamic_cast<Button*>(child.get()) : install;
+    }
+    ASSERT_NE(install, nullptr);
     install->setVisible(true);
     install->setEnabled(true);
-    const Point at = install->getParent()->convertToWorldSpace(install->getPosition()) +
-                     Point(install->getContentSize().width / 2, install->getContentSize().height / 2);
-    Fingers::tap(at);
+    ASSERT_TRUE(screen::tapNamed("m_install"));
     EXPECT_FALSE(install->isEnabled());
-    const double frameSeconds = Director::sharedDirector()->getAnimationInterval();
-    Stage::frames(static_cast<int>(1.9 / frameSeconds));
+    screen::seconds(1.9);
     EXPECT_FALSE(install->isEnabled()) << "a second tap within 2 s reaches nothing";
-    Stage::frames(static_cast<int>(0.2 / frameSeconds) + 1);
+    screen::seconds(0.2);
     EXPECT_TRUE(install->isEnabled());
 }
 
 TEST_F(Screens, TheAccountLoginChecksItsBoxesAndForgetsThePasswordWhenAsked) {
-    auto* account = dynamic_cast<PnlLoginLayer*>(m_stage.open(kLoginAccount));
-    ASSERT_NE(account, nullptr);
+    ASSERT_NE(dynamic_cast<PnlLoginLayer*>(m_stage.open(kLoginAccount)), nullptr);
     struct Case {
         const char* name;
         const char* password;
@@ -309,35 +341,43 @@ TEST_F(Screens, TheAccountLoginChecksItsBoxesAndForgetsThePasswordWhenAsked) {
     for (const Case& item :
          {Case{"", "", "请输入帐号、密码！"}, Case{"a", "", "请输入密码！"}, Case{"", "p", "请输入帐号！"}}) {
         KvTopLayer::getInstance()->removeAllChildren();
-        account->nameBox()->setText(item.name);
-        account->passwordBox()->setText(item.password);
-        Fingers::tap({320, 150});
-        EXPECT_THAT(LoginStage::tips(), ElementsAre(item.tip));
+        Node* account = LoginController::sharedInstance()->pushLayer(kLoginAccount);
+        Stage::frames(1);
+        for (const auto& [tag, text] :
+             {std::pair{PnlLoginLayer::kNameTag, item.name}, std::pair{PnlLoginLayer::kPasswordTag, item.password}}) {
+            if (*text != 0) {
+                LoginStage::typeInto(account, tag, text);
+            }
+        }
+        screen::tapNamed("BtnBegin");
+        EXPECT_THAT(LoginStage::tips(), ElementsAre(item.tip)) << item.name << "/" << item.password;
     }
-    account->nameBox()->setText("hero@x");
-    account->passwordBox()->setText("secret1");
-    account->rememberToggle()->setselect(false);
-    Fingers::tap({320, 150});
+    Node* account = LoginController::sharedInstance()->pushLayer(kLoginAccount);
+    Stage::frames(1);
+    LoginStage::typeInto(account, PnlLoginLayer::kNameTag, "hero@x");
+    LoginStage::typeInto(account, PnlLoginLayer::kPasswordTag, "secret1");
+    screen::tap(screen::first<KvToggleButton>(account));
+    screen::tapNamed("BtnBegin");
     LoginStage::settle();
     EXPECT_EQ(UserDefault::sharedInstance()->getStringForKey("UserName"), "hero@x");
     EXPECT_FALSE(UserDefault::sharedInstance()->getBoolForKey("IsPasswordSave", true));
     EXPECT_FALSE(UserDefault::sharedInstance()->hasKey("Password"));
 
-    auto* again = dynamic_cast<PnlLoginLayer*>(LoginController::sharedInstance()->pushLayer(kLoginAccount));
-    EXPECT_EQ(again->nameBox()->getText(), "hero@x");
-    EXPECT_EQ(again->passwordBox()->getText(), "");
-    EXPECT_FALSE(again->rememberToggle()->getTurnOn());
+    Node* again = LoginController::sharedInstance()->pushLayer(kLoginAccount);
+    Stage::frames(1);
+    EXPECT_EQ(LoginStage::box(again, PnlLoginLayer::kNameTag)->getText(), "hero@x");
+    KvEditBox* password = LoginStage::box(again, PnlLoginLayer::kPasswordTag);
+    EXPECT_EQ(password->getText(), "");
+    EXPECT_FALSE(screen::first<KvToggleButton>(again)->getTurnOn());
 
     // Tapping into a filled password box empties it.
-    again->passwordBox()->setText("typed");
-    Stage::frames(1);
-    Fingers::tap({500, 330});
-    EXPECT_EQ(again->passwordBox()->getText(), "");
+    password->setText("typed");
+    screen::tap(password);
+    EXPECT_EQ(password->getText(), "");
 }
 
 TEST_F(Screens, RegistrationChecksItsBoxesInOrder) {
-    auto* regist = dynamic_cast<PnlRegistLayer*>(m_stage.open(kLoginRegist));
-    ASSERT_NE(regist, nullptr);
+    ASSERT_NE(dynamic_cast<PnlRegistLayer*>(m_stage.open(kLoginRegist)), nullptr);
     struct Case {
         const char* name;
         const char* first;
@@ -355,14 +395,37 @@ TEST_F(Screens, RegistrationChecksItsBoxesInOrder) {
     };
     for (const Case& item : cases) {
         KvTopLayer::getInstance()->removeAllChildren();
-        regist->nameBox()->setText(item.name);
-        regist->passwordBox()->setText(item.first);
-        regist->repeatBox()->setText(item.second);
-        Fingers::tap({400, 140});
+        Node* regist = LoginController::sharedInstance()->pushLayer(kLoginRegist);
+        Stage::frames(1);
+        for (const auto& [tag, text] :
+             {std::pair{PnlRegistLayer::kNameTag, item.name}, std::pair{PnlRegistLayer::kPasswordTag, item.first},
+              std::pair{PnlRegistLayer::kRepeatTag, item.second}}) {
+            if (*text != 0) {
+                LoginStage::typeInto(regist, tag, text);
+            }
+        }
+        screen::tapNamed("BtnRegist");
         EXPECT_THAT(LoginStage::tips(), ElementsAre(item.tip)) << item.name << "/" << item.first << "/" << item.second;
     }
     EXPECT_TRUE(PnlRegistLayer::isEmailValid("a"));
     EXPECT_FALSE(PnlRegistLayer::isEmailValid("中文"));
+}
+
+TEST_F(Screens, AScreenWhoseFileLacksAMemberDoesNotOpenAndTheLogNamesBoth) {
+    TempFolder assets;
+    assets.write("PnlLoginResource/PnlRegistLayer.ccbi",
+                 R"(<layer class="PnlRegistLayer"><button member="BtnRegist" callback="onRegist"/></layer>)");
+    LoginController* flow = LoginController::sharedInstance();
+    engine::FileUtils::sharedInstance()->setAssetRoot(assets.path());
+    CapturedLog log;
+    Node* container = flow->creatLayer(kLoginRegist);
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+
+    EXPECT_EQ(flow->getCurrentLayer(), nullptr);
+    EXPECT_EQ(container->getChildrenCount(), 0u);
+    ASSERT_EQ(log.problems().size(), 1u) << testing::PrintToString(log.problems());
+    EXPECT_NE(log.problems()[0].find("PnlLoginResource/PnlRegistLayer.ccbi"), std::string::npos);
+    EXPECT_NE(log.problems()[0].find("'BtnBack'"), std::string::npos);
 }
 
 TEST_F(Screens, ASecondLoginSceneLeavesOneStartScreenAndAFreshFlowAfterTearDown) {

@@ -1,6 +1,4 @@
-#include "Controlls/KvButton.h"
 #include "Controlls/KvMessageBox.h"
-#include "Controlls/KvTopLayer.h"
 #include "Engine/Services/SystemMessageBox.h"
 #include "LoginLayer/LoginController.h"
 #include "LoginLayer/PnlLoginLayer.h"
@@ -13,7 +11,7 @@
 #include "Platform/StoreSdk.h"
 #include "tests/login/FakeLoginServer.h"
 #include "tests/login/LoginStage.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -92,17 +90,14 @@ TEST_F(StoreSignIn, DeletingARoleAsksFirstAndSendsTheSlotsRoleOnOk) {
     flow->setZone_id(1);
     auto* roles = dynamic_cast<PnlSelectRoleLayer*>(m_stage.open(kLoginSelectRole));
     roles->setUser();
-    Fingers::tap({200, 330});
-    Fingers::tap({200, 66});
+    Stage::frames(1);
+    screen::tap(roles->getChildByTag(PnlSelectRoleLayer::kSlotButtonTag + 1));
+    screen::tapNamed("BtnDel");
 
-    KvMessageBox* box = nullptr;
-    for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
-        box = box ? box : dynamic_cast<KvMessageBox*>(child.get());
-    }
-    ASSERT_NE(box, nullptr);
+    ASSERT_NE(screen::first<KvMessageBox>(), nullptr);
+    EXPECT_TRUE(screen::shows("是否删除人物?"));
     EXPECT_TRUE(m_server.requests().empty()) << "nothing is sent before the player agrees";
-    Node* ok = box->getOkButton();
-    Fingers::tap(ok->getParent()->convertToWorldSpace(ok->getPosition()));
+    ASSERT_TRUE(screen::tapText("确定"));
     LoginStage::settle();
 
     ASSERT_EQ(m_server.requests().size(), 1u);
@@ -115,12 +110,9 @@ TEST_F(StoreSignIn, ASecondNoticeWhileTheBoardIsUpIsIgnored) {
     auto* account = dynamic_cast<PnlLoginLayer*>(m_stage.open(kLoginAccount));
     account->initNotice("第一条");
     account->initNotice("第二条");
-    Node* container = account->getParent();
-    size_t boards = 0;
-    for (const auto& child : container->getChildren()) {
-        boards += child->getTag() == PnlLoginLayer::kNoticeTag ? 1 : 0;
-    }
-    EXPECT_EQ(boards, 1u);
+    Stage::frames(1);
+    EXPECT_TRUE(screen::shows("第一条"));
+    EXPECT_FALSE(screen::shows("第二条"));
 }
 
 } // namespace
