@@ -34,7 +34,6 @@
 #include "Player/TaskState.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "PnlDefine.h"
 #include "ResourcesManager/AudioResource.h"
 #include "ResourcesManager/EffectResource.h"
 
@@ -45,7 +44,6 @@ namespace {
 
 constexpr const char* kEffectSheet = "effect/effect_1.plist";
 constexpr const char* kPortalImage = "public/onePixels.png";
-constexpr const char* kPopupFile = "PnlCommunityResource/CmtHeroInfo.ccbi";
 constexpr const char* kPortalFont = "Arial-BoldMT";
 constexpr float kPortalFontSize = 20;
 constexpr uint32_t kClickEffect = 1;
@@ -147,8 +145,7 @@ bool CmtMap::createCommunity() {
         engine::log("town %d: no row in the town table", m_communityId);
         return false;
     }
-    m_mapNode = PnlDefine::createPnlNode("BattleSubBGNode", engine::NodeLoaderOf<BattleSubBGNode>::loader(),
-                                         town->cityFile.c_str(), this);
+    m_mapNode = BattleSubBGNode::load(town->cityFile.c_str(), this);
     if (!m_mapNode) {
         return false;
     }
@@ -569,7 +566,7 @@ void CmtMap::onCmtHeroClick(engine::Object* tag) {
     }
     auto* popup = town->getChildByTag<CmtHeroInfo>(kPlayerPopupTag);
     if (!popup) {
-        popup = CmtHeroInfo::load(kPopupFile, this);
+        popup = CmtHeroInfo::open(this);
         if (!popup) {
             return;
         }

@@ -33,6 +33,7 @@
 #include "ResourcesManager/ResourcesManager.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Touches.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -496,9 +497,16 @@ TEST_F(Battle, TheReplyOpensTheVictoryOrTheFailurePanelOverTheBattle) {
     EXPECT_TRUE(layer->getFirstClearCards().empty());
     layer->removeChildByTag(BattleLayer::kTagResult);
     layer->onBattleLose(1);
-    auto* failure = dynamic_cast<PnlPanelFailureNew*>(layer->getChildByTag(BattleLayer::kTagResult));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->getKind(), 1);
+    EXPECT_TRUE(dynamic_cast<PnlPanelFailureNew*>(layer->getChildByTag(BattleLayer::kTagResult)));
+}
+
+TEST_F(Battle, TheFailurePanelKnowsTheBattlesKind) {
+    openBattle();
+    layer->onBattleLose(4);
+    frames(1);
+    ASSERT_TRUE(screen::tapNamed("BtnReturn", layer.get()));
+    EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
+    EXPECT_EQ(GameManager::sharedInstance()->switchValue(), 307);
 }
 
 TEST_F(Battle, AReplyAfterThePlayerLeftFindsNoLayer) {
@@ -518,14 +526,18 @@ TEST_F(Battle, AFirstClearDrawsFromTheFirstFiveCardsAndWithoutCardsGoesBackToTow
     std::vector<item_unit_t> cards(7, item_unit_t{10001, 1});
     layer->onBattleWin(1, 3, nullptr, nullptr, &cards);
     layer->onBattleFirstWin();
-    ASSERT_TRUE(layer->getCardPanel());
-    EXPECT_EQ(layer->getCardPanel()->deck().size(), 5U);
+    frames(1);
+    const auto* draw = screen::first<PnlPanelCardSelectNew>(layer.get());
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(screen::every(engine::search::By::Picture, "BattleResultNew/card_face.png", layer.get()).size(), 5U);
 
-    layer->removeChildByTag(BattleLayer::kTagResult);
+    while (layer->getChildByTag(BattleLayer::kTagResult)) {
+        layer->removeChildByTag(BattleLayer::kTagResult);
+    }
     engine::drainAutoreleasePool();
     layer->onBattleWin(1, 3, nullptr, nullptr, nullptr);
     layer->onBattleFirstWin();
-    EXPECT_FALSE(layer->getCardPanel());
+    EXPECT_FALSE(screen::first<PnlPanelCardSelectNew>(layer.get()));
     EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
 }
 
