@@ -96,8 +96,8 @@ TEST_F(Battle, TheJoystickSteersTheHeroWhileASecondFingerAttacks) {
     HeroSprite* hero = layer->getHero();
     ASSERT_TRUE(hero);
     const float start = hero->getPositionX();
-    Finger stick(1);
-    Finger attack(2);
+    screen::Finger stick(1);
+    screen::Finger attack(2);
     stick.down(padRight());
     frames(20);
     EXPECT_TRUE(layer->getControls()->moveRight());
@@ -142,7 +142,7 @@ TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEnds
     pad->setDelegate(&recorder);
     const engine::Rect base = pad->getJoystickBase()->boundingBox();
 
-    Finger touch(1);
+    screen::Finger touch(1);
     touch.down({base.minX() + 49, base.midY()});
     EXPECT_FALSE(pad->moveLeft() || pad->moveRight());
     touch.up();
@@ -156,7 +156,7 @@ TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEnds
     // Sliding off the pad keeps the direction until the finger lifts.
     touch.move({700, 300});
     EXPECT_TRUE(pad->moveRight());
-    Finger stray(2);
+    screen::Finger stray(2);
     stray.tap({500, 400});
     EXPECT_TRUE(pad->moveRight());
     EXPECT_EQ(recorder.touchEnds, 0);
@@ -200,7 +200,7 @@ TEST_F(Battle, ARollCostsTenAngerAndNineIsNotEnough) {
     ASSERT_TRUE(hero);
     frames(30);
     const engine::Point roll = layer->getControls()->getRollButton()->getPosition();
-    Finger thumb(3);
+    screen::Finger thumb(3);
     hero->setMp(9);
     thumb.tap(roll);
     EXPECT_EQ(hero->getMp(), 9);

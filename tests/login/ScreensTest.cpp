@@ -19,7 +19,7 @@
 #include "Platform/Settings.h"
 #include "Player/UserData.h"
 #include "tests/login/LoginStage.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -80,7 +80,7 @@ TEST_F(Screens, SevenZonesFillThreeRowsAndTheLastZoneIsPreselected) {
     EXPECT_EQ(list->getSelection(), 2);
 
     // A real tap on a zone of the grid selects it.
-    Fingers::tap(worldOf(container->getChildByTag(4)) + Point(100, 0));
+    screen::tap(worldOf(container->getChildByTag(4)) + Point(100, 0));
     EXPECT_EQ(list->getSelection(), 4);
 }
 
@@ -103,13 +103,13 @@ TEST_F(Screens, WithoutALastZoneTheRecommendedOneIsPreselectedAndTheMarkGoes) {
 TEST_F(Screens, EnteringWithoutAZoneAsksForOneAndEnteringZoneFiveKeepsItsNumber) {
     auto* list = dynamic_cast<PnlSelectServerLayer*>(m_stage.open(kLoginSelectServer));
     list->setServerList(zones(0), 0);
-    Fingers::tap({480, 95});
+    screen::tap({480, 95});
     EXPECT_THAT(m_boxes, ElementsAre("选择服务器"));
 
     auto* five = dynamic_cast<PnlSelectServerLayer*>(LoginController::sharedInstance()->pushLayer(kLoginSelectServer));
     five->setServerList(zones(6), 5);
     Stage::frames(1);
-    Fingers::tap({480, 95});
+    screen::tap({480, 95});
     EXPECT_EQ(UserData::areaID, 4);
     EXPECT_EQ(LoginController::sharedInstance()->getZone_id(), 5);
     EXPECT_EQ(UserDefault::sharedInstance()->getStringForKey("LastLogin"), "区5");
@@ -125,12 +125,12 @@ TEST_F(Screens, TheRoleScreenSelectsOnlyFilledSlotsAndRefusesAFourthRole) {
     Stage::frames(1);
     EXPECT_EQ(roles->getCurSelectIndex(), 0);
 
-    Fingers::tap({480, 330});
+    screen::tap({480, 330});
     EXPECT_EQ(roles->getCurSelectIndex(), 2);
     EXPECT_TRUE(roles->getChildByTag(1)->getChildByTag(PnlSelectRoleLayer::kMarkerTag)->isVisible());
     EXPECT_FALSE(roles->getChildByTag(0)->getChildByTag(PnlSelectRoleLayer::kMarkerTag)->isVisible());
 
-    Fingers::tap({380, 66});
+    screen::tap({380, 66});
     EXPECT_THAT(LoginStage::tips(), ElementsAre("人数已满!"));
     EXPECT_EQ(LoginController::sharedInstance()->getCurrentLayer(), roles);
 }
@@ -141,12 +141,12 @@ TEST_F(Screens, BeginHandsTheChosenRoleOverAndDoesNothingOnAnEmptySlot) {
     auto* roles = dynamic_cast<PnlSelectRoleLayer*>(m_stage.open(kLoginSelectRole));
     roles->setUser();
     UserData::sharedInstance()->roleId = 0;
-    Fingers::tap({760, 66});
+    screen::tap({760, 66});
     EXPECT_EQ(UserData::sharedInstance()->roleId, 0u);
-    Fingers::tap({200, 66});
+    screen::tap({200, 66});
     EXPECT_TRUE(KvTopLayer::getInstance()->getChildren().empty());
 
-    Fingers::tap({200, 330});
+    screen::tap({200, 330});
     EXPECT_EQ(roles->getCurSelectIndex(), 1);
 }
 
@@ -183,9 +183,9 @@ TEST_F(Screens, TheCarouselTurnsTheKindsToTheFrontAndDrawsANameOnlyAcrossTheFirs
     std::string name = create->nameBox()->getText();
     EXPECT_FALSE(name.empty());
 
-    Fingers::tap(right);
+    screen::tap(right);
     EXPECT_TRUE(create->isTurning());
-    Fingers::tap({500, 58});
+    screen::tap({500, 58});
     EXPECT_EQ(create->nameBox()->getText(), name) << "the dice is off during a turn";
     Stage::frames(15);
     EXPECT_FALSE(create->isTurning());
@@ -201,7 +201,7 @@ TEST_F(Screens, TheCarouselTurnsTheKindsToTheFrontAndDrawsANameOnlyAcrossTheFirs
     for (const Turn& turn : {Turn{left, 1, true}, Turn{left, 2, true}, Turn{left, 3, false}, Turn{right, 2, false},
                              Turn{right, 1, true}}) {
         name = create->nameBox()->getText();
-        Fingers::tap(turn.button);
+        screen::tap(turn.button);
         Stage::frames(15);
         EXPECT_EQ(create->getRoleType(), turn.front);
         EXPECT_EQ(create->nameBox()->getText() != name, turn.newName) << "to kind " << turn.front;
@@ -216,12 +216,12 @@ TEST_F(Screens, ARoleNameMustHaveOneToTenCharacters) {
     for (const char* name : {"", "abcdefghijk"}) {
         KvTopLayer::getInstance()->removeAllChildren();
         create->nameBox()->setText(name);
-        Fingers::tap({790, 58});
+        screen::tap({790, 58});
         EXPECT_THAT(LoginStage::tips(), ElementsAre("角色名称长度为1-10个字符！")) << name;
     }
     KvTopLayer::getInstance()->removeAllChildren();
     create->nameBox()->setText("一二三四五六七八九十");
-    Fingers::tap({790, 58});
+    screen::tap({790, 58});
     EXPECT_TRUE(LoginStage::tips().empty());
     EXPECT_EQ(LoginController::sharedInstance()->getsaveRoleName(), "一二三四五六七八九十");
     EXPECT_EQ(LoginController::sharedInstance()->getSaveRoleType(), 1);
@@ -289,7 +289,7 @@ TEST_F(Screens, TheInstallButtonRestsForTwoSecondsAfterEachTap) {
     install->setEnabled(true);
     const Point at = install->getParent()->convertToWorldSpace(install->getPosition()) +
                      Point(install->getContentSize().width / 2, install->getContentSize().height / 2);
-    Fingers::tap(at);
+    screen::tap(at);
     EXPECT_FALSE(install->isEnabled());
     const double frameSeconds = Director::sharedDirector()->getAnimationInterval();
     Stage::frames(static_cast<int>(1.9 / frameSeconds));
@@ -311,13 +311,13 @@ TEST_F(Screens, TheAccountLoginChecksItsBoxesAndForgetsThePasswordWhenAsked) {
         KvTopLayer::getInstance()->removeAllChildren();
         account->nameBox()->setText(item.name);
         account->passwordBox()->setText(item.password);
-        Fingers::tap({320, 150});
+        screen::tap({320, 150});
         EXPECT_THAT(LoginStage::tips(), ElementsAre(item.tip));
     }
     account->nameBox()->setText("hero@x");
     account->passwordBox()->setText("secret1");
     account->rememberToggle()->setselect(false);
-    Fingers::tap({320, 150});
+    screen::tap({320, 150});
     LoginStage::settle();
     EXPECT_EQ(UserDefault::sharedInstance()->getStringForKey("UserName"), "hero@x");
     EXPECT_FALSE(UserDefault::sharedInstance()->getBoolForKey("IsPasswordSave", true));
@@ -331,7 +331,7 @@ TEST_F(Screens, TheAccountLoginChecksItsBoxesAndForgetsThePasswordWhenAsked) {
     // Tapping into a filled password box empties it.
     again->passwordBox()->setText("typed");
     Stage::frames(1);
-    Fingers::tap({500, 330});
+    screen::tap({500, 330});
     EXPECT_EQ(again->passwordBox()->getText(), "");
 }
 
@@ -358,7 +358,7 @@ TEST_F(Screens, RegistrationChecksItsBoxesInOrder) {
         regist->nameBox()->setText(item.name);
         regist->passwordBox()->setText(item.first);
         regist->repeatBox()->setText(item.second);
-        Fingers::tap({400, 140});
+        screen::tap({400, 140});
         EXPECT_THAT(LoginStage::tips(), ElementsAre(item.tip)) << item.name << "/" << item.first << "/" << item.second;
     }
     EXPECT_TRUE(PnlRegistLayer::isEmailValid("a"));

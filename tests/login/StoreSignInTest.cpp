@@ -13,7 +13,7 @@
 #include "Platform/StoreSdk.h"
 #include "tests/login/FakeLoginServer.h"
 #include "tests/login/LoginStage.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -92,8 +92,8 @@ TEST_F(StoreSignIn, DeletingARoleAsksFirstAndSendsTheSlotsRoleOnOk) {
     flow->setZone_id(1);
     auto* roles = dynamic_cast<PnlSelectRoleLayer*>(m_stage.open(kLoginSelectRole));
     roles->setUser();
-    Fingers::tap({200, 330});
-    Fingers::tap({200, 66});
+    screen::tap({200, 330});
+    screen::tap({200, 66});
 
     KvMessageBox* box = nullptr;
     for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
@@ -102,7 +102,7 @@ TEST_F(StoreSignIn, DeletingARoleAsksFirstAndSendsTheSlotsRoleOnOk) {
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(m_server.requests().empty()) << "nothing is sent before the player agrees";
     Node* ok = box->getOkButton();
-    Fingers::tap(ok->getParent()->convertToWorldSpace(ok->getPosition()));
+    screen::tap(ok->getParent()->convertToWorldSpace(ok->getPosition()));
     LoginStage::settle();
 
     ASSERT_EQ(m_server.requests().size(), 1u);

@@ -16,7 +16,7 @@
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 #include "tests/town/TownFixture.h"
 
 #include <gmock/gmock.h>
@@ -79,7 +79,7 @@ TEST_F(TownTest, OnlyTapsInsideTheWalkableBandWalk) {
 
 TEST_F(TownTest, ATapOnTheGroundWalksTheHeroThereAndTheCameraFollows) {
     openTown();
-    Fingers::tap(onScreen({900, 150}));
+    screen::tap(onScreen({900, 150}));
     EXPECT_EQ(m_map->getHero()->getTarget(), (Point{900, 150}));
     EXPECT_NE(m_map->getMapNode()->getChildByTag(CmtMap::kClickMarkerTag), nullptr);
     walkUntilStanding();
@@ -113,7 +113,7 @@ TEST_F(TownTest, ATapOnAnNpcWalksBelowHimAndOpensHisDialogOnArrival) {
         return engine::Node::create();
     });
     const size_t hubChildren = m_town->getChildrenCount();
-    Fingers::tap(onScreen({420, 200}));
+    screen::tap(onScreen({420, 200}));
     EXPECT_EQ(m_map->getHero()->getTarget(), (Point{420, 130}));
     EXPECT_TRUE(asked.empty());
     walkUntilStanding();
@@ -152,7 +152,7 @@ TEST_F(TownTest, ThePortalsOpenTheStageListAndTheWorldMap) {
     // A tap on the stage portal's touch area walks there, and arriving opens the list again.
     m_map->getHero()->setPosition(1500, 150);
     Stage::frames(1);
-    Fingers::tap(onScreen({width - 150, 150}));
+    screen::tap(onScreen({width - 150, 150}));
     EXPECT_EQ(hero->getTarget(), (Point{width - 150, 160}));
     walkUntilStanding(1000);
     EXPECT_THAT(m_town->opened, testing::ElementsAre(315u, 254u, 315u));
