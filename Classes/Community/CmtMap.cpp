@@ -26,8 +26,8 @@
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Notifications.h"
+#include "Player/ArenaOpponent.h"
 #include "Player/FindTarget.h"
 #include "Player/HeroData.h"
 #include "Player/PartnerData.h"
@@ -662,35 +662,20 @@ void CmtMap::onCmtStartArenaFightComplete(engine::Object* reply) {
     if (!m_duelPending) {
         return;
     }
-    const auto* delivered = dynamic_cast<NotificeObject*>(reply);
-    const auto* out = delivered ? delivered->message<cli_user_start_arena_battle_out>() : nullptr;
-    if (!out) {
+    const auto* challenge = dynamic_cast<ArenaOpponent*>(reply);
+    if (!challenge) {
         return;
     }
     m_duelPending = false;
-    UnitBaseConf opponent;
-    opponent.id = out->role_type;
+    UnitBaseConf opponent = challenge->unit;
     opponent.kind = kEnemyHeroKind;
-    opponent.name = out->nick.str();
-    opponent.level = static_cast<int32_t>(out->level);
-    opponent.maxHp = static_cast<int32_t>(out->max_hp);
-    opponent.outAttack = out->outer_attack;
-    opponent.outDefence = out->outer_defence;
-    opponent.inAttack = out->inner_attack;
-    opponent.inDefence = out->inner_defence;
-    opponent.crit = out->crit;
-    opponent.toughness = out->toughness;
-    opponent.recoverHp = out->hp_recovery;
-    opponent.reduceHurt = out->damage_reduction;
-    opponent.addHurt = out->damage_bonus;
-    opponent.suckHp = out->life_steal;
     const DuelStarter& starter = duelStarter();
     if (!starter) {
-        engine::log("duel with %u: no arena battle to start", out->opponent_id);
+        engine::log("duel with %u: no arena battle to start", challenge->userId);
         return;
     }
     if (CmtHero* hero = getHero()) {
         GameManager::sharedInstance()->setCommunityPos(hero->getPosition());
     }
-    starter(opponent, static_cast<int>(out->skill1), static_cast<int>(out->skill2), static_cast<int>(out->opponent_id));
+    starter(opponent, challenge->skill1, challenge->skill2, static_cast<int>(challenge->userId));
 }

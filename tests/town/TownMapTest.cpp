@@ -13,8 +13,8 @@
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Notifications.h"
+#include "Player/ArenaOpponent.h"
 #include "Player/UserData.h"
 #include "tests/support/Screen.h"
 #include "tests/town/TownFixture.h"
@@ -277,20 +277,19 @@ TEST_F(TownTest, OneDuelRequestStartsOneBattleAndTheArenasOwnRepliesStartNone) {
         EXPECT_EQ(skill1, 100101);
         EXPECT_EQ(opponentId, 7);
     });
-    cli_user_start_arena_battle_out reply;
-    reply.opponent_id = 7;
-    reply.role_type = kSwordsman;
-    reply.level = 30;
-    reply.skill1 = 100101;
-    NotificeObject* payload = NotificeObject::create(&reply);
+    engine::Retained<ArenaOpponent> payload = engine::make<ArenaOpponent>();
+    payload->userId = 7;
+    payload->unit.id = kSwordsman;
+    payload->unit.level = 30;
+    payload->skill1 = 100101;
 
-    engine::postNotification(note::ARENAFIGHT_NOTE, payload);
+    engine::postNotification(note::ARENAFIGHT_NOTE, payload.get());
     EXPECT_EQ(battles, 0);
 
     m_map->getHero()->setPosition(640, 120);
     m_map->test(7);
-    engine::postNotification(note::ARENAFIGHT_NOTE, payload);
-    engine::postNotification(note::ARENAFIGHT_NOTE, payload);
+    engine::postNotification(note::ARENAFIGHT_NOTE, payload.get());
+    engine::postNotification(note::ARENAFIGHT_NOTE, payload.get());
     EXPECT_EQ(battles, 1);
     EXPECT_EQ(GameManager::sharedInstance()->getCommunityPos(), (Point{640, 120}));
 }
