@@ -13,6 +13,7 @@
 #include "Config/UnitBaseConf.h"
 #include "Controlls/DxUtils.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
@@ -193,7 +194,7 @@ void CmtMap::createNPC(const std::vector<int>& npcIds) {
                     m_npcSheets.push_back("npc/" + look->plistFile);
                 }
             }
-            CmtNpc* npc = CmtNpc::create(row, kNpcPriority);
+            CmtNpc* npc = CmtNpc::create(row, priority::kNpc);
             if (!npc) {
                 engine::log("town %d: npc %d cannot be shown", m_communityId, npcId);
                 break;
@@ -209,7 +210,7 @@ void CmtMap::createNPC(const std::vector<int>& npcIds) {
 
 void CmtMap::createPortal(int npcId, int effectId, int32_t effectZ, engine::Rect touchRect, engine::Point place,
                           engine::Point labelPlace, const char* label) {
-    KvBaseTouchSprite* portal = KvBaseTouchSprite::create(kPortalImage, kNpcPriority);
+    KvBaseTouchSprite* portal = KvBaseTouchSprite::create(kPortalImage, priority::kNpc);
     if (engine::Sprite* effect =
             EffectResource::sharedInstance()->spriteWithEffect(static_cast<uint32_t>(effectId), true, false)) {
         portal->addChild(effect, effectZ);

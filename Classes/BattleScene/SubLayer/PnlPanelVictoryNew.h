@@ -4,7 +4,6 @@
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
