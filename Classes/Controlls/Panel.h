@@ -184,9 +184,10 @@ public:
         return panel;
     }
 
-    /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) requires requires { Derived::kFile; }
-    { return load(Derived::kFile, owner); }
+    /// Reads the file that the class names as `kFile`. A template, so that the check waits for the finished class.
+    template <class Self = Derived>
+    requires requires { Self::kFile; }
+    static Derived* open(engine::Object* owner = nullptr) { return load(Self::kFile, owner); }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 
