@@ -427,7 +427,7 @@ void BattleLayer::onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>
         counts.push_back(count);
     }
     m_firstClearCards = cards ? *cards : std::vector<item_unit_t>{};
-    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi", this);
+    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::open(this);
     if (!panel) {
         return;
     }
@@ -458,8 +458,7 @@ void BattleLayer::onBattleFirstWin() {
         names.push_back(row ? row->item_name : "");
         counts.push_back(static_cast<int>(card.count));
     }
-    PnlPanelCardSelectNew* panel =
-        icons.empty() ? nullptr : PnlPanelCardSelectNew::load("BattleResultNew/PanelCardSelectNew.ccbi", this);
+    PnlPanelCardSelectNew* panel = icons.empty() ? nullptr : PnlPanelCardSelectNew::open(this);
     if (!panel) {
         onPanelCardSelectNewClose();
         return;
@@ -491,7 +490,7 @@ void BattleLayer::onGetCardPrize(item_unit_t* card) {
 }
 
 void BattleLayer::onBattleLose(int kind) {
-    PnlPanelFailureNew* panel = PnlPanelFailureNew::load("BattleResultNew/PanelFailureNew.ccbi", this);
+    PnlPanelFailureNew* panel = PnlPanelFailureNew::open(this);
     if (!panel) {
         return;
     }
@@ -501,9 +500,7 @@ void BattleLayer::onBattleLose(int kind) {
 
 void BattleLayer::onDivination() {
     PnlPanelDivinationResult* panel =
-        m_map && !m_map->getItemMap().empty()
-            ? PnlPanelDivinationResult::load("PnlSkillMissionResource/PnlPanelDivinationResult.ccbi", this)
-            : nullptr;
+        m_map && !m_map->getItemMap().empty() ? PnlPanelDivinationResult::open(this) : nullptr;
     if (!panel) {
         GameManager::sharedInstance()->replaceScene(kSceneCommunity, true,
                                                     PnlPanelDivinationResult::kSkillMissionPanel);

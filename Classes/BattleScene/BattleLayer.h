@@ -63,7 +63,6 @@ public:
     void onGetCardPrize(item_unit_t* card) override;
     void onPanelCardSelectNewSlotClick(unsigned totalGold, unsigned removedMask) override;
     void onPanelCardSelectNewClose() override;
-    PnlPanelCardSelectNew* getCardPanel() const { return m_cardPanel.get(); }
     const std::vector<item_unit_t>& getFirstClearCards() const { return m_firstClearCards; }
 
     void showUnitHp(engine::Object* unit) override;

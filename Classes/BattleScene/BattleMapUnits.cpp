@@ -13,10 +13,8 @@
 #include "Config/GameData.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
-#include "Engine/SceneFiles/NodeLoader.h"
 #include "Engine/Services/AudioEngine.h"
 #include "Global.h"
-#include "PnlDefine.h"
 #include "ResourcesManager/ShakeAction.h"
 
 #include <algorithm>
@@ -96,9 +94,7 @@ void BattleMapUnits::onExit() {
 // The world layout.
 
 void BattleMapUnits::createBg() {
-    engine::Node* root = PnlDefine::createPnlNode("BattleSubBGNode", BattleSubBGNodeLoader::loader(),
-                                                  m_mission->strSceneFile.c_str(), this);
-    m_background = dynamic_cast<BattleSubBGNode*>(root);
+    m_background = BattleSubBGNode::load(m_mission->strSceneFile.c_str(), this);
     if (!m_background) {
         // A missing backdrop still leaves a map to fight on.
         m_background = BattleSubBGNode::create();

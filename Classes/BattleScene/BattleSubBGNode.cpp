@@ -5,6 +5,7 @@
 #include "Engine/Scene/Sprite.h"
 
 void BattleSubBGNode::onSceneLoaded() {
+    Panel::onSceneLoaded();
     for (const auto& layer : getChildren()) {
         for (const auto& child : layer->getChildren()) {
             if (auto* particles = dynamic_cast<engine::ParticleSystem*>(child.get())) {

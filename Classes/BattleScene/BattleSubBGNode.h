@@ -1,18 +1,16 @@
 #pragma once
 
+#include "Controlls/Panel.h"
 #include "Engine/Scene/Node.h"
-#include "Engine/SceneFiles/Bindings.h"
-#include "Engine/SceneFiles/NodeLoader.h"
 
 #include <vector>
 
 struct MissionBG_t;
 
-/// A battle backdrop loaded from a scene file: far, main and near layers by tag. Its particles move with their
-/// layer.
-class BattleSubBGNode : public engine::Node, public engine::SceneOwner {
+/// A battle or town backdrop read from a scene file: far, main and near layers by tag. Its particles move with
+/// their layer.
+class BattleSubBGNode : public Panel<BattleSubBGNode, engine::Node> {
 public:
-    static BattleSubBGNode* create() { return engine::create<BattleSubBGNode>(); }
     bool init() { return true; }
 
     /// Sets every particle system among the grandchildren to move with its layer.
@@ -22,10 +20,4 @@ public:
 
 private:
     float m_value = 0;
-};
-
-/// Makes the battle backdrops that scene files name.
-class BattleSubBGNodeLoader : public engine::NodeLoaderOf<BattleSubBGNode> {
-public:
-    static BattleSubBGNodeLoader* loader() { return engine::make<BattleSubBGNodeLoader>(); }
 };

@@ -4,6 +4,7 @@
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Clock.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
@@ -23,34 +24,13 @@ CmtHeroInfo::CmtHeroInfo() {
     observe(note::ADD_FRIEND_NOTE, &CmtHeroInfo::onAddFriend);
 }
 
-void CmtHeroInfo::bind(engine::Bindings& scene) {
-    scene.member("m_addFriend", m_addFriend);
-    scene.member("m_lookFriend", m_lookFriend);
-    scene.member("m_chat", m_chat);
-    scene.member("m_close", m_close);
-    scene.member("m_talk", m_talk);
-    scene.member("m_titleName", m_titleName);
-    scene.callback("onFriendClick", &CmtHeroInfo::onFriendClick);
-    scene.callback("onLookClick", &CmtHeroInfo::onLookClick);
-    scene.callback("onChatClick", &CmtHeroInfo::onChatClick);
-    scene.callback("onClose", &CmtHeroInfo::onClose);
-    scene.callback("onTalkClick", &CmtHeroInfo::onTalkClick);
-}
-
 TouchLayer* CmtHeroInfo::loadLayer() {
-    setPrority(kPopupPriority);
-    for (engine::Button* button : {m_close.get(), m_chat.get(), m_addFriend.get(), m_lookFriend.get()}) {
-        if (button) {
-            button->setTouchPriority(kButtonPriority);
-        }
-    }
+    setPrority(priority::kPlayerPopup);
     return this;
 }
 
 void CmtHeroInfo::setTitle(const std::string& nick) {
-    if (m_titleName) {
-        m_titleName->setString(nick);
-    }
+    m_titleName->setString(nick);
 }
 
 void CmtHeroInfo::onTalkClick([[maybe_unused]] engine::Node* sender) {

@@ -11,13 +11,11 @@ class CmtMap;
 /// The small popup over another player's figure in the town: private talk, a duel, a friend request, his details.
 class CmtHeroInfo : public Panel<CmtHeroInfo, TouchLayer> {
 public:
-    static constexpr int kPopupPriority = -18;
-    static constexpr int kButtonPriority = -20;
+    static constexpr const char* kFile = "PnlCommunityResource/CmtHeroInfo.ccbi";
     /// Seconds between two friend requests.
     static constexpr double kFriendPause = 10;
 
     CmtHeroInfo();
-    void bind(engine::Bindings& scene) override;
     TouchLayer* loadLayer() override;
 
     /// The other player's nick; the node's own name is `Node::getName`.
@@ -35,18 +33,23 @@ public:
     void onLookClick(engine::Node* sender);
     void onClose(engine::Node* sender);
     void onAddFriend(engine::Object* note);
+    static constexpr Tap<CmtHeroInfo> kTaps[] = {{"onFriendClick", &CmtHeroInfo::onFriendClick},
+                                                 {"onLookClick", &CmtHeroInfo::onLookClick},
+                                                 {"onChatClick", &CmtHeroInfo::onChatClick},
+                                                 {"onClose", &CmtHeroInfo::onClose},
+                                                 {"onTalkClick", &CmtHeroInfo::onTalkClick}};
 
     /// Forgets the last friend request, as a new run does.
     static void resetFriendPause();
 
-    engine::Retained<engine::Button> m_addFriend;
-    engine::Retained<engine::Button> m_lookFriend;
-    engine::Retained<engine::Button> m_chat;
-    engine::Retained<engine::Button> m_close;
-    engine::Retained<engine::Button> m_talk;
-    engine::Retained<engine::LabelTTF> m_titleName;
-
 private:
+    // The buttons take their touches before the popup in its file; private talk keeps a button's default.
+    Part<engine::Button> m_addFriend{this, "m_addFriend"};
+    Part<engine::Button> m_lookFriend{this, "m_lookFriend"};
+    Part<engine::Button> m_chat{this, "m_chat"};
+    Part<engine::Button> m_close{this, "m_close"};
+    Part<engine::Button> m_talk{this, "m_talk"};
+    Part<engine::LabelTTF> m_titleName{this, "m_titleName"};
     std::string m_nick;
     unsigned m_userId = 0;
     engine::Weak<CmtMap> m_map;

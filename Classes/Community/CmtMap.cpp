@@ -13,6 +13,7 @@
 #include "Config/UnitBaseConf.h"
 #include "Controlls/DxUtils.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
@@ -26,15 +27,14 @@
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Notifications.h"
+#include "Player/ArenaOpponent.h"
 #include "Player/FindTarget.h"
 #include "Player/HeroData.h"
 #include "Player/PartnerData.h"
 #include "Player/TaskState.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "PnlDefine.h"
 #include "ResourcesManager/AudioResource.h"
 #include "ResourcesManager/EffectResource.h"
 
@@ -45,7 +45,6 @@ namespace {
 
 constexpr const char* kEffectSheet = "effect/effect_1.plist";
 constexpr const char* kPortalImage = "public/onePixels.png";
-constexpr const char* kPopupFile = "PnlCommunityResource/CmtHeroInfo.ccbi";
 constexpr const char* kPortalFont = "Arial-BoldMT";
 constexpr float kPortalFontSize = 20;
 constexpr uint32_t kClickEffect = 1;
@@ -147,8 +146,7 @@ bool CmtMap::createCommunity() {
         engine::log("town %d: no row in the town table", m_communityId);
         return false;
     }
-    m_mapNode = PnlDefine::createPnlNode("BattleSubBGNode", engine::NodeLoaderOf<BattleSubBGNode>::loader(),
-                                         town->cityFile.c_str(), this);
+    m_mapNode = BattleSubBGNode::load(town->cityFile.c_str(), this);
     if (!m_mapNode) {
         return false;
     }
@@ -196,7 +194,7 @@ void CmtMap::createNPC(const std::vector<int>& npcIds) {
                     m_npcSheets.push_back("npc/" + look->plistFile);
                 }
             }
-            CmtNpc* npc = CmtNpc::create(row, kNpcPriority);
+            CmtNpc* npc = CmtNpc::create(row, priority::kNpc);
             if (!npc) {
                 engine::log("town %d: npc %d cannot be shown", m_communityId, npcId);
                 break;
@@ -212,7 +210,7 @@ void CmtMap::createNPC(const std::vector<int>& npcIds) {
 
 void CmtMap::createPortal(int npcId, int effectId, int32_t effectZ, engine::Rect touchRect, engine::Point place,
                           engine::Point labelPlace, const char* label) {
-    KvBaseTouchSprite* portal = KvBaseTouchSprite::create(kPortalImage, kNpcPriority);
+    KvBaseTouchSprite* portal = KvBaseTouchSprite::create(kPortalImage, priority::kNpc);
     if (engine::Sprite* effect =
             EffectResource::sharedInstance()->spriteWithEffect(static_cast<uint32_t>(effectId), true, false)) {
         portal->addChild(effect, effectZ);
@@ -569,7 +567,7 @@ void CmtMap::onCmtHeroClick(engine::Object* tag) {
     }
     auto* popup = town->getChildByTag<CmtHeroInfo>(kPlayerPopupTag);
     if (!popup) {
-        popup = CmtHeroInfo::load(kPopupFile, this);
+        popup = CmtHeroInfo::open(this);
         if (!popup) {
             return;
         }
@@ -665,35 +663,20 @@ void CmtMap::onCmtStartArenaFightComplete(engine::Object* reply) {
     if (!m_duelPending) {
         return;
     }
-    const auto* delivered = dynamic_cast<NotificeObject*>(reply);
-    const auto* out = delivered ? delivered->message<cli_user_start_arena_battle_out>() : nullptr;
-    if (!out) {
+    const auto* challenge = dynamic_cast<ArenaOpponent*>(reply);
+    if (!challenge) {
         return;
     }
     m_duelPending = false;
-    UnitBaseConf opponent;
-    opponent.id = out->role_type;
+    UnitBaseConf opponent = challenge->unit;
     opponent.kind = kEnemyHeroKind;
-    opponent.name = out->nick.str();
-    opponent.level = static_cast<int32_t>(out->level);
-    opponent.maxHp = static_cast<int32_t>(out->max_hp);
-    opponent.outAttack = out->outer_attack;
-    opponent.outDefence = out->outer_defence;
-    opponent.inAttack = out->inner_attack;
-    opponent.inDefence = out->inner_defence;
-    opponent.crit = out->crit;
-    opponent.toughness = out->toughness;
-    opponent.recoverHp = out->hp_recovery;
-    opponent.reduceHurt = out->damage_reduction;
-    opponent.addHurt = out->damage_bonus;
-    opponent.suckHp = out->life_steal;
     const DuelStarter& starter = duelStarter();
     if (!starter) {
-        engine::log("duel with %u: no arena battle to start", out->opponent_id);
+        engine::log("duel with %u: no arena battle to start", challenge->userId);
         return;
     }
     if (CmtHero* hero = getHero()) {
         GameManager::sharedInstance()->setCommunityPos(hero->getPosition());
     }
-    starter(opponent, static_cast<int>(out->skill1), static_cast<int>(out->skill2), static_cast<int>(out->opponent_id));
+    starter(opponent, challenge->skill1, challenge->skill2, static_cast<int>(challenge->userId));
 }

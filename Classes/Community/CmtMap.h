@@ -40,7 +40,6 @@ public:
     // NPC ids: the remainder by 100 tells portals from people.
     static constexpr int kStagePortal = 0;
     static constexpr int kWorldPortal = 99;
-    static constexpr int32_t kNpcPriority = -7;
     // The walkable band.
     static constexpr float kEdge = 100;
     static constexpr float kTopOfGround = 300;

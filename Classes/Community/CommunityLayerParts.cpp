@@ -49,7 +49,7 @@ void CommunityLayer::addMap() {
 }
 
 void CommunityLayer::addPortrait() {
-    PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::load(PnlCommunityHeroSprite::kFile, this);
+    PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::open(this);
     if (!portrait) {
         return;
     }

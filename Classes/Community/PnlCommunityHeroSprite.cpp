@@ -4,6 +4,7 @@
 #include "Community/MenuTags.h"
 #include "Controlls/KvBaseButton.h"
 #include "Controlls/KvScaleButton.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Interval.h"
 #include "Engine/Core/Values.h"
@@ -28,46 +29,25 @@ PnlCommunityHeroSprite::PnlCommunityHeroSprite() {
     observe(note::GET_ENERY_COUNT, &PnlCommunityHeroSprite::onShowDialog);
 }
 
-void PnlCommunityHeroSprite::bind(engine::Bindings& scene) {
-    scene.member("LblName", LblName);
-    scene.member("LblLv", LblLv);
-    scene.member("LblGold", LblGold);
-    scene.member("LblYXB", LblYXB);
-    scene.member("LblStrength", LblStrength);
-    scene.member("LblVIPLv", LblVIPLv);
-    scene.member("LblFightVal", LblFightVal);
-    scene.member("BtnAdd", BtnAdd);
-    scene.member("BtnBuyVIP", BtnBuyVIP);
-    scene.member("m_showPlayer", m_showPlayer);
-    scene.callback("onAdd", &PnlCommunityHeroSprite::onAdd);
-    scene.callback("onShowPlayer", &PnlCommunityHeroSprite::onShowPlayer);
-    scene.callback("onBuyVip", &PnlCommunityHeroSprite::onBuyVip);
-}
-
 void PnlCommunityHeroSprite::onSceneLoaded() {
-    KvScaleButton* vip = KvScaleButton::create(kVipIcon, kControlPriority);
+    Panel::onSceneLoaded();
+    if (!complete()) {
+        return;
+    }
+    KvScaleButton* vip = KvScaleButton::create(kVipIcon, priority::kPortraitControl);
     vip->setPosition(58, -11);
     vip->setTouchRect({-20, -20, 120, 85});
     vip->setEndCallback({this, &PnlCommunityHeroSprite::onVipIcon});
     addChild(vip, 1);
-    if (BtnAdd) {
-        BtnAdd->setTouchPriority(kControlPriority);
-    }
-    if (LblStrength) {
-        LblStrength->setZOrder(1);
-    }
-    if (LblVIPLv) {
-        LblVIPLv->setZOrder(2);
-    }
+    LblStrength->setZOrder(1);
+    LblVIPLv->setZOrder(2);
     const int profession = static_cast<int>(UserData::sharedInstance()->getHero()->getRoleId());
-    KvBaseButton* head =
-        KvBaseButton::create(engine::format("headicon/headicon_%d.png", profession).c_str(), kControlPriority);
+    KvBaseButton* head = KvBaseButton::create(engine::format("headicon/headicon_%d.png", profession).c_str(),
+                                              priority::kPortraitControl);
     head->setPosition(64, 61);
     head->setEndCallback({this, &PnlCommunityHeroSprite::onHeadIcon});
     addChild(head, 1);
-    if (BtnBuyVIP) {
-        BtnBuyVIP->setVisible(false);
-    }
+    BtnBuyVIP->setVisible(false);
     if (auto* picture = getChildByTag<engine::Sprite>(kEnergyBarTag)) {
         const engine::Retained<engine::Sprite> keep(picture);
         m_energyBar = engine::ProgressTimer::create(picture);
@@ -82,9 +62,6 @@ void PnlCommunityHeroSprite::onSceneLoaded() {
         removeChild(picture);
         addChild(m_energyBar, 0);
     }
-    if (m_showPlayer) {
-        m_showPlayer->setTouchPriority(kControlPriority);
-    }
     refresh();
 }
 
@@ -93,39 +70,26 @@ void PnlCommunityHeroSprite::refresh([[maybe_unused]] engine::Object* note) {
     HeroData* hero = user->getHero();
     const int level = hero ? hero->getLV() : 0;
     const int energy = static_cast<int>(user->getEnery());
-    if (LblName) {
-        LblName->setString(user->getRoleName());
+    if (!complete()) {
+        return;
     }
+    LblName->setString(user->getRoleName());
     const std::string levelText = engine::format("%d", level);
-    if (LblLv) {
-        LblLv->setString(levelText);
-    }
+    LblLv->setString(levelText);
     platform::Analytics::setUserLevel(levelText);
-    if (LblGold) {
-        LblGold->setString(UserData::getShortNum(user->getGold()));
-    }
-    if (LblYXB) {
-        LblYXB->setString(UserData::getShortNum(user->getyxb()));
-    }
-    if (LblStrength) {
-        LblStrength->setString(engine::format("%d/%d", energy, kMaxEnergy));
-    }
+    LblGold->setString(UserData::getShortNum(user->getGold()));
+    LblYXB->setString(UserData::getShortNum(user->getyxb()));
+    LblStrength->setString(engine::format("%d/%d", energy, kMaxEnergy));
     if (m_energyBar) {
         m_energyBar->setPercentage(static_cast<float>(energy * 100 / kMaxEnergy));
     }
-    if (LblVIPLv) {
-        LblVIPLv->setString(engine::format("%d", user->getVipLevel()));
-    }
-    if (LblFightVal) {
-        LblFightVal->setString(engine::format("%d", hero ? hero->getFightPoint() : 0));
-    }
-    if (BtnAdd) {
-        BtnAdd->stopAllActions();
-        BtnAdd->setScale(1.0f);
-        if (energy <= kLowEnergy) {
-            BtnAdd->runAction(engine::RepeatForever::create(engine::Sequence::create(
-                engine::ScaleTo::create(kPulseTime, kPulseScale), engine::ScaleTo::create(kPulseTime, 1.0f))));
-        }
+    LblVIPLv->setString(engine::format("%d", user->getVipLevel()));
+    LblFightVal->setString(engine::format("%d", hero ? hero->getFightPoint() : 0));
+    BtnAdd->stopAllActions();
+    BtnAdd->setScale(1.0f);
+    if (energy <= kLowEnergy) {
+        BtnAdd->runAction(engine::RepeatForever::create(engine::Sequence::create(
+            engine::ScaleTo::create(kPulseTime, kPulseScale), engine::ScaleTo::create(kPulseTime, 1.0f))));
     }
 }
 
@@ -148,10 +112,8 @@ void PnlCommunityHeroSprite::onShowPlayer([[maybe_unused]] engine::Node* sender)
     UserData* user = UserData::sharedInstance();
     // The caption names what the next tap does.
     const char* caption = user->hidePlayers ? "隐藏玩家" : "显示玩家";
-    if (m_showPlayer) {
-        m_showPlayer->setTitleForState(caption, engine::Button::State::Normal);
-        m_showPlayer->setTitleForState(caption, engine::Button::State::Highlighted);
-    }
+    m_showPlayer->setTitleForState(caption, engine::Button::State::Normal);
+    m_showPlayer->setTitleForState(caption, engine::Button::State::Highlighted);
     user->hidePlayers = !user->hidePlayers;
     engine::postNotification(note::CHANGEHIDDENPLAYER_NOTE);
 }

@@ -14,7 +14,6 @@ class ProgressTimer;
 /// level and fight point, the energy purchase, and the switch that hides or shows the other players.
 class PnlCommunityHeroSprite : public Panel<PnlCommunityHeroSprite, engine::Sprite> {
 public:
-    static constexpr int kControlPriority = -1;
     static constexpr int32_t kEnergyBarTag = 101;
     static constexpr int kMaxEnergy = 200;
     /// Energy at or below this makes the purchase button pulse.
@@ -22,7 +21,6 @@ public:
     static constexpr const char* kFile = "PnlCommunityResource/PnlCommunityHeroSprite.ccbi";
 
     PnlCommunityHeroSprite();
-    void bind(engine::Bindings& scene) override;
     void onSceneLoaded() override;
 
     void refresh(engine::Object* note = nullptr);
@@ -33,23 +31,21 @@ public:
     void onBuyVip(engine::Node* sender);
     void onVipIcon(engine::Node* sender);
     void onHeadIcon(engine::Node* sender);
-
-    engine::ProgressTimer* getEnergyBar() const { return m_energyBar; }
-    int getPurchaseOrdinal() const { return m_energy.purchase(); }
-    bool isWaitingForCount() const { return m_energy.asked(); }
-
-    engine::Retained<engine::LabelTTF> LblName;
-    engine::Retained<engine::LabelTTF> LblLv;
-    engine::Retained<engine::LabelTTF> LblGold;
-    engine::Retained<engine::LabelTTF> LblYXB;
-    engine::Retained<engine::LabelTTF> LblStrength;
-    engine::Retained<engine::LabelTTF> LblVIPLv;
-    engine::Retained<engine::LabelTTF> LblFightVal;
-    engine::Retained<engine::Button> BtnAdd;
-    engine::Retained<engine::Button> BtnBuyVIP;
-    engine::Retained<engine::Button> m_showPlayer;
+    static constexpr Tap<PnlCommunityHeroSprite> kTaps[] = {{"onAdd", &PnlCommunityHeroSprite::onAdd},
+                                                            {"onShowPlayer", &PnlCommunityHeroSprite::onShowPlayer},
+                                                            {"onBuyVip", &PnlCommunityHeroSprite::onBuyVip}};
 
 private:
+    Part<engine::LabelTTF> LblName{this, "LblName"};
+    Part<engine::LabelTTF> LblLv{this, "LblLv"};
+    Part<engine::LabelTTF> LblGold{this, "LblGold"};
+    Part<engine::LabelTTF> LblYXB{this, "LblYXB"};
+    Part<engine::LabelTTF> LblStrength{this, "LblStrength"};
+    Part<engine::LabelTTF> LblVIPLv{this, "LblVIPLv"};
+    Part<engine::LabelTTF> LblFightVal{this, "LblFightVal"};
+    Part<engine::Button> BtnAdd{this, "BtnAdd"};
+    Part<engine::Button> BtnBuyVIP{this, "BtnBuyVIP"};
+    Part<engine::Button> m_showPlayer{this, "m_showPlayer"};
     engine::ProgressTimer* m_energyBar = nullptr;
     // Only the portrait's own question opens a box, and either box answers it.
     EnergyPurchase m_energy{EnergyPurchase::Rules{.rechargeAnswers = true}};

@@ -4,6 +4,7 @@
 #include "Controlls/KvListView.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/PnlUtils.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "GameManager.h"
 #include "Global.h"
@@ -52,6 +53,9 @@ constexpr uint32_t kDigitWidth = 72;
 constexpr uint32_t kDigitHeight = 89;
 constexpr float kNumberScale = 0.5f;
 constexpr engine::Point kNumberAt{0, 53};
+// The rows' links and the list between the popup and its close button, whose priority its file gives.
+constexpr int32_t kLinkPriority = priority::kGuide - 1;
+constexpr int32_t kListPriority = priority::kGuide - 2;
 constexpr const char* kNoKeysText = "藏经阁钥匙不足，目前没有途径可获取";
 
 } // namespace
@@ -66,22 +70,10 @@ PnlGetGuideLayer* PnlGetGuideLayer::showGetGuideLayer(GuideType type, const char
     return panel;
 }
 
-void PnlGetGuideLayer::bind(engine::Bindings& scene) {
-    scene.member("bgnode", m_bgnode);
-    scene.member("btnClose", m_close);
-    scene.member("lblTitle", m_title);
-    scene.callback("onClose", &PnlGetGuideLayer::onClose);
-}
-
 TouchLayer* PnlGetGuideLayer::loadLayer() {
-    setPrority(kTouchPriority);
-    if (m_close) {
-        m_close->setTouchPriority(kClosePriority);
-    }
-    if (m_bgnode) {
-        m_bgnode->setPosition(Global::_ui_width / 2, Global::_ui_heigth / 2);
-        m_list = PnlUtils::createListView(kListPriority, m_bgnode->getChildByTag(kListTag));
-    }
+    setPrority(priority::kGuide);
+    m_bgnode->setPosition(Global::_ui_width / 2, Global::_ui_heigth / 2);
+    m_list = PnlUtils::createListView(kListPriority, m_bgnode->getChildByTag(kListTag));
     for (const GuideType type :
          {kGuidePills, kGuideSilver, kGuideInternalForce, kGuideTrueQi, kGuideLibraryKeys, kGuideSpare}) {
         m_sources[type] = sourcesOf(type);
@@ -132,10 +124,8 @@ std::vector<int> PnlGetGuideLayer::offeredSources(GuideType type, int level) {
 }
 
 void PnlGetGuideLayer::setType(GuideType type, const char* message) {
-    if (m_title) {
-        m_title->setString(message ? message : "");
-    }
-    m_rows.clear();
+    m_title->setString(message ? message : "");
+    std::vector<engine::Node*> rows;
     const auto listed = m_sources.find(type);
     const std::vector<int>& sources = listed != m_sources.end() ? listed->second : sourcesOf(type);
     for (const int source : sources) {
@@ -143,7 +133,7 @@ void PnlGetGuideLayer::setType(GuideType type, const char* message) {
         if (row == nullptr) {
             break;
         }
-        const std::string number = std::to_string(m_rows.size() + 1);
+        const std::string number = std::to_string(rows.size() + 1);
         engine::LabelAtlas* label =
             engine::LabelAtlas::create(number, "public/public_lblatles_yellow.png", kDigitWidth, kDigitHeight, '0');
         if (label != nullptr) {
@@ -152,12 +142,12 @@ void PnlGetGuideLayer::setType(GuideType type, const char* message) {
             label->setPosition(kNumberAt);
             row->addChild(label);
         }
-        m_rows.push_back(row);
+        rows.push_back(row);
     }
     if (m_list) {
-        m_list->resetarr(m_rows, KvListView::Axis::Vertical, KvListView::Container::Drop);
+        m_list->resetarr(rows, KvListView::Axis::Vertical, KvListView::Container::Drop);
     }
-    if (m_rows.empty() && type == kGuideLibraryKeys && m_title) {
+    if (rows.empty() && type == kGuideLibraryKeys) {
         m_title->setString(kNoKeysText);
     }
 }

@@ -3,7 +3,6 @@
 #include "Controlls/GrayLayer.h"
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
-#include "Engine/Core/Retained.h"
 #include "Engine/Scene/LabelTTF.h"
 
 #include <map>
@@ -42,10 +41,6 @@ enum GetGuideType : int32_t {
 /// screen; the first activity the player's level has not unlocked ends the list.
 class PnlGetGuideLayer : public Panel<PnlGetGuideLayer, GrayLayer> {
 public:
-    static constexpr int32_t kTouchPriority = -100;
-    static constexpr int32_t kLinkPriority = -101;
-    static constexpr int32_t kListPriority = -102;
-    static constexpr int32_t kClosePriority = -105;
     static constexpr int32_t kListTag = 501;
     static constexpr const char* kFile = "PnlHeroResource/PnlGetGuideLayer.ccbi";
 
@@ -58,6 +53,7 @@ public:
     engine::Node* createNode(int source);
     void goToLayer(engine::Node* link);
     void onClose(engine::Node* sender);
+    static constexpr Tap<PnlGetGuideLayer> kTaps[] = {{"onClose", &PnlGetGuideLayer::onClose}};
 
     /// The sources of a resource, in row order.
     static const std::vector<int>& sourcesOf(GuideType type);
@@ -69,18 +65,11 @@ public:
     static unsigned menuTagOf(int source);
     static const char* textOf(int source);
 
-    engine::LabelTTF* getTitle() const { return m_title; }
-    KvListView* getList() const { return m_list; }
-    const std::vector<engine::Node*>& getRows() const { return m_rows; }
-
 private:
-    void bind(engine::Bindings& scene) override;
-
-    engine::Retained<engine::Node> m_bgnode;
-    engine::Retained<engine::Button> m_close;
-    engine::Retained<engine::LabelTTF> m_title;
+    Part<engine::Node> m_bgnode{this, "bgnode"};
+    Part<engine::Button> m_close{this, "btnClose"};
+    Part<engine::LabelTTF> m_title{this, "lblTitle"};
     KvListView* m_list = nullptr;
     std::map<GuideType, std::vector<int>> m_sources;
-    std::vector<engine::Node*> m_rows;
 };
 using PnlGetGuideLayerLoader = PanelLoader<PnlGetGuideLayer>;

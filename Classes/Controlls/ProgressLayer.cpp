@@ -1,6 +1,7 @@
 #include "Controlls/ProgressLayer.h"
 
 #include "Controlls/LoadingProgress.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Animate.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
@@ -31,7 +32,7 @@ bool ProgressLayer::initWithConf(const char* background, const std::vector<std::
     if (!TouchLayer::init()) {
         return false;
     }
-    setTouchPriority(kTouchPriority);
+    setTouchPriority(priority::kBox);
     m_done = done;
     m_sheets = sheets;
     m_count = static_cast<int>(m_sheets.size());

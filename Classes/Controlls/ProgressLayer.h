@@ -14,7 +14,6 @@ class ProgressTimer;
 /// second, then calls its owner back and goes.
 class ProgressLayer : public TouchLayer {
 public:
-    static constexpr int32_t kTouchPriority = -129;
     static constexpr int32_t kBarTag = 1000;
     /// How long the full bar stays before the owner is called.
     static constexpr float kHoldSeconds = 1;

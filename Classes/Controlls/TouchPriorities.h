@@ -6,16 +6,22 @@ namespace priority {
 
 /// The town hub's figures and the ground under them.
 inline constexpr int kTownFigure = 1;
+/// The controls of the town portrait: head, VIP mark, energy purchase and the players switch.
+inline constexpr int kPortraitControl = -1;
 /// The start and account login screens, the first that a player meets.
 inline constexpr int kLoginEntry = -5;
 /// A person of the town.
 inline constexpr int kNpc = -7;
+/// A battle's result panels over the fight; their buttons take one below, in their files.
+inline constexpr int kBattleResult = -10;
 /// The hub's collapsing button bar.
 inline constexpr int kHubToggle = -9;
 /// The register and zone screens of the login.
 inline constexpr int kLoginForm = -10;
 /// The hub's menu buttons.
 inline constexpr int kHubButton = -16;
+/// The popup over another player's figure in the town.
+inline constexpr int kPlayerPopup = -18;
 /// A town screen opened by menu tag, and most full screens.
 inline constexpr int kScreen = -20;
 /// A control on such a screen, one below it.

@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Network/SessionEvents.h"
 #include "Notifications.h"
+#include "Player/ArenaOpponent.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 
@@ -90,7 +91,26 @@ void OnlineManager::userWorshipTopCbk(byte_array_t& reader) {
 void OnlineManager::userStartArenaBattleCbk(byte_array_t& reader) {
     cli_user_start_arena_battle_out reply;
     readReply(reader, reply, false);
-    postReply(note::ARENAFIGHT_NOTE, reply);
+    auto* opponent = engine::make<ArenaOpponent>();
+    UnitBaseConf& unit = opponent->unit;
+    unit.id = reply.role_type;
+    unit.name = reply.nick.str();
+    unit.level = static_cast<int32_t>(reply.level);
+    unit.maxHp = static_cast<int32_t>(reply.max_hp);
+    unit.outAttack = reply.outer_attack;
+    unit.outDefence = reply.outer_defence;
+    unit.inAttack = reply.inner_attack;
+    unit.inDefence = reply.inner_defence;
+    unit.crit = reply.crit;
+    unit.toughness = reply.toughness;
+    unit.recoverHp = reply.hp_recovery;
+    unit.reduceHurt = reply.damage_reduction;
+    unit.addHurt = reply.damage_bonus;
+    unit.suckHp = reply.life_steal;
+    opponent->skill1 = static_cast<int>(reply.skill1);
+    opponent->skill2 = static_cast<int>(reply.skill2);
+    opponent->userId = reply.opponent_id;
+    post(note::ARENAFIGHT_NOTE, opponent);
 }
 
 void OnlineManager::userOverArenaBattleCbk(byte_array_t& reader) {

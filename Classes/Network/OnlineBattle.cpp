@@ -7,6 +7,7 @@
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Network/SessionEvents.h"
 #include "Notifications.h"
+#include "Player/DivinationOutcome.h"
 #include "Player/Formulas/BattlePrize.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
@@ -220,5 +221,5 @@ void OnlineManager::userBallotCbk(byte_array_t& reader) {
     UserData* user = UserData::sharedInstance();
     user->spendGold(reply.gold_spent);
     user->spendYXB(reply.silver_spent);
-    postReply(note::BALLOTCOMPLETE_NOTE, reply);
+    post(note::BALLOTCOMPLETE_NOTE, engine::make<DivinationOutcome>(reply.multiplier, reply.items));
 }

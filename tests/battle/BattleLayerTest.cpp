@@ -33,6 +33,7 @@
 #include "ResourcesManager/ResourcesManager.h"
 #include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Touches.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -95,8 +96,8 @@ TEST_F(Battle, TheJoystickSteersTheHeroWhileASecondFingerAttacks) {
     HeroSprite* hero = layer->getHero();
     ASSERT_TRUE(hero);
     const float start = hero->getPositionX();
-    Finger stick(1);
-    Finger attack(2);
+    screen::Finger stick(1);
+    screen::Finger attack(2);
     stick.down(padRight());
     frames(20);
     EXPECT_TRUE(layer->getControls()->moveRight());
@@ -141,7 +142,7 @@ TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEnds
     pad->setDelegate(&recorder);
     const engine::Rect base = pad->getJoystickBase()->boundingBox();
 
-    Finger touch(1);
+    screen::Finger touch(1);
     touch.down({base.minX() + 49, base.midY()});
     EXPECT_FALSE(pad->moveLeft() || pad->moveRight());
     touch.up();
@@ -155,7 +156,7 @@ TEST_F(Battle, TheEndsOfThePadDoNothingItsMiddleCountsAsRightAndAStrayFingerEnds
     // Sliding off the pad keeps the direction until the finger lifts.
     touch.move({700, 300});
     EXPECT_TRUE(pad->moveRight());
-    Finger stray(2);
+    screen::Finger stray(2);
     stray.tap({500, 400});
     EXPECT_TRUE(pad->moveRight());
     EXPECT_EQ(recorder.touchEnds, 0);
@@ -199,7 +200,7 @@ TEST_F(Battle, ARollCostsTenAngerAndNineIsNotEnough) {
     ASSERT_TRUE(hero);
     frames(30);
     const engine::Point roll = layer->getControls()->getRollButton()->getPosition();
-    Finger thumb(3);
+    screen::Finger thumb(3);
     hero->setMp(9);
     thumb.tap(roll);
     EXPECT_EQ(hero->getMp(), 9);
@@ -496,9 +497,16 @@ TEST_F(Battle, TheReplyOpensTheVictoryOrTheFailurePanelOverTheBattle) {
     EXPECT_TRUE(layer->getFirstClearCards().empty());
     layer->removeChildByTag(BattleLayer::kTagResult);
     layer->onBattleLose(1);
-    auto* failure = dynamic_cast<PnlPanelFailureNew*>(layer->getChildByTag(BattleLayer::kTagResult));
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->getKind(), 1);
+    EXPECT_TRUE(dynamic_cast<PnlPanelFailureNew*>(layer->getChildByTag(BattleLayer::kTagResult)));
+}
+
+TEST_F(Battle, TheFailurePanelKnowsTheBattlesKind) {
+    openBattle();
+    layer->onBattleLose(4);
+    frames(1);
+    ASSERT_TRUE(screen::tapNamed("BtnReturn", layer.get()));
+    EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
+    EXPECT_EQ(GameManager::sharedInstance()->switchValue(), 307);
 }
 
 TEST_F(Battle, AReplyAfterThePlayerLeftFindsNoLayer) {
@@ -518,14 +526,18 @@ TEST_F(Battle, AFirstClearDrawsFromTheFirstFiveCardsAndWithoutCardsGoesBackToTow
     std::vector<item_unit_t> cards(7, item_unit_t{10001, 1});
     layer->onBattleWin(1, 3, nullptr, nullptr, &cards);
     layer->onBattleFirstWin();
-    ASSERT_TRUE(layer->getCardPanel());
-    EXPECT_EQ(layer->getCardPanel()->deck().size(), 5U);
+    frames(1);
+    const auto* draw = screen::first<PnlPanelCardSelectNew>(layer.get());
+    ASSERT_TRUE(draw);
+    EXPECT_EQ(screen::every(engine::search::By::Picture, "BattleResultNew/card_face.png", layer.get()).size(), 5U);
 
-    layer->removeChildByTag(BattleLayer::kTagResult);
+    while (layer->getChildByTag(BattleLayer::kTagResult)) {
+        layer->removeChildByTag(BattleLayer::kTagResult);
+    }
     engine::drainAutoreleasePool();
     layer->onBattleWin(1, 3, nullptr, nullptr, nullptr);
     layer->onBattleFirstWin();
-    EXPECT_FALSE(layer->getCardPanel());
+    EXPECT_FALSE(screen::first<PnlPanelCardSelectNew>(layer.get()));
     EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
 }
 

@@ -26,11 +26,11 @@ TEST_F(BattleLooks, TheFirstStageShowsItsBackdropTheHeroAndThePad) {
     playThroughPreloading(layer.get());
     frames(2);
     ASSERT_TRUE(layer->getHero());
-    Finger stick(1);
+    screen::Finger stick(1);
     stick.down({180 + 60, 106});
     frames(90);
     stick.up();
-    Finger attack(2);
+    screen::Finger attack(2);
     attack.down({960 - 75, 105});
     frames(8);
     shoot("first-stage");

@@ -18,6 +18,7 @@
 #include "tests/battle/BattleFixture.h"
 #include "tests/controlls/Touches.h"
 #include "tests/protocol/Bytes.h"
+#include "tests/support/Screen.h"
 
 #include <bit>
 #include <optional>
@@ -78,17 +79,18 @@ protected:
     }
 
     PnlPanelDivinationResult* open() {
-        panel = PnlPanelDivinationResult::load("PnlSkillMissionResource/PnlPanelDivinationResult.ccbi");
+        panel = PnlPanelDivinationResult::open();
         EXPECT_TRUE(panel);
         place(panel.get(), {0, 0});
         return panel.get();
     }
 
-    /// A finger on the middle of the button, as the player sees it.
-    void tap(const engine::Button* button) {
-        ASSERT_TRUE(button);
-        const engine::Size size = button->getContentSize();
-        finger.tap(button->convertToWorldSpace({size.width / 2, size.height / 2}));
+    /// A finger on the middle of the panel's button, as the player sees it.
+    void tap(const char* member) const { ASSERT_TRUE(screen::tapNamed(member, panel.get())) << member; }
+    /// The window's child of that tag: the reward area, a caption holder.
+    engine::Node* windowPart(int32_t tag) const { return screen::named("SprBg", panel.get())->getChildByTag(tag); }
+    bool signShown() const {
+        return screen::picturing("PnlSkillMissionResource/middlesign.png", panel.get()) != nullptr;
     }
 
     static void reply(float multiplier, uint32_t silver, uint32_t gold, const std::vector<Award>& items) {
@@ -109,7 +111,7 @@ protected:
     /// The count labels in the reward area, in order.
     std::vector<std::string> awards() const {
         std::vector<std::string> counts;
-        engine::Node* area = panel->background()->getChildByTag(PnlPanelDivinationResult::kRewardAreaTag);
+        engine::Node* area = windowPart(PnlPanelDivinationResult::kRewardAreaTag);
         for (const auto& child : area->getChildren()) {
             counts.emplace_back(child->getDisplayedText());
         }
@@ -124,15 +126,13 @@ protected:
 
 TEST_F(Divination, EachMultiplierSendsItsTierWhenThePlayerCanPay) {
     struct Case {
-        engine::Button* (PnlPanelDivinationResult::*button)() const;
+        const char* button;
         uint32_t tier;
     };
-    for (const Case& kind :
-         {Case{&PnlPanelDivinationResult::twoTimesButton, 1}, Case{&PnlPanelDivinationResult::threeTimesButton, 2},
-          Case{&PnlPanelDivinationResult::fiveTimesButton, 3}}) {
+    for (const Case& kind : {Case{"BtnTwoTimes", 1}, Case{"BtnThreeTimes", 2}, Case{"BtnFiveTimes", 3}}) {
         line.tiers.clear();
         open();
-        tap((panel.get()->*kind.button)());
+        tap(kind.button);
         EXPECT_EQ(line.tiers, std::vector<uint32_t>{kind.tier});
         panel->removeFromParent();
     }
@@ -143,21 +143,25 @@ TEST_F(Divination, ShortMoneyOrVipShowsItsTipAndSendsNothing) {
         uint32_t silver;
         uint32_t gold;
         uint16_t vip;
-        void (PnlPanelDivinationResult::*press)(engine::Node*);
-        const char* tip;
+        const char* button;
+        const char* tip; // none where the tier is locked: its button takes no tap
     };
     for (const Case& refusal : {
-             Case{999, 500, 12, &PnlPanelDivinationResult::onTwoTimes, PnlPanelDivinationResult::kNoSilverTip},
-             Case{5000, 19, 2, &PnlPanelDivinationResult::onThreeTimes, PnlPanelDivinationResult::kNoGoldTip},
-             Case{5000, 99, 4, &PnlPanelDivinationResult::onFiveTimes, PnlPanelDivinationResult::kNoGoldTip},
-             Case{5000, 500, 1, &PnlPanelDivinationResult::onThreeTimes, PnlPanelDivinationResult::kNoVipTip},
-             Case{5000, 500, 3, &PnlPanelDivinationResult::onFiveTimes, PnlPanelDivinationResult::kNoVipTip},
+             Case{999, 500, 12, "BtnTwoTimes", PnlPanelDivinationResult::kNoSilverTip},
+             Case{5000, 19, 2, "BtnThreeTimes", PnlPanelDivinationResult::kNoGoldTip},
+             Case{5000, 99, 4, "BtnFiveTimes", PnlPanelDivinationResult::kNoGoldTip},
+             Case{5000, 500, 1, "BtnThreeTimes", nullptr},
+             Case{5000, 500, 3, "BtnFiveTimes", nullptr},
          }) {
         KvTopLayer::getInstance()->removeAllChildren();
         setPurse(refusal.silver, refusal.gold, refusal.vip);
         open();
-        (panel.get()->*refusal.press)(nullptr);
-        EXPECT_TRUE(tipped(refusal.tip)) << refusal.tip << " at VIP " << refusal.vip;
+        tap(refusal.button);
+        if (refusal.tip) {
+            EXPECT_TRUE(tipped(refusal.tip)) << refusal.tip << " at VIP " << refusal.vip;
+        } else {
+            EXPECT_FALSE(tipped(PnlPanelDivinationResult::kNoVipTip)) << refusal.button << " at VIP " << refusal.vip;
+        }
         EXPECT_TRUE(line.tiers.empty());
         panel->removeFromParent();
     }
@@ -166,52 +170,48 @@ TEST_F(Divination, ShortMoneyOrVipShowsItsTipAndSendsNothing) {
 TEST_F(Divination, AGoldTierAboveThePlayersVipIsGreyedWithTheLevelThatOpensIt) {
     setPurse(5000, 500, 3);
     open();
-    EXPECT_TRUE(panel->threeTimesButton()->isEnabled());
-    EXPECT_FALSE(panel->fiveTimesButton()->isEnabled());
-    EXPECT_FALSE(
-        showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kThreeTimesCaptionTag), "VIP2开启"));
-    EXPECT_TRUE(
-        showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kFiveTimesCaptionTag), "VIP4开启"));
-    tap(panel->fiveTimesButton());
+    EXPECT_TRUE(screen::named<engine::Button>("BtnThreeTimes", panel.get())->isEnabled());
+    EXPECT_FALSE(screen::named<engine::Button>("BtnFiveTimes", panel.get())->isEnabled());
+    EXPECT_FALSE(screen::shows("VIP2开启", windowPart(PnlPanelDivinationResult::kThreeTimesCaptionTag)));
+    EXPECT_TRUE(screen::shows("VIP4开启", windowPart(PnlPanelDivinationResult::kFiveTimesCaptionTag)));
+    tap("BtnFiveTimes");
     EXPECT_TRUE(line.tiers.empty());
 
     panel->removeFromParent();
     setPurse(5000, 500, 1);
     open();
-    EXPECT_FALSE(panel->threeTimesButton()->isEnabled());
-    EXPECT_TRUE(
-        showsText(panel->background()->getChildByTag(PnlPanelDivinationResult::kThreeTimesCaptionTag), "VIP2开启"));
+    EXPECT_FALSE(screen::named<engine::Button>("BtnThreeTimes", panel.get())->isEnabled());
+    EXPECT_TRUE(screen::shows("VIP2开启", windowPart(PnlPanelDivinationResult::kThreeTimesCaptionTag)));
 }
 
 TEST_F(Divination, TheReplyShowsTheMultipliedDropsAndItsSignAndOnlyOneDivinationIsOffered) {
     open();
     panel->createMapAward({{10001, 2}, {10002, 1}, {20001, 4}, {30001, 7}});
     EXPECT_EQ(awards(), (std::vector<std::string>{"2", "1", "4", "7"}));
-    tap(panel->twoTimesButton());
+    tap("BtnTwoTimes");
     ASSERT_EQ(line.tiers, std::vector<uint32_t>{1});
 
     reply(1.5f, 1000, 0, {{10001, 4}, {10002, 2}});
     EXPECT_EQ(awards(), (std::vector<std::string>{"4", "2"}));
-    EXPECT_EQ(panel->multiplierLabel()->getString(), "1.5");
-    ASSERT_TRUE(panel->background()->getChildByTag(PnlPanelDivinationResult::kSignTag));
+    EXPECT_TRUE(screen::shows("1.5", panel.get()));
+    ASSERT_TRUE(signShown());
     // The sign shrinks in half a second, stays a fifth and goes.
     seconds(0.8);
-    EXPECT_FALSE(panel->background()->getChildByTag(PnlPanelDivinationResult::kSignTag));
+    EXPECT_FALSE(signShown());
 
     // The drops are multiplied once; the rest is taking them.
-    tap(panel->fiveTimesButton());
-    tap(panel->twoTimesButton());
+    tap("BtnFiveTimes");
+    tap("BtnTwoTimes");
     EXPECT_EQ(line.tiers, std::vector<uint32_t>{1});
-    tap(panel->sureButton());
+    tap("BtnSure");
     EXPECT_EQ(line.tiers, (std::vector<uint32_t>{1, 0}));
     EXPECT_TRUE(panel->getParent());
 }
 
 TEST_F(Divination, TakingTheDropsLeavesForTheSkillMissionsOnceTheReplyArrives) {
     open();
-    tap(panel->sureButton());
+    tap("BtnSure");
     ASSERT_EQ(line.tiers, std::vector<uint32_t>{0});
-    EXPECT_TRUE(panel->leaveAfterReply());
     reply(1.0f, 0, 0, {});
     EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneCommunity);
     EXPECT_EQ(GameManager::sharedInstance()->switchValue(), PnlPanelDivinationResult::kSkillMissionPanel);
@@ -220,8 +220,11 @@ TEST_F(Divination, TakingTheDropsLeavesForTheSkillMissionsOnceTheReplyArrives) {
 TEST_F(Divination, AnUnsentTakeStaysOnThePanel) {
     line.result = 0;
     open();
-    tap(panel->sureButton());
-    EXPECT_FALSE(panel->leaveAfterReply());
+    tap("BtnSure");
+    // The next reply is a divination's, shown on the panel, and does not take the player away.
+    reply(2.0f, 1000, 0, {{10001, 2}});
+    EXPECT_TRUE(screen::shows("2.0", panel.get()));
+    EXPECT_EQ(awards(), std::vector<std::string>{"2"});
 }
 
 TEST_F(Divination, TheSignFollowsTheFirstDecimalAndTheFourthDropStandsOnTheSecondRow) {

@@ -18,6 +18,7 @@
 #include "Player/UserData.h"
 #include "tests/controlls/TopBoxes.h"
 #include "tests/controlls/Touches.h"
+#include "tests/support/Screen.h"
 
 #include <functional>
 #include <string>
@@ -40,35 +41,39 @@ protected:
 };
 
 TEST_F(ResultPanels, TheCountUpPassesEveryHundredAndEndsOnTheTargetsBonusIncluded) {
-    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi");
+    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::open();
     ASSERT_TRUE(panel);
     place(panel, {0, 0});
+    const auto shown = [panel](const char* member) {
+        const auto* label = screen::named<engine::LabelTTF>(member, panel);
+        return label ? label->getString() : "(hidden)";
+    };
     const uint64_t expBefore = UserData::sharedInstance()->getHero()->getExp();
     const int silverBefore = static_cast<int>(UserData::sharedInstance()->getyxb());
     // 250 experience and 1000 silver in all, of which 50 and 300 came with the reward list.
     panel->setResult(1, 3, 1200, 250, 1000, {}, {}, {}, 50, 300);
     EXPECT_EQ(UserData::sharedInstance()->getHero()->getExp(), expBefore + 50);
     EXPECT_EQ(static_cast<int>(UserData::sharedInstance()->getyxb()), silverBefore + 300);
-    EXPECT_EQ(panel->expLabel()->getString(), "+0");
+    EXPECT_EQ(shown("LblExp"), "+0");
+    EXPECT_EQ(shown("LblInforce"), "(hidden)");
     // Three stars: the count-up starts 1.3 s after the result, and its first step comes a tenth later.
     seconds(1.35);
-    EXPECT_EQ(panel->expLabel()->getString(), "+0");
+    EXPECT_EQ(shown("LblExp"), "+0");
     seconds(0.1);
-    EXPECT_EQ(panel->expLabel()->getString(), "X100");
+    EXPECT_EQ(shown("LblExp"), "X100");
     seconds(0.1);
-    EXPECT_EQ(panel->expLabel()->getString(), "X200");
+    EXPECT_EQ(shown("LblExp"), "X200");
     seconds(0.1);
-    EXPECT_EQ(panel->expLabel()->getString(), "X250");
+    EXPECT_EQ(shown("LblExp"), "X250");
     seconds(1.5);
-    EXPECT_EQ(panel->expLabel()->getString(), "X250");
-    EXPECT_EQ(panel->moneyLabel()->getString(), "X1000");
-    EXPECT_EQ(panel->bonusLabel()->getString(), "X1200");
-    EXPECT_TRUE(panel->bonusLabel()->isVisible());
+    EXPECT_EQ(shown("LblExp"), "X250");
+    EXPECT_EQ(shown("LblMoney"), "X1000");
+    EXPECT_EQ(shown("LblInforce"), "X1200");
 }
 
 TEST_F(ResultPanels, ARewardCellShowsItsIconOverItsQualityFrame) {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
-    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi");
+    PnlPanelVictoryNew* panel = PnlPanelVictoryNew::open();
     ASSERT_TRUE(panel);
     place(panel, {0, 0});
     panel->setResult(2, 3, 0, 0, 0, {"item_10001.png"}, {"public/public_frame_1.png"}, {2}, 0, 0);
@@ -112,23 +117,23 @@ TEST_F(ResultPanels, WithoutEnergyTheVictoryRetryChecksTheGoldAndTheFailureRetry
     user->setEnery(0);
     user->setGold(59);
     scene->addChild(KvTopLayer::getInstance(), 128);
-    PnlPanelVictoryNew* victory = PnlPanelVictoryNew::load("BattleResultNew/PanelVictoryNew.ccbi");
+    PnlPanelVictoryNew* victory = PnlPanelVictoryNew::open();
     ASSERT_TRUE(victory);
     place(victory, {0, 0});
     // A count that the panel did not ask for opens nothing.
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
     EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
-    victory->onRenew(nullptr);
+    ASSERT_TRUE(screen::tapNamed("BtnRenew", victory));
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
     EXPECT_TRUE(boxOnTop<GoldGuideMessageBox>());
     victory->removeFromParent();
     // The panel's box goes with it.
     EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
 
-    PnlPanelFailureNew* failure = PnlPanelFailureNew::load("BattleResultNew/PanelFailureNew.ccbi");
+    PnlPanelFailureNew* failure = PnlPanelFailureNew::open();
     ASSERT_TRUE(failure);
     place(failure, {0, 0});
-    failure->onRenew(nullptr);
+    ASSERT_TRUE(screen::tapNamed("BtnRenew", failure));
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
     EXPECT_TRUE(boxOnTop<KvMessageBox>());
     EXPECT_FALSE(boxOnTop<GoldGuideMessageBox>());
@@ -142,12 +147,14 @@ TEST_F(ResultPanels, ALevelFiveHeroSeesThePartnerButtonButNotTheInternalForce) {
     UserData::sharedInstance()->addExp(GameData::getLVExp(5) > hero->getExp() ? GameData::getLVExp(5) - hero->getExp()
                                                                               : 0);
     ASSERT_EQ(UserData::sharedInstance()->getLV(), 5);
-    PnlPanelFailureNew* panel = PnlPanelFailureNew::load("BattleResultNew/PanelFailureNew.ccbi");
+    PnlPanelFailureNew* panel = PnlPanelFailureNew::open();
     ASSERT_TRUE(panel);
     place(panel, {0, 0});
-    ASSERT_TRUE(panel->partnerButton());
-    EXPECT_TRUE(panel->partnerButton()->isVisible());
-    EXPECT_FALSE(panel->inforceButton()->isVisible());
+    EXPECT_TRUE(screen::named("BtnPartner", panel));
+    EXPECT_TRUE(screen::shows("招募伙伴并肩作战", panel));
+    EXPECT_TRUE(screen::named("BtnStrengthen", panel));
+    EXPECT_FALSE(screen::named("BtnInforce", panel));
+    EXPECT_FALSE(screen::shows("修炼内功增强实力", panel));
 }
 
 } // namespace
@@ -171,7 +178,7 @@ public:
 class CardDraw : public ResultPanels {
 protected:
     PnlPanelCardSelectNew* open(size_t cards) {
-        panel = PnlPanelCardSelectNew::load("BattleResultNew/PanelCardSelectNew.ccbi");
+        panel = PnlPanelCardSelectNew::open();
         EXPECT_TRUE(panel);
         place(panel, {0, 0});
         panel->setDelegate(&recorder);
@@ -181,9 +188,12 @@ protected:
         panel->setData(icons, names, counts);
         return panel;
     }
-    engine::Node* removeButton(int index) const {
-        return panel->getChildByTag(index) ? panel->getChildByTag(index) : nullptr;
+    /// The cards still in the deck, face up.
+    size_t faces() const {
+        return screen::every(engine::search::By::Picture, "BattleResultNew/card_face.png", panel).size();
     }
+    /// The pick's five seconds have started: the cards lie in their slots and can be picked.
+    bool pickCounting() const { return screen::shows("5", screen::named("CountDown", panel)); }
     PickRecorder recorder;
     PnlPanelCardSelectNew* panel = nullptr;
 };
@@ -191,17 +201,17 @@ protected:
 TEST_F(CardDraw, ThrowingOutFourCardsCosts630GoldAndThePickReportsThemInTheMask) {
     UserData::sharedInstance()->setGold(1000);
     open(5);
-    for (int index : {0, 1, 3, 4}) {
-        panel->onRemove(removeButton(index));
+    for (const char* remove : {"BtnRemove0", "BtnRemove1", "BtnRemove3", "BtnRemove4"}) {
+        ASSERT_TRUE(screen::tapNamed(remove, panel)) << remove;
     }
     EXPECT_EQ(UserData::sharedInstance()->getGold(), 1000U - 630U);
-    ASSERT_EQ(panel->deck().size(), 1U);
-    // The last card cannot be thrown out.
-    panel->onRemove(removeButton(2));
-    EXPECT_EQ(panel->deck().size(), 1U);
-    panel->onStart(nullptr);
+    ASSERT_EQ(faces(), 1U);
+    // The last card cannot be thrown out: its button goes with the price.
+    EXPECT_FALSE(screen::named("BtnRemove2", panel));
+    EXPECT_FALSE(screen::named("Gold", panel));
+    ASSERT_TRUE(screen::tapNamed("BtnStart", panel));
     seconds(2.6);
-    ASSERT_TRUE(panel->canClickSlot());
+    ASSERT_TRUE(pickCounting());
     // A count-down fires a second after it shows 0.
     seconds(5.5);
     EXPECT_EQ(recorder.picks, 0);
@@ -213,19 +223,19 @@ TEST_F(CardDraw, ThrowingOutFourCardsCosts630GoldAndThePickReportsThemInTheMask)
 
 TEST_F(CardDraw, WaitingShufflesWhenTheTenSecondsRunOutAndPicksTheFirstFilledSlotWhenTheFiveDo) {
     open(7);
-    EXPECT_EQ(panel->deck().size(), 5U);
+    EXPECT_EQ(faces(), 5U);
     seconds(10.9);
-    EXPECT_FALSE(panel->canClickSlot());
+    EXPECT_FALSE(pickCounting());
+    EXPECT_TRUE(screen::named("BtnStart", panel));
     seconds(0.2 + 2.5);
-    ASSERT_TRUE(panel->canClickSlot());
+    ASSERT_TRUE(pickCounting());
+    EXPECT_FALSE(screen::named("BtnStart", panel));
     seconds(6.1);
     EXPECT_EQ(recorder.picks, 1);
     EXPECT_EQ(recorder.mask, 0U);
     // A second pick does nothing.
-    for (size_t slot = 0; slot < PnlPanelCardSelectNew::kCards; ++slot) {
-        engine::Node* button = engine::Node::create();
-        button->setTag(PnlPanelCardSelectNew::kSlotTag + static_cast<int32_t>(slot));
-        panel->onSlotClick(button);
+    for (const char* slot : {"Slot0", "Slot1", "Slot2", "Slot3", "Slot4"}) {
+        ASSERT_TRUE(screen::tapNamed(slot, panel)) << slot;
     }
     EXPECT_EQ(recorder.picks, 1);
 }
@@ -233,8 +243,9 @@ TEST_F(CardDraw, WaitingShufflesWhenTheTenSecondsRunOutAndPicksTheFirstFilledSlo
 TEST_F(CardDraw, APlayerShortOfGoldThrowsNothingOut) {
     UserData::sharedInstance()->setGold(4);
     open(5);
-    panel->onRemove(removeButton(0));
-    EXPECT_EQ(panel->deck().size(), 5U);
+    ASSERT_TRUE(screen::tapNamed("BtnRemove0", panel));
+    EXPECT_EQ(faces(), 5U);
+    EXPECT_TRUE(screen::named("BtnRemove0", panel));
     EXPECT_EQ(UserData::sharedInstance()->getGold(), 4U);
 }
 

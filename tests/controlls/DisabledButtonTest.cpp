@@ -1,11 +1,11 @@
 #include "Controlls/DisabledButton.h"
 #include "Engine/Core/FileUtils.h"
-#include "Engine/Input/Touch.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Services/Image.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -39,12 +39,6 @@ protected:
         void onTouched(Node*, uint32_t events) { touches += (events & Button::TouchUpInside) != 0 ? 1 : 0; }
     };
 
-    void tap(Point at) {
-        const Retained<Touch> finger = make<Touch>(0, at);
-        TouchDispatcher::sharedDispatcher()->touchesBegan({finger.get()});
-        TouchDispatcher::sharedDispatcher()->touchesEnded({finger.get()});
-    }
-
     Retained<Scene> scene;
     Screen* screen = nullptr;
     Button* button = nullptr;
@@ -69,7 +63,7 @@ TEST_F(GreyButton, StandsInForTheHiddenButtonAndStillAnswersATouch) {
     EXPECT_EQ(standIn->getTitleLabel()->getFontSize(), 18.0f);
 
     Director::sharedDirector()->drawScene();
-    tap({200, 100});
+    screen::tap({200, 100});
     EXPECT_EQ(screen->touches, 1);
 }
 

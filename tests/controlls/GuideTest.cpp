@@ -1,5 +1,5 @@
 #include "Config/GameData.h"
-#include "Controlls/KvLblButton.h"
+#include "Controlls/KvListView.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/PnlGetGuideLayer.h"
 #include "Engine/Scene/LabelTTF.h"
@@ -8,6 +8,7 @@
 #include "Player/UserData.h"
 #include "tests/controlls/FakeTown.h"
 #include "tests/controlls/Touches.h"
+#include "tests/support/Screen.h"
 
 using namespace engine;
 
@@ -38,16 +39,19 @@ protected:
         }
         FAIL() << "no experience gives level " << level;
     }
-    static std::vector<std::string> rowTexts(const PnlGetGuideLayer* panel) {
+    /// The activities that the list shows, top to bottom, without their links.
+    static std::vector<std::string> rowTexts(PnlGetGuideLayer* panel) {
         std::vector<std::string> texts;
-        for (const Node* row : panel->getRows()) {
-            for (const Retained<Node>& child : row->getChildren()) {
-                if (const auto* label = dynamic_cast<const LabelTTF*>(child.get())) {
-                    texts.push_back(label->getString());
-                }
+        for (const Node* label : screen::every(search::By::ClassName, "LabelTTF", screen::first<KvListView>(panel))) {
+            if (label->getDisplayedText() != "立即前往") {
+                texts.emplace_back(label->getDisplayedText());
             }
         }
         return texts;
+    }
+    static std::string title(PnlGetGuideLayer* panel) {
+        const auto* label = screen::named<LabelTTF>("lblTitle", panel);
+        return label ? label->getString() : "(none)";
     }
 
     Retained<Town> town = make<Town>();
@@ -84,17 +88,14 @@ TEST_F(HowToGet, SilverListsTheOpenSourcesAndALinkOpensItsScreen) {
     Weak<PnlGetGuideLayer> panel = PnlGetGuideLayer::showGetGuideLayer(kGuideSilver, "银两不足");
     ASSERT_NE(panel.get(), nullptr);
     frames(1);
-    EXPECT_EQ(panel->getTitle()->getString(), "银两不足");
+    EXPECT_EQ(title(panel.get()), "银两不足");
     // Elite stages open above level 22 and end the list.
     EXPECT_EQ(rowTexts(panel.get()), (std::vector<std::string>{"主线任务", "普通关卡"}));
 
     // The normal stages' link, on the second row, by a real touch.
-    ASSERT_EQ(panel->getRows().size(), 2u);
-    const Node* row = panel->getRows()[1];
-    const auto* link = dynamic_cast<const KvLblButton*>(row->getChildByTag(kSourceNormalStage));
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(link->isVisible());
-    finger.tap(link->convertToWorldSpace({link->getContentSize().width / 2, link->getContentSize().height / 2}));
+    const std::vector<Node*> links = screen::every(search::By::Text, "立即前往", panel.get());
+    ASSERT_EQ(links.size(), 2u);
+    screen::tap(links[1]);
     ASSERT_EQ(town->opened.size(), 1u);
     EXPECT_EQ(town->opened[0].first, 315u);
     EXPECT_EQ(panel.get(), nullptr) << "the popup goes once its link is followed";
@@ -104,6 +105,7 @@ TEST_F(HowToGet, LibraryKeysWithNoSourceSayThereIsNoWay) {
     setLevel(5);
     Weak<PnlGetGuideLayer> panel = PnlGetGuideLayer::showGetGuideLayer(kGuideLibraryKeys, "钥匙不足");
     ASSERT_NE(panel.get(), nullptr);
-    EXPECT_TRUE(panel->getRows().empty());
-    EXPECT_EQ(panel->getTitle()->getString(), "藏经阁钥匙不足，目前没有途径可获取");
+    EXPECT_TRUE(rowTexts(panel.get()).empty());
+    EXPECT_FALSE(screen::shows("立即前往", panel.get()));
+    EXPECT_EQ(title(panel.get()), "藏经阁钥匙不足，目前没有途径可获取");
 }

@@ -6,6 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Global.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Screen.h"
 
 #include <gtest/gtest.h>
 
@@ -21,36 +22,6 @@ inline bool showsText(const engine::Node* node, std::string_view text) {
     }
     return std::ranges::any_of(node->getChildren(), [text](const auto& child) { return showsText(child.get(), text); });
 }
-
-/// One finger through the real dispatcher; each step plays a frame after it, so that what it changed takes effect.
-class Finger {
-public:
-    explicit Finger(int32_t id = 1) : m_id(id) {}
-
-    void down(engine::Point at) {
-        m_touch = engine::make<engine::Touch>(m_id, at);
-        send(&engine::TouchDispatcher::touchesBegan);
-    }
-    void move(engine::Point to) {
-        m_touch->moveTo(to);
-        send(&engine::TouchDispatcher::touchesMoved);
-    }
-    void up() { send(&engine::TouchDispatcher::touchesEnded); }
-    void cancel() { send(&engine::TouchDispatcher::touchesCancelled); }
-    void tap(engine::Point at) {
-        down(at);
-        up();
-    }
-
-private:
-    void send(void (engine::TouchDispatcher::*phase)(const std::vector<engine::Touch*>&)) {
-        (engine::TouchDispatcher::sharedDispatcher()->*phase)({m_touch.get()});
-        engine::Director::sharedDirector()->drawScene();
-    }
-
-    int32_t m_id;
-    engine::Retained<engine::Touch> m_touch;
-};
 
 /// A running scene over the game's built art, with a frame played so that what is added is on stage.
 class OnStage : public testing::Test {
@@ -86,7 +57,7 @@ protected:
     }
 
     engine::Retained<engine::Scene> scene;
-    Finger finger;
+    screen::Finger finger;
 };
 
 /// An owner that notes each call it gets, by which handler and from whom.

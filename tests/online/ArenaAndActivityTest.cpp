@@ -1,11 +1,16 @@
+#include "Engine/Core/NotificationCenter.h"
 #include "Network/DealErrorCode.h"
 #include "Network/Protocol/Commands.h"
 #include "Notifications.h"
+#include "Player/ArenaOpponent.h"
 #include "tests/online/PlayerFixture.h"
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <functional>
+#include <utility>
+#include <vector>
 
 using testing::ElementsAre;
 
@@ -111,6 +116,62 @@ TEST_F(PlayerOnlineTest, WorshipAndTheRankPrizeShowWhatTheyGave) {
     EXPECT_EQ(user->getPower(), 23U);
     EXPECT_THAT(game.tips, ElementsAre("内功值 X 15", "内功值 X 8|银两X 500"));
     EXPECT_THAT(notes.lines(), ElementsAre("WORSHIP_NOTE", "ARENAPRIZE_NOTE reply"));
+}
+
+namespace {
+
+/// The arena opponents that the start reply handed on.
+class OpponentLog : public engine::Object {
+public:
+    OpponentLog() {
+        engine::NotificationCenter::sharedInstance()->addObserver(note::ARENAFIGHT_NOTE, {this, &OpponentLog::heard});
+    }
+    ~OpponentLog() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
+
+    void heard(engine::Object* payload) {
+        const auto* opponent = dynamic_cast<ArenaOpponent*>(payload);
+        ASSERT_NE(opponent, nullptr);
+        units.push_back(opponent->unit);
+        skills.push_back({opponent->skill1, opponent->skill2});
+        users.push_back(opponent->userId);
+    }
+
+    std::vector<UnitBaseConf> units;
+    std::vector<std::pair<int, int>> skills;
+    std::vector<uint32_t> users;
+};
+
+uint32_t floatWord(float value) {
+    uint32_t word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
+} // namespace
+
+TEST_F(PlayerOnlineTest, AnArenaStartHandsOnTheOpponentsStatsSkillsAndUser) {
+    engine::Retained<OpponentLog> heard = engine::make<OpponentLog>();
+    Bytes body;
+    body.u32(7).u32(2).u32(0).text("过客", 32).u32(30).u32(1500);
+    // Outer and inner attack and defence, crit, toughness, recovery, reduction, bonus and life steal.
+    for (int i = 1; i <= 10; ++i) {
+        body.u32(floatWord(static_cast<float>(i) + 0.5f));
+    }
+    body.u32(100101).u32(100203).u32(0).zeros(32);
+    dispatch(cmd::START_ARENA_BATTLE, body);
+    ASSERT_EQ(heard->units.size(), 1U);
+    const UnitBaseConf& unit = heard->units[0];
+    EXPECT_EQ(unit.id, 2U);
+    EXPECT_EQ(unit.name, "过客");
+    EXPECT_EQ(unit.level, 30);
+    EXPECT_EQ(unit.maxHp, 1500);
+    const float stats[] = {unit.outAttack, unit.outDefence, unit.inAttack,   unit.inDefence, unit.crit,
+                           unit.toughness, unit.recoverHp,  unit.reduceHurt, unit.addHurt,   unit.suckHp};
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_FLOAT_EQ(stats[i], static_cast<float>(i + 1) + 0.5f) << i;
+    }
+    EXPECT_EQ(heard->skills[0], (std::pair<int, int>{100101, 100203}));
+    EXPECT_EQ(heard->users[0], 7U);
 }
 
 TEST_F(PlayerOnlineTest, FarmAndTowerRepliesPostTheirPayloads) {

@@ -125,10 +125,11 @@ TEST_F(PlayerOnlineTest, TheDivinationSpendsWhatItsReplyNames) {
     user->setGold(10);
     user->setyxb(100);
     NoteLog notes({note::BALLOTCOMPLETE_NOTE});
-    dispatch(cmd::BALLOT, Bytes().raw({0, 0, 0x40, 0x40}).u32(30).u32(4).i32(0));
+    dispatch(cmd::BALLOT, Bytes().raw({0, 0, 0x40, 0x40}).u32(30).u32(4).i32(1).u32(10001).u32(6));
     EXPECT_EQ(user->getGold(), 6U);
     EXPECT_EQ(user->getyxb(), 70U);
-    EXPECT_THAT(notes.lines(), ElementsAre("BALLOTCOMPLETE_NOTE reply"));
+    // The panel hears the multiplier and the multiplied drops, not the wire message.
+    EXPECT_THAT(notes.lines(), ElementsAre("BALLOTCOMPLETE_NOTE divination 3.0 10001:6"));
 }
 
 TEST_F(PlayerOnlineTest, TheAttributeRefreshSetsEveryValueAndGoldThroughItsAdder) {

@@ -7,6 +7,7 @@
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/ProtoHead.h"
 #include "Network/Protocol/Records.h"
+#include "Player/DivinationOutcome.h"
 
 #include <algorithm>
 
@@ -121,6 +122,11 @@ public:
             line += " reply";
             if (m_log.onReply) {
                 m_log.onReply(m_name, reply->msg);
+            }
+        } else if (auto* outcome = dynamic_cast<DivinationOutcome*>(payload)) {
+            line += engine::format(" divination %.1f", static_cast<double>(outcome->multiplier));
+            for (const item_unit_t& item : outcome->items) {
+                line += engine::format(" %u:%u", item.item_id, item.count);
             }
         } else if (auto* number = dynamic_cast<engine::Integer*>(payload)) {
             line += engine::format(" int %d", number->getValue());

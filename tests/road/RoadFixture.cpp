@@ -3,7 +3,6 @@
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/FileUtils.h"
-#include "Engine/Scene/LabelTTF.h"
 #include "GameManager.h"
 #include "Global.h"
 #include "Network/OnlineManager.h"
@@ -12,7 +11,6 @@
 #include "Player/UserDataEx.h"
 #include "ResourcesManager/ResourcesManager.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
 
 #include <cstring>
 
@@ -64,25 +62,4 @@ RoadTest::~RoadTest() {
     UserDataEx::shareInstance()->tasks.clear();
     OnlineManager::purgeManager();
     engine::drainAutoreleasePool();
-}
-
-void RoadTest::tap(engine::Node* node) {
-    ASSERT_NE(node, nullptr);
-    const engine::Size size = node->getContentSize();
-    Fingers::tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-}
-
-bool RoadTest::shows(engine::Node* node, const std::string& text) {
-    if (!node || !node->isVisible()) {
-        return false;
-    }
-    if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node); label && label->getString() == text) {
-        return true;
-    }
-    for (const auto& child : node->getChildren()) {
-        if (shows(child.get(), text)) {
-            return true;
-        }
-    }
-    return false;
 }

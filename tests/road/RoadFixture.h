@@ -33,11 +33,6 @@ protected:
     RoadTest();
     ~RoadTest() override;
 
-    /// Taps a node where the player sees it.
-    static void tap(engine::Node* node);
-    /// Whether a visible node under `node` shows the text.
-    static bool shows(engine::Node* node, const std::string& text);
-
     CapturedLog m_log;
     Stage m_stage;
     RoadLine m_line;

@@ -15,6 +15,7 @@
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "tests/road/RoadFixture.h"
+#include "tests/support/Screen.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST_F(StagePanel, APreselectionWithoutACurrentTaskRecordPointsAtTheStageAndAdds
     EXPECT_TRUE(UserDataEx::shareInstance()->tasks.empty());
     EXPECT_EQ(panel->selectedStage(), kFirstStage);
     ASSERT_NE(panel->arrow(), nullptr);
-    EXPECT_TRUE(shows(panel->arrow(), "当前关卡"));
+    EXPECT_TRUE(screen::shows("当前关卡", panel->arrow()));
     EXPECT_EQ(panel->proposedSweeps(), 0);
 
     engine::Retained<engine::Node> arrow(panel->arrow());
@@ -161,7 +162,7 @@ TEST_F(StagePanel, EveryTownsStagesStandOnTheMapAndATapOnANamePicksItsStage) {
             }
             const bool wasSelected = panel->selectedStage() == stage;
             m_line.sent.clear();
-            tap(button->getLbl());
+            screen::tap(button->getLbl());
             EXPECT_EQ(panel->selectedStage(), stage);
             // A tap on the chosen stage's name starts it, as one on its seal does.
             EXPECT_EQ(m_line.commands(), wasSelected ? std::vector<uint16_t>{kBattleStart} : std::vector<uint16_t>{});

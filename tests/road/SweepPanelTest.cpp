@@ -12,6 +12,7 @@
 #include "Player/UserData.h"
 #include "tests/controlls/TopBoxes.h"
 #include "tests/road/RoadFixture.h"
+#include "tests/support/Screen.h"
 
 namespace {
 
@@ -85,7 +86,7 @@ protected:
         const auto* label = dynamic_cast<const engine::LabelTTF*>(named(panel, member));
         return label ? std::string(label->getString()) : "<none>";
     }
-    static bool toasted(const std::string& text) { return shows(KvTopLayer::getInstance(), text); }
+    static bool toasted(const std::string& text) { return screen::shows(text, KvTopLayer::getInstance()); }
 
     static void started(uint32_t secondsLeft, uint32_t rounds) {
         cli_user_start_auto_battle_out reply;
@@ -136,7 +137,7 @@ TEST_F(SweepPanel, ThePlusButtonComparesTheRoundsAlreadyChosenWithTheEnergy) {
         UserData::sharedInstance()->setEnery(each.energy);
         PnlRaidsLayer* panel = open();
         for (int i = 0; i < 4; ++i) {
-            tap(named(panel, "SprAdd"));
+            screen::tap(named(panel, "SprAdd"));
         }
         EXPECT_EQ(panel->roundsChosen(), each.most);
         EXPECT_EQ(textOf(panel, "LblTimes"), std::to_string(each.most));
@@ -154,7 +155,7 @@ TEST_F(SweepPanel, RoundsGoDownToZeroAndZeroRoundsAreNotStarted) {
         panel->onReduceFightTimes(nullptr);
     }
     EXPECT_EQ(panel->roundsChosen(), 0);
-    tap(labelShowing(panel, "开始扫荡"));
+    screen::tap(labelShowing(panel, "开始扫荡"));
     EXPECT_TRUE(toasted("扫荡次数不能为0"));
     EXPECT_TRUE(m_line.sent.empty());
 }
@@ -183,7 +184,7 @@ TEST_F(SweepPanel, AStartedSweepCountsDownAndEachReplyAddsItsRoundsAndTakesTheir
     UserData::sharedInstance()->setEnery(40);
     panel->onAddFightTimes(nullptr);
     m_line.sent.clear();
-    tap(labelShowing(panel, "开始扫荡"));
+    screen::tap(labelShowing(panel, "开始扫荡"));
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kStart, kAttributes}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kStage, 4}));
 
@@ -228,17 +229,17 @@ TEST_F(SweepPanel, TheSpeedUpAsksForTwentyGoldAndItsReplyTakesTheGoldAndTheRound
     PnlRaidsLayer* panel = open();
     started(600, 3);
     UserData::sharedInstance()->setGold(19);
-    tap(labelShowing(panel, "加速"));
+    screen::tap(labelShowing(panel, "加速"));
     EXPECT_TRUE(toasted("您的黄金不足，无法使用加速扫荡功能。VIP4将开启免费快速扫荡"));
     EXPECT_EQ(boxOnTop<KvMessageBox>(), nullptr);
 
     UserData::sharedInstance()->setGold(100);
     UserData::sharedInstance()->setEnery(40);
-    tap(labelShowing(panel, "加速"));
+    screen::tap(labelShowing(panel, "加速"));
     ASSERT_NE(boxOnTop<KvMessageBox>(), nullptr);
-    EXPECT_TRUE(shows(boxOnTop<KvMessageBox>(), "确定消耗20黄金加速半小时吗?"));
+    EXPECT_TRUE(screen::shows("确定消耗20黄金加速半小时吗?", boxOnTop<KvMessageBox>()));
     m_line.sent.clear();
-    tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
+    screen::tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kSpeed}));
 
     cli_user_speed_auto_battle_out reply;
@@ -256,7 +257,7 @@ TEST_F(SweepPanel, StoppingSendsTheStopAndItsReplyBringsBackTheIdleControls) {
     PnlRaidsLayer* panel = open();
     started(600, 2);
     m_line.sent.clear();
-    tap(labelShowing(panel, "取消"));
+    screen::tap(labelShowing(panel, "取消"));
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
     engine::postNotification(note::AUTOBATTLEEND_NOTE);
     EXPECT_FALSE(panel->isSweeping());
@@ -268,18 +269,18 @@ TEST_F(SweepPanel, ClosingWhileIdleStopsWithoutAskingAndWhileSweepingAsksFirst) 
     engine::Retained<PnlRaidsLayer> held(panel);
     started(600, 2);
     m_line.sent.clear();
-    tap(named(panel, "BtnClose"));
+    screen::tap(named(panel, "BtnClose"));
     ASSERT_NE(boxOnTop<KvMessageBox>(), nullptr);
-    EXPECT_TRUE(shows(boxOnTop<KvMessageBox>(), "关闭窗口将停止扫荡，确认关闭么？"));
+    EXPECT_TRUE(screen::shows("关闭窗口将停止扫荡，确认关闭么？", boxOnTop<KvMessageBox>()));
     EXPECT_TRUE(m_line.sent.empty());
-    tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
+    screen::tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
     EXPECT_EQ(held->getParent(), nullptr);
 
     PnlRaidsLayer* idle = open();
     engine::Retained<PnlRaidsLayer> heldIdle(idle);
     m_line.sent.clear();
-    tap(named(idle, "BtnClose"));
+    screen::tap(named(idle, "BtnClose"));
     EXPECT_EQ(boxOnTop<KvMessageBox>(), nullptr);
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
     EXPECT_EQ(heldIdle->getParent(), nullptr);
@@ -288,7 +289,7 @@ TEST_F(SweepPanel, ClosingWhileIdleStopsWithoutAskingAndWhileSweepingAsksFirst) 
 TEST_F(SweepPanel, TheEnergyOfferFollowsTodaysPurchasesAndTheLocalNumberMovesOnAfterABuy) {
     PnlRaidsLayer* panel = open();
     m_line.sent.clear();
-    tap(named(panel, "BtnAddEnergy"));
+    screen::tap(named(panel, "BtnAddEnergy"));
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDailyEvent}));
 
     // Three bought today: the fourth costs 80.
@@ -301,11 +302,11 @@ TEST_F(SweepPanel, TheEnergyOfferFollowsTodaysPurchasesAndTheLocalNumberMovesOnA
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(3));
     KvMessageBox* box = boxOnTop<KvMessageBox>();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(shows(box, "是否消耗80黄金购买25点体力?"));
+    EXPECT_TRUE(screen::shows("是否消耗80黄金购买25点体力?", box));
     EXPECT_TRUE(labelShowing(panel, "80"));
 
     m_line.sent.clear();
-    tap(labelShowing(box, "确定"));
+    screen::tap(labelShowing(box, "确定"));
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBuyEnergy}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{80}));
     EXPECT_EQ(panel->nextPurchase(), 5);
@@ -323,7 +324,7 @@ TEST_F(SweepPanel, AProposedCountIsChosenAndPointedAt) {
     EXPECT_EQ(panel->roundsChosen(), 3);
     ASSERT_NE(panel->hint(), nullptr);
     EXPECT_NE(panel->hint()->getParent(), nullptr);
-    tap(labelShowing(panel, "开始扫荡"));
+    screen::tap(labelShowing(panel, "开始扫荡"));
     EXPECT_EQ(panel->hint()->getParent(), nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "Player/TaskState.h"
 #include "Player/UserDataEx.h"
 #include "tests/road/RoadFixture.h"
+#include "tests/support/Screen.h"
 
 namespace {
 
@@ -48,14 +49,14 @@ TEST_F(TaskDialogs, TheLastMarkerStandsOnTopAndTheShopsFollowSixtyBelowEachOther
         EXPECT_FLOAT_EQ(dialog->rows()[i]->getPositionY(), 206 - 60 * static_cast<float>(i));
         EXPECT_FLOAT_EQ(dialog->rows()[i]->getPositionX(), 250);
     }
-    EXPECT_TRUE(shows(dialog->rows()[0], "(已接)"));
-    EXPECT_TRUE(shows(dialog->rows()[1], "(可接)"));
-    EXPECT_TRUE(shows(dialog, GameData::getNpcConf(kGrocer)->say));
+    EXPECT_TRUE(screen::shows("(已接)", dialog->rows()[0]));
+    EXPECT_TRUE(screen::shows("(可接)", dialog->rows()[1]));
+    EXPECT_TRUE(screen::shows(GameData::getNpcConf(kGrocer)->say, dialog));
 
     // A task row opens its task dialog in the dialog's place.
     Stage::frames(20);
     engine::Retained<NpcDialog> held(dialog);
-    tap(dialog->rows()[1]);
+    screen::tap(dialog->rows()[1]);
     EXPECT_EQ(held->getParent(), nullptr);
     // Without a town of the game's own it stands on the top overlay.
     bool opened = false;
@@ -70,9 +71,9 @@ TEST_F(TaskDialogs, AnOfferedTaskIsAcceptedByTheServersReplyWhichClosesTheDialog
     TaskAwardLayer* dialog = openTask(1);
     ASSERT_NE(dialog->actionButton()->getLbl(), nullptr);
     EXPECT_EQ(dialog->actionButton()->getLbl()->getString(), "接受任务");
-    EXPECT_TRUE(shows(dialog, GameData::getTaskConf(1)->npcTalk[0]));
+    EXPECT_TRUE(screen::shows(GameData::getTaskConf(1)->npcTalk[0], dialog));
 
-    tap(dialog->actionButton());
+    screen::tap(dialog->actionButton());
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kAccept}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1}));
     EXPECT_NE(dialog->getParent(), nullptr) << "the dialog waits for the reply";
@@ -88,9 +89,9 @@ TEST_F(TaskDialogs, AReachedGoalIsHandedInWithASecondWordOfZeroAndTheDialogClose
     UserDataEx::shareInstance()->tasks[1] = task_info_t{1, 0, 1, 1, 1};
     TaskAwardLayer* dialog = openTask(1);
     EXPECT_EQ(dialog->actionButton()->getLbl()->getString(), "领取奖励");
-    EXPECT_TRUE(shows(dialog, GameData::getTaskConf(1)->npcTalk[2]));
+    EXPECT_TRUE(screen::shows(GameData::getTaskConf(1)->npcTalk[2], dialog));
     engine::Retained<TaskAwardLayer> held(dialog);
-    tap(dialog->actionButton());
+    screen::tap(dialog->actionButton());
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kFinish}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1, 0}));
     EXPECT_EQ(held->getParent(), nullptr);

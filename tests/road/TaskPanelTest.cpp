@@ -9,6 +9,7 @@
 #include "Network/Protocol/ProtoHead.h"
 #include "Player/UserDataEx.h"
 #include "tests/road/RoadFixture.h"
+#include "tests/support/Screen.h"
 
 #include <string>
 
@@ -138,7 +139,7 @@ TEST_F(TaskPanel, TheDetailShowsAReachedGoalInGreenAndTheRewardsOfTheSlotForEver
     give(kFirstTask, kAccepted, 1, 1);
     PnlMainTaskLayer* panel = open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(shows(panel->detail(), GameData::getTaskConf(kFirstTask)->desc));
+    EXPECT_TRUE(screen::shows(GameData::getTaskConf(kFirstTask)->desc, panel->detail()));
     engine::Node* progress = panel->detail()->getChildByTag(PnlMainTaskLayer::kProgressTag);
     ASSERT_NE(progress, nullptr);
     ASSERT_EQ(progress->getChildren().size(), 4u);
@@ -180,7 +181,7 @@ TEST_F(TaskPanel, OnlyAnAcceptedBranchTaskIsGivenUpAndTheReplyMovesItToTheOtherT
 
     choose(*panel, kBranchTask);
     ASSERT_TRUE(panel->giveupButton()->isVisible());
-    tap(panel->giveupButton());
+    screen::tap(panel->giveupButton());
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDrop}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kBranchTask}));
 
@@ -194,7 +195,7 @@ TEST_F(TaskPanel, OnlyAnAcceptedBranchTaskIsGivenUpAndTheReplyMovesItToTheOtherT
     EXPECT_EQ(UserDataEx::shareInstance()->getOptimalTask(), kBranchTask);
     EXPECT_EQ(UserDataEx::shareInstance()->getCurTask(), kBranchTask);
 
-    tap(panel->tabButton(PnlMainTaskLayer::kAvailableTab));
+    screen::tap(panel->tabButton(PnlMainTaskLayer::kAvailableTab));
     EXPECT_EQ(panel->currentTab(), PnlMainTaskLayer::kAvailableTab);
     EXPECT_EQ(listed(*panel), (std::vector<int>{kBranchTask}));
     EXPECT_FALSE(panel->giveupButton()->isVisible()) << "an available task has nothing to give up";
@@ -217,7 +218,7 @@ TEST_F(TaskPanel, FollowingMakesTheSelectedTaskCurrentAndClosesThePanel) {
     ASSERT_NE(panel, nullptr);
     engine::Retained<PnlMainTaskLayer> held(panel);
     choose(*panel, kSecondTask);
-    tap(panel->followButton());
+    screen::tap(panel->followButton());
     EXPECT_EQ(UserDataEx::shareInstance()->getCurTask(), kSecondTask);
     EXPECT_EQ(held->getParent(), nullptr);
 }

@@ -3,6 +3,7 @@
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Scene/Director.h"
 #include "GameManager.h"
+#include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
@@ -15,6 +16,9 @@ constexpr int kSecondTown = 2;
 
 class WorldMap : public RoadTest {
 protected:
+    // The marker is the head of the hero's profession; a fresh player has none yet.
+    WorldMap() { UserData::sharedInstance()->getHero()->setRoleId(1); }
+
     PnlMap* open() {
         PnlMap* map = PnlMap::open(m_town);
         EXPECT_NE(map, nullptr);

@@ -25,6 +25,17 @@ engine::Node* picturing(std::string_view picture, engine::Node* under) {
     return engine::search::findVisible(under ? under : runningScene(), engine::search::By::Picture, picture);
 }
 
+std::vector<engine::Node*> every(engine::search::By by, std::string_view what, engine::Node* under) {
+    std::vector<engine::Node*> found;
+    engine::search::walkVisible(under ? under : runningScene(), [&](engine::Node* node, int) {
+        if (engine::search::findVisible(node, by, what) == node) {
+            found.push_back(node);
+        }
+        return true;
+    });
+    return found;
+}
+
 void frames(int count) {
     for (int i = 0; i < count; ++i) {
         engine::Director::sharedDirector()->drawScene();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class Node;
@@ -25,6 +26,8 @@ engine::Node* showing(std::string_view text, engine::Node* under = nullptr);
 /// The first visible sprite that shows the picture, as the game names it ("Map/headicon_1.png"); only where
 /// textures are loaded, as on a drawn screen.
 engine::Node* picturing(std::string_view picture, engine::Node* under = nullptr);
+/// Every visible node that matches, depth first: `every(engine::search::By::Picture, "BattleResultNew/card_face.png")`.
+std::vector<engine::Node*> every(engine::search::By by, std::string_view what, engine::Node* under = nullptr);
 /// Whether a visible node shows the text.
 inline bool shows(std::string_view text, engine::Node* under = nullptr) {
     return showing(text, under) != nullptr;

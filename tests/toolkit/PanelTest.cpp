@@ -9,7 +9,7 @@
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -109,7 +109,7 @@ TEST_F(Panels, ItsCloseButtonTakesARealTapAndClosesOnlyItsOwnPanel) {
     m_stage.scene->addChild(second);
     Stage::frames(1);
 
-    Fingers::tap({900, 600});
+    screen::tap({900, 600});
 
     ASSERT_EQ(m_stage.scene->getChildrenCount(), 1u);
     EXPECT_EQ(m_stage.scene->getChildren().front().get(), first);
@@ -197,10 +197,10 @@ TEST_F(Panels, TheSharedWindowFrameAndButtonBindToThePanelThatIncludesThem) {
 
     m_stage.scene->addChild(panel);
     Stage::frames(1);
-    Fingers::tap({480, 200});
+    screen::tap({480, 200});
     EXPECT_TRUE(m_journal.empty());
     // The close button stands on the window's upper right corner, (730, 500).
-    Fingers::tap({708, 478});
+    screen::tap({708, 478});
     EXPECT_THAT(m_journal, ElementsAre("closed"));
 }
 
@@ -242,20 +242,20 @@ TEST_F(Panels, AModalScreenSwallowsEveryTouchAndAPopupOverItComesFirst) {
     Stage::frames(1);
 
     // Far from any art of the panel.
-    Fingers::tap({5, 5});
+    screen::tap({5, 5});
     EXPECT_EQ(below->touches, 0);
 
     Popup* popup = engine::create<Popup>();
     popup->setPrority(-30);
     m_stage.scene->addChild(popup);
     Stage::frames(1);
-    Fingers::tap({900, 600});
+    screen::tap({900, 600});
     EXPECT_EQ(popup->touches, 1);
     EXPECT_TRUE(m_journal.empty());
 
     popup->removeFromParent();
     Stage::frames(1);
-    Fingers::tap({900, 600});
+    screen::tap({900, 600});
     EXPECT_THAT(m_journal, ElementsAre("closed"));
 }
 

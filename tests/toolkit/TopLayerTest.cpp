@@ -8,7 +8,7 @@
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -53,26 +53,26 @@ protected:
 };
 
 TEST_F(Overlay, TheSpinnerSwallowsEveryTouchWhileShownAndOneRemovalEndsIt) {
-    Fingers::tap({10, 10});
+    screen::tap({10, 10});
     EXPECT_EQ(m_box->touches, 1);
 
     m_top->ShowWaiting();
     m_top->ShowWaiting();
     Stage::frames(1);
     EXPECT_EQ(m_top->getChildrenCount(), 1u);
-    Fingers::tap({10, 10});
-    Fingers::tap({480, 320});
+    screen::tap({10, 10});
+    screen::tap({480, 320});
     EXPECT_EQ(m_box->touches, 1);
 
     m_top->RemoveWaiting();
     EXPECT_EQ(spinner(), nullptr);
     Stage::frames(1);
-    Fingers::tap({10, 10});
+    screen::tap({10, 10});
     EXPECT_EQ(m_box->touches, 2);
 
     m_top->RemoveWaiting();
     Stage::frames(1);
-    Fingers::tap({10, 10});
+    screen::tap({10, 10});
     EXPECT_EQ(m_box->touches, 3);
     EXPECT_THAT(m_log.problems(), testing::IsEmpty());
 }
@@ -112,11 +112,11 @@ TEST_F(Overlay, AfterASceneSwitchTheSpinnerIsGoneUntilShownAgainAndThenTurns) {
     Box* box = engine::create<Box>();
     next->addChild(box);
     Stage::frames(1);
-    Fingers::tap({10, 10});
+    screen::tap({10, 10});
     EXPECT_EQ(box->touches, 0);
     m_top->RemoveWaiting();
     Stage::frames(1);
-    Fingers::tap({10, 10});
+    screen::tap({10, 10});
     EXPECT_EQ(box->touches, 1);
 }
 
@@ -130,7 +130,7 @@ TEST_F(Overlay, AToastRisesFadesAndGoesAfterTwoSecondsWithoutBlockingTouches) {
     EXPECT_EQ(toast->getPosition(), Point(480, 300));
     EXPECT_GT(toast->getContentSize().width, 0);
 
-    Fingers::tap({480, 300});
+    screen::tap({480, 300});
     EXPECT_EQ(m_box->touches, 1);
 
     Stage::frames(kFramesASecond);

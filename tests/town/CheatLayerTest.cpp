@@ -14,7 +14,7 @@
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -65,8 +65,7 @@ protected:
     void tapEntry(int tag) const {
         engine::Node* entry = m_panel->getMenu()->getChildByTag(tag);
         ASSERT_NE(entry, nullptr) << tag;
-        const engine::Size size = entry->getContentSize();
-        Fingers::tap(entry->convertToWorldSpace({size.width / 2, size.height / 2}));
+        screen::tap(entry);
     }
 
     CapturedLog m_log;
@@ -116,10 +115,10 @@ TEST_F(Cheats, TheEntriesAndTheCloseAnswerTouchesOverThePanelThatSwallowsThem) {
     EXPECT_EQ(m_line.grants[1], (CheatLayer::Request{0, -500}));
 
     // Nothing below the panel hears a touch that the panel's empty part took.
-    Fingers::tap({700, 300});
+    screen::tap({700, 300});
     EXPECT_EQ(m_line.commands.size(), 2u);
 
-    Fingers::tap({Global::_ui_width - 40, Global::_ui_heigth - 40});
+    screen::tap({Global::_ui_width - 40, Global::_ui_heigth - 40});
     Stage::frames(1);
     EXPECT_EQ(m_panel->getParent(), nullptr);
 }

@@ -6,7 +6,7 @@
 #include "GameManager.h"
 #include "Player/UserDataEx.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 #include "tests/town/TownFixture.h"
 
 #include <gmock/gmock.h>
@@ -90,7 +90,7 @@ TEST_F(Chooser, ATappedIconOpensItsActivityThroughTheTown) {
     chooser->getPanel()->addIconBtn("PnlCommunityResource/tower.png", kMenuTower);
     engine::Director::sharedDirector()->drawScene();
     KvButton* icon = chooser->getPanel()->getIconBtn(kMenuTower);
-    Fingers::tap(icon->getParent()->convertToWorldSpace(icon->getPosition()));
+    screen::tap(icon->getParent()->convertToWorldSpace(icon->getPosition()));
     EXPECT_THAT(town->opened, testing::ElementsAre(static_cast<unsigned>(kMenuTower)));
     EXPECT_EQ(chooser->getParent(), nullptr);
     GameManager::sharedInstance()->setCommunityLayer(nullptr);

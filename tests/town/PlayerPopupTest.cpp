@@ -7,8 +7,8 @@
 #include "Network/OnlineTransport.h"
 #include "Network/Protocol/Commands.h"
 #include "Notifications.h"
-#include "tests/controlls/Touches.h"
 #include "tests/support/CommandLine.h"
+#include "tests/support/Screen.h"
 #include "tests/town/TownFixture.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +24,7 @@ protected:
         OnlineManager::sharedManager()->setTransport(&m_line);
         CmtHeroInfo::resetFriendPause();
         m_stage.scene->addChild(KvTopLayer::getInstance(), 128);
-        m_popup = CmtHeroInfo::load("PnlCommunityResource/CmtHeroInfo.ccbi");
+        m_popup = CmtHeroInfo::open();
         m_popup->setUser_id(7);
         m_popup->setName("甲");
         m_town->addChild(m_popup, CmtMap::kPlayerPopupZOrder, CmtMap::kPlayerPopupTag);
@@ -48,36 +48,38 @@ protected:
 
 TEST_F(PlayerPopup, TheButtonsTakeTouchesBeforeThePopupAndTheMap) {
     ASSERT_NE(m_popup, nullptr);
-    EXPECT_EQ(m_popup->getPrority(), CmtHeroInfo::kPopupPriority);
-    for (engine::Button* button :
-         {m_popup->m_close.get(), m_popup->m_chat.get(), m_popup->m_addFriend.get(), m_popup->m_lookFriend.get()}) {
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->getTouchPriority(), CmtHeroInfo::kButtonPriority);
-    }
+    // The popup swallows what its buttons leave, so only a button asked before it answers a tap.
+    ASSERT_TRUE(screen::tapNamed("m_lookFriend", m_popup));
+    EXPECT_THAT(m_line.commands, testing::ElementsAre(cmd::GET_OTHER_USER));
+    ASSERT_TRUE(screen::tapNamed("m_addFriend", m_popup));
+    EXPECT_EQ(invitations(), 1u);
+    engine::Retained<CmtHeroInfo> held(m_popup);
+    ASSERT_TRUE(screen::tapNamed("m_close", m_popup));
+    EXPECT_EQ(held->getParent(), nullptr);
 }
 
 TEST_F(PlayerPopup, AFriendInvitationWaitsTenSecondsAfterTheLastOneSent) {
-    m_popup->onFriendClick(nullptr);
+    screen::tapNamed("m_addFriend", m_popup);
     EXPECT_EQ(invitations(), 1u);
     m_clock.advance(5);
-    m_popup->onFriendClick(nullptr);
+    screen::tapNamed("m_addFriend", m_popup);
     EXPECT_EQ(invitations(), 1u);
-    EXPECT_TRUE(showsText(KvTopLayer::getInstance(), "请您休息一下!"));
+    EXPECT_TRUE(screen::shows("请您休息一下!", KvTopLayer::getInstance()));
     m_clock.advance(5);
-    m_popup->onFriendClick(nullptr);
+    screen::tapNamed("m_addFriend", m_popup);
     EXPECT_EQ(invitations(), 2u);
 }
 
 TEST_F(PlayerPopup, AnAcceptedInvitationIsToldWhoeverSentIt) {
     engine::postNotification(note::ADD_FRIEND_NOTE);
-    EXPECT_TRUE(showsText(KvTopLayer::getInstance(), "已成功向好友发送邀请！"));
+    EXPECT_TRUE(screen::shows("已成功向好友发送邀请！", KvTopLayer::getInstance()));
 }
 
 TEST_F(PlayerPopup, TheDuelButtonAsksTheMapsDuelAndCloseTakesThePopupAway) {
     ASSERT_NE(openTown(), nullptr);
     m_popup->setMap(m_map);
-    m_popup->onChatClick(nullptr);
+    ASSERT_TRUE(screen::tapNamed("m_chat", m_popup));
     EXPECT_THAT(m_line.commands, testing::Contains(cmd::START_ARENA_BATTLE));
-    m_popup->onClose(nullptr);
+    ASSERT_TRUE(screen::tapNamed("m_close", m_popup));
     EXPECT_EQ(m_town->getChildByTag(CmtMap::kPlayerPopupTag), nullptr);
 }

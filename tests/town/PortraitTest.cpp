@@ -16,6 +16,7 @@
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -32,8 +33,11 @@ protected:
         user->setEnery(50);
         user->getHero()->setRoleId(1);
         m_stage.scene->addChild(KvTopLayer::getInstance(), 128);
-        m_portrait = PnlCommunityHeroSprite::load(PnlCommunityHeroSprite::kFile);
+        m_portrait = PnlCommunityHeroSprite::open();
         if (m_portrait) {
+            // Where the town puts it: its top left in the screen's.
+            m_portrait->setAnchorPoint({0, 1});
+            m_portrait->setPosition(0, 640);
             m_stage.scene->addChild(m_portrait);
         }
         Stage::frames(1);
@@ -45,6 +49,16 @@ protected:
         engine::drainAutoreleasePool();
     }
 
+    std::string shown(const char* member) const {
+        const auto* label = screen::named<engine::LabelTTF>(member, m_portrait.get());
+        return label ? label->getString() : "(hidden)";
+    }
+    float energyBar() const {
+        const auto* bar = screen::first<engine::ProgressTimer>(m_portrait.get());
+        return bar ? bar->getPercentage() : -1;
+    }
+    engine::Button* button(const char* member) const { return screen::named<engine::Button>(member, m_portrait.get()); }
+
     CapturedLog m_log;
     Stage m_stage;
     engine::Retained<PnlCommunityHeroSprite> m_portrait;
@@ -54,41 +68,41 @@ protected:
 
 TEST_F(Portrait, ShowsTheHerosStateAndFollowsItsChanges) {
     ASSERT_NE(m_portrait, nullptr);
-    EXPECT_EQ(m_portrait->LblName->getString(), "侠客");
-    EXPECT_EQ(m_portrait->LblStrength->getString(), "50/200");
-    ASSERT_NE(m_portrait->getEnergyBar(), nullptr);
-    EXPECT_FLOAT_EQ(m_portrait->getEnergyBar()->getPercentage(), 25);
-    EXPECT_FALSE(m_portrait->BtnBuyVIP->isVisible());
+    EXPECT_EQ(shown("LblName"), "侠客");
+    EXPECT_EQ(shown("LblStrength"), "50/200");
+    EXPECT_FLOAT_EQ(energyBar(), 25);
+    EXPECT_EQ(button("BtnBuyVIP"), nullptr);
 
     UserData::sharedInstance()->setEnery(250);
     UserData::sharedInstance()->addYXB(123456);
-    EXPECT_EQ(m_portrait->LblStrength->getString(), "250/200");
-    EXPECT_FLOAT_EQ(m_portrait->getEnergyBar()->getPercentage(), 100);
-    EXPECT_EQ(m_portrait->LblYXB->getString(), UserData::getShortNum(UserData::sharedInstance()->getyxb()));
+    EXPECT_EQ(shown("LblStrength"), "250/200");
+    EXPECT_FLOAT_EQ(energyBar(), 100);
+    EXPECT_EQ(shown("LblYXB"), UserData::getShortNum(UserData::sharedInstance()->getyxb()));
     EXPECT_THAT(m_log.problems(), testing::IsEmpty());
 }
 
 TEST_F(Portrait, ThePurchaseButtonPulsesAtTenEnergyAndRestsAtEleven) {
     UserData::sharedInstance()->setEnery(10);
     engine::postNotification(note::ATTRBITECHANGE_NOTE);
-    EXPECT_EQ(m_portrait->BtnAdd->numberOfRunningActions(), 1u);
+    EXPECT_EQ(button("BtnAdd")->numberOfRunningActions(), 1u);
     Stage::frames(10);
     UserData::sharedInstance()->setEnery(11);
     engine::postNotification(note::ATTRBITECHANGE_NOTE);
-    EXPECT_EQ(m_portrait->BtnAdd->numberOfRunningActions(), 0u);
-    EXPECT_FLOAT_EQ(m_portrait->BtnAdd->getScale(), 1.0f);
+    EXPECT_EQ(button("BtnAdd")->numberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(button("BtnAdd")->getScale(), 1.0f);
 }
 
 TEST_F(Portrait, TheDaysThirdPurchaseCostsSixtyGoldAndOffersRechargeWhenShort) {
-    m_portrait->onAdd(nullptr);
+    ASSERT_TRUE(screen::tapNamed("BtnAdd", m_portrait.get()));
     UserData::sharedInstance()->setGold(60);
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
-    EXPECT_EQ(m_portrait->getPurchaseOrdinal(), 3);
-    EXPECT_NE(boxOnTop<KvMessageBox>(), nullptr);
+    KvMessageBox* offer = boxOnTop<KvMessageBox>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(screen::shows("是否消耗60黄金购买25点体力?", offer));
     EXPECT_EQ(boxOnTop<GoldGuideMessageBox>(), nullptr);
     closeBoxes();
 
-    m_portrait->onAdd(nullptr);
+    ASSERT_TRUE(screen::tapNamed("BtnAdd", m_portrait.get()));
     UserData::sharedInstance()->setGold(59);
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(2));
     EXPECT_NE(boxOnTop<GoldGuideMessageBox>(), nullptr);
@@ -97,13 +111,12 @@ TEST_F(Portrait, TheDaysThirdPurchaseCostsSixtyGoldAndOffersRechargeWhenShort) {
     // A count that another screen asked for opens nothing here.
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(0));
     EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
-    EXPECT_FALSE(m_portrait->isWaitingForCount());
 }
 
 TEST_F(Portrait, ThePlayersSwitchIsOneFlagWithTheSettingsDialog) {
-    m_portrait->onShowPlayer(nullptr);
+    ASSERT_TRUE(screen::tapNamed("m_showPlayer", m_portrait.get()));
     EXPECT_TRUE(UserData::sharedInstance()->hidePlayers);
-    EXPECT_EQ(m_portrait->m_showPlayer->getTitleForState(engine::Button::State::Normal), "显示玩家");
+    EXPECT_EQ(button("m_showPlayer")->getTitleForState(engine::Button::State::Normal), "显示玩家");
 
     // The settings dialog opened now shows the players hidden; its tap shows them again.
     KvSettings* settings = KvSettings::create();
@@ -112,7 +125,7 @@ TEST_F(Portrait, ThePlayersSwitchIsOneFlagWithTheSettingsDialog) {
     settings->onHidePlayers(settings->getPlayersButton());
     EXPECT_FALSE(UserData::sharedInstance()->hidePlayers);
 
-    m_portrait->onShowPlayer(nullptr);
+    screen::tapNamed("m_showPlayer", m_portrait.get());
     EXPECT_TRUE(UserData::sharedInstance()->hidePlayers);
-    EXPECT_EQ(m_portrait->m_showPlayer->getTitleForState(engine::Button::State::Normal), "显示玩家");
+    EXPECT_EQ(button("m_showPlayer")->getTitleForState(engine::Button::State::Normal), "显示玩家");
 }

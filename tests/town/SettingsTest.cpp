@@ -13,7 +13,7 @@
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -50,10 +50,6 @@ protected:
         m_dialog = dynamic_cast<KvSettings*>(m_holder->getChildren().front().get());
         Stage::frames(1);
     }
-    static void tapOn(engine::Node* node) {
-        const engine::Size size = node->getContentSize();
-        Fingers::tap(node->convertToWorldSpace({size.width / 2, size.height / 2}));
-    }
     static bool muted(const KvButton* button) { return button->getChildByTag(KvBaseButton::kIconTag) != nullptr; }
 
     CapturedLog m_log;
@@ -69,7 +65,7 @@ protected:
 TEST_F(Settings, TheMusicSwitchTurnedOffByATouchIsStillOffAfterARestart) {
     ASSERT_NE(m_dialog, nullptr);
     EXPECT_FALSE(muted(m_dialog->getMusicButton()));
-    tapOn(m_dialog->getMusicButton());
+    screen::tap(m_dialog->getMusicButton());
     EXPECT_TRUE(muted(m_dialog->getMusicButton()));
     EXPECT_FALSE(AudioResource::shareAudioResource()->getIsBgMusicOpen());
     EXPECT_TRUE(AudioResource::shareAudioResource()->getIsSoundEffectOpen());
@@ -85,7 +81,7 @@ TEST_F(Settings, TheMusicSwitchTurnedOffByATouchIsStillOffAfterARestart) {
     m_holder->removeFromParentAndCleanup(true);
     open();
     EXPECT_TRUE(muted(m_dialog->getMusicButton()));
-    tapOn(m_dialog->getMusicButton());
+    screen::tap(m_dialog->getMusicButton());
     EXPECT_FALSE(muted(m_dialog->getMusicButton()));
     EXPECT_TRUE(
         engine::UserDefault::sharedInstance()->getBoolForKey(AudioResource::switchKey(kRole, "bg_music"), false));
@@ -103,15 +99,15 @@ TEST_F(Settings, TheSoundAndPlayersSwitchesFlipTheirOwnSettingAndShowTheirMark) 
     engine::NotificationCenter::sharedInstance()->addObserver(note::CHANGEHIDDENPLAYER_NOTE,
                                                               {listener.get(), &Listener::heard});
 
-    tapOn(m_dialog->getSoundButton());
+    screen::tap(m_dialog->getSoundButton());
     EXPECT_FALSE(AudioResource::shareAudioResource()->getIsSoundEffectOpen());
     EXPECT_TRUE(muted(m_dialog->getSoundButton()));
     EXPECT_TRUE(AudioResource::shareAudioResource()->getIsBgMusicOpen());
 
-    tapOn(m_dialog->getPlayersButton());
+    screen::tap(m_dialog->getPlayersButton());
     EXPECT_TRUE(UserData::sharedInstance()->hidePlayers);
     EXPECT_TRUE(muted(m_dialog->getPlayersButton()));
-    tapOn(m_dialog->getPlayersButton());
+    screen::tap(m_dialog->getPlayersButton());
     EXPECT_FALSE(UserData::sharedInstance()->hidePlayers);
     EXPECT_FALSE(muted(m_dialog->getPlayersButton()));
     EXPECT_EQ(announced, 2);
@@ -119,7 +115,7 @@ TEST_F(Settings, TheSoundAndPlayersSwitchesFlipTheirOwnSettingAndShowTheirMark) 
 }
 
 TEST_F(Settings, CancellingTheReturnToLoginLeavesTheDialogOpen) {
-    tapOn(m_dialog->getBackToLoginButton());
+    screen::tap(m_dialog->getBackToLoginButton());
     Stage::frames(1);
     KvMessageBox* box = nullptr;
     for (const auto& child : KvTopLayer::getInstance()->getChildren()) {
@@ -129,7 +125,7 @@ TEST_F(Settings, CancellingTheReturnToLoginLeavesTheDialogOpen) {
     // Held, so that the box can still be asked where it is once it has closed itself.
     const engine::Retained<KvMessageBox> held = box;
     EXPECT_EQ(box->getPrority(), KvSettings::kConfirmPriority);
-    tapOn(box->getCancelButton());
+    screen::tap(box->getCancelButton());
     Stage::frames(1);
     EXPECT_EQ(box->getParent(), nullptr);
     EXPECT_EQ(m_holder->getParent(), m_stage.scene.get());

@@ -75,7 +75,7 @@ TEST_P(TownLooks, TheBackdropCoversTheWholeScreenAtEitherEndOfTheTown) {
                                                    : engine::ResolutionPolicy::FixedWidth);
     ASSERT_NE(openTown(), nullptr);
     // The portrait stands in the top left corner of every screen shape, over the backdrop.
-    PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::load(PnlCommunityHeroSprite::kFile);
+    PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::open();
     ASSERT_NE(portrait, nullptr);
     portrait->setAnchorPoint({0, 1});
     portrait->setPosition(VisibleRect::leftTop());

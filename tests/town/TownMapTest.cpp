@@ -13,10 +13,10 @@
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Notifications.h"
+#include "Player/ArenaOpponent.h"
 #include "Player/UserData.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 #include "tests/town/TownFixture.h"
 
 #include <gmock/gmock.h>
@@ -79,7 +79,7 @@ TEST_F(TownTest, OnlyTapsInsideTheWalkableBandWalk) {
 
 TEST_F(TownTest, ATapOnTheGroundWalksTheHeroThereAndTheCameraFollows) {
     openTown();
-    Fingers::tap(onScreen({900, 150}));
+    screen::tap(onScreen({900, 150}));
     EXPECT_EQ(m_map->getHero()->getTarget(), (Point{900, 150}));
     EXPECT_NE(m_map->getMapNode()->getChildByTag(CmtMap::kClickMarkerTag), nullptr);
     walkUntilStanding();
@@ -113,7 +113,7 @@ TEST_F(TownTest, ATapOnAnNpcWalksBelowHimAndOpensHisDialogOnArrival) {
         return engine::Node::create();
     });
     const size_t hubChildren = m_town->getChildrenCount();
-    Fingers::tap(onScreen({420, 200}));
+    screen::tap(onScreen({420, 200}));
     EXPECT_EQ(m_map->getHero()->getTarget(), (Point{420, 130}));
     EXPECT_TRUE(asked.empty());
     walkUntilStanding();
@@ -152,7 +152,7 @@ TEST_F(TownTest, ThePortalsOpenTheStageListAndTheWorldMap) {
     // A tap on the stage portal's touch area walks there, and arriving opens the list again.
     m_map->getHero()->setPosition(1500, 150);
     Stage::frames(1);
-    Fingers::tap(onScreen({width - 150, 150}));
+    screen::tap(onScreen({width - 150, 150}));
     EXPECT_EQ(hero->getTarget(), (Point{width - 150, 160}));
     walkUntilStanding(1000);
     EXPECT_THAT(m_town->opened, testing::ElementsAre(315u, 254u, 315u));
@@ -277,20 +277,19 @@ TEST_F(TownTest, OneDuelRequestStartsOneBattleAndTheArenasOwnRepliesStartNone) {
         EXPECT_EQ(skill1, 100101);
         EXPECT_EQ(opponentId, 7);
     });
-    cli_user_start_arena_battle_out reply;
-    reply.opponent_id = 7;
-    reply.role_type = kSwordsman;
-    reply.level = 30;
-    reply.skill1 = 100101;
-    NotificeObject* payload = NotificeObject::create(&reply);
+    engine::Retained<ArenaOpponent> payload = engine::make<ArenaOpponent>();
+    payload->userId = 7;
+    payload->unit.id = kSwordsman;
+    payload->unit.level = 30;
+    payload->skill1 = 100101;
 
-    engine::postNotification(note::ARENAFIGHT_NOTE, payload);
+    engine::postNotification(note::ARENAFIGHT_NOTE, payload.get());
     EXPECT_EQ(battles, 0);
 
     m_map->getHero()->setPosition(640, 120);
     m_map->test(7);
-    engine::postNotification(note::ARENAFIGHT_NOTE, payload);
-    engine::postNotification(note::ARENAFIGHT_NOTE, payload);
+    engine::postNotification(note::ARENAFIGHT_NOTE, payload.get());
+    engine::postNotification(note::ARENAFIGHT_NOTE, payload.get());
     EXPECT_EQ(battles, 1);
     EXPECT_EQ(GameManager::sharedInstance()->getCommunityPos(), (Point{640, 120}));
 }

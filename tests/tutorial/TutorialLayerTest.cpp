@@ -12,7 +12,7 @@
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 
 #include <gmock/gmock.h>
 
@@ -77,7 +77,7 @@ TEST_F(TutorialOverlay, TheArrowStands120PointsBesideTheControlOnTheSideAsked) {
     EXPECT_FALSE(m_overlay->isLifted());
     // Pointing only: the control stays where it was and the screen still takes touches.
     EXPECT_EQ(m_button->getParent(), m_holder);
-    Fingers::tap({700, 600});
+    screen::tap({700, 600});
     EXPECT_EQ(m_screen->touches, 1);
 }
 
@@ -97,9 +97,9 @@ TEST_F(TutorialOverlay, ALiftedControlAloneTakesTouchesUntilItIsPutBack) {
     EXPECT_EQ(m_button->getTouchPriority(), KvTutorialLayer::kLiftedPriority);
     EXPECT_EQ(m_overlay->mask()->getParent(), m_overlay);
     Stage::frames(1);
-    Fingers::tap({700, 600});
+    screen::tap({700, 600});
     EXPECT_EQ(m_screen->touches, 0);
-    Fingers::tap({300, 200});
+    screen::tap({300, 200});
     EXPECT_EQ(taps, 1);
 
     m_overlay->removeControlTip();
@@ -111,7 +111,7 @@ TEST_F(TutorialOverlay, ALiftedControlAloneTakesTouchesUntilItIsPutBack) {
     // The control keeps its tutorial priority.
     EXPECT_EQ(m_button->getTouchPriority(), KvTutorialLayer::kLiftedPriority);
     Stage::frames(1);
-    Fingers::tap({700, 600});
+    screen::tap({700, 600});
     EXPECT_EQ(m_screen->touches, 1);
 }
 

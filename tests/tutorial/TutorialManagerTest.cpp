@@ -7,7 +7,7 @@
 #include "Tutorial/KvTutorialLayer.h"
 #include "tests/engine/Stage.h"
 #include "tests/support/CapturedLog.h"
-#include "tests/toolkit/Fingers.h"
+#include "tests/support/Screen.h"
 #include "tests/tutorial/TutorialFixtures.h"
 
 #include <gmock/gmock.h>
@@ -97,16 +97,16 @@ TEST_F(Tutorial, LeadsThroughLiftConfirmSkipAndARestartThatResumesAtTheSavedStep
     EXPECT_TRUE(overlay->isLifted());
     EXPECT_EQ(button->getParent(), overlay);
 
-    Fingers::tap({700, 500});
+    screen::tap({700, 500});
     EXPECT_EQ(map->touches, 0);
     EXPECT_EQ(position(), std::make_pair(1, 1));
-    Fingers::tap({300, 200});
+    screen::tap({300, 200});
     Stage::frames(kTwoTicks);
     EXPECT_THAT(m_journal, Contains("confirm 1 1"));
     EXPECT_EQ(button->getParent(), m_town.get());
     EXPECT_EQ(position(), std::make_pair(2, 0));
     EXPECT_EQ(TutorialWorld::saved(), std::make_pair(2, 0));
-    Fingers::tap({700, 500});
+    screen::tap({700, 500});
     EXPECT_EQ(map->touches, 1);
 
     m_journal.clear();

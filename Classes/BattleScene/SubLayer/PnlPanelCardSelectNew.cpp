@@ -2,6 +2,7 @@
 
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
 #include "Engine/Actions/Interval.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kTouchPriority = -10;
 constexpr float kTickSeconds = 1.0f;
 constexpr float kFlipSeconds = 1.0f;
 constexpr float kGatherSeconds = 0.5f;
@@ -41,36 +41,22 @@ unsigned PnlPanelCardSelectNew::getTotalGold(size_t cardsLeft) {
     return cardsLeft < kSpent.size() ? kSpent[cardsLeft] : 0;
 }
 
-void PnlPanelCardSelectNew::bind(engine::Bindings& scene) {
-    scene.member("Gold", m_gold);
-    scene.member("Bg", m_bg);
-    scene.member("CountDown", m_countDown);
-    for (size_t i = 0; i < kCards; ++i) {
-        scene.member(engine::format("Slot%zu", i), m_slotButtons[i]);
-        scene.member(engine::format("BtnRemove%zu", i), m_removeButtons[i]);
-    }
-    scene.member("BtnStart", m_start);
-    scene.member("BtnClose", m_close);
-    scene.member("BtnRenew", m_renew);
-    scene.callback("onSlotClick", &PnlPanelCardSelectNew::onSlotClick);
-    scene.callback("onRemove", &PnlPanelCardSelectNew::onRemove);
-    scene.callback("onStart", &PnlPanelCardSelectNew::onStart);
-    scene.callback("onClose", &PnlPanelCardSelectNew::onClose);
-    scene.callback("onRenew", &PnlPanelCardSelectNew::onRenew);
-}
-
 TouchLayer* PnlPanelCardSelectNew::loadLayer() {
-    setPrority(kTouchPriority);
-    for (auto* hidden : {m_close.get(), m_renew.get()}) {
-        if (hidden) {
-            hidden->setVisible(false);
-        }
-    }
+    setPrority(priority::kBattleResult);
+    m_close->setVisible(false);
+    m_renew->setVisible(false);
     return this;
 }
 
 engine::Point PnlPanelCardSelectNew::slotPosition(size_t slot) const {
-    return m_slotButtons[slot] ? m_slotButtons[slot]->getPosition() : engine::Point{};
+    return m_slotButtons[slot]->getPosition();
+}
+
+void PnlPanelCardSelectNew::hidePrice() {
+    m_gold->setVisible(false);
+    if (engine::Node* caption = m_gold->getParent() ? m_gold->getParent()->getChildByTag(kGoldCaptionTag) : nullptr) {
+        caption->setVisible(false);
+    }
 }
 
 engine::Node* PnlPanelCardSelectNew::createCard(const card_t& card, int32_t tag, engine::Point at, bool light) {
@@ -85,9 +71,7 @@ engine::Node* PnlPanelCardSelectNew::createCard(const card_t& card, int32_t tag,
     name->setColor({0, 0, 0});
     name->setPosition(0, -kNameDrop);
     holder->addChild(name);
-    if (m_bg) {
-        m_bg->addChild(holder, 0, tag);
-    }
+    m_bg->addChild(holder, 0, tag);
     return holder;
 }
 
@@ -114,23 +98,14 @@ void PnlPanelCardSelectNew::setData(const std::vector<std::string>& icons, const
         m_deck[static_cast<int>(i)] = card;
         m_slots[i] = 0;
         createCard(card, kFaceTag + static_cast<int32_t>(i), slotPosition(i), false);
-        if (m_slotButtons[i]) {
-            m_slotButtons[i]->setTag(kSlotTag + static_cast<int32_t>(i));
-        }
-        if (m_removeButtons[i]) {
-            m_removeButtons[i]->setTag(static_cast<int32_t>(i));
-        }
+        m_slotButtons[i]->setTag(kSlotTag + static_cast<int32_t>(i));
+        m_removeButtons[i]->setTag(static_cast<int32_t>(i));
     }
     for (size_t i = cards; i < kCards; ++i) {
-        for (auto* unused : {m_slotButtons[i].get(), m_removeButtons[i].get()}) {
-            if (unused) {
-                unused->setVisible(false);
-            }
-        }
+        m_slotButtons[i]->setVisible(false);
+        m_removeButtons[i]->setVisible(false);
     }
-    if (m_gold) {
-        m_gold->setString(engine::format("%d", removePrice(m_deck.size())));
-    }
+    m_gold->setString(engine::format("%d", removePrice(m_deck.size())));
     restartCountDown(kShowSeconds, &PnlPanelCardSelectNew::startAtEnd);
 }
 
@@ -139,7 +114,7 @@ void PnlPanelCardSelectNew::restartCountDown(int seconds, void (PnlPanelCardSele
     if (m_digits) {
         m_digits->removeFromParent();
     }
-    m_digits = addCountDown(m_countDown.get(), seconds);
+    m_digits = addCountDown(m_countDown, seconds);
     m_whenOut = whenOut;
     schedule({this, &PnlPanelCardSelectNew::countDown}, kTickSeconds);
 }
@@ -179,24 +154,12 @@ void PnlPanelCardSelectNew::onRemove(engine::Node* button) {
     }
     user->addGold(-price);
     button->setVisible(false);
-    if (m_bg) {
-        m_bg->removeChildByTag(kFaceTag + index);
-    }
+    m_bg->removeChildByTag(kFaceTag + index);
     m_deck.erase(index);
-    if (m_gold) {
-        m_gold->setString(engine::format("%d", removePrice(m_deck.size())));
-    }
+    m_gold->setString(engine::format("%d", removePrice(m_deck.size())));
     if (m_deck.size() == 1) {
-        if (m_removeButtons[static_cast<size_t>(m_deck.begin()->first)]) {
-            m_removeButtons[static_cast<size_t>(m_deck.begin()->first)]->setVisible(false);
-        }
-        if (m_gold) {
-            m_gold->setVisible(false);
-            if (engine::Node* caption =
-                    m_gold->getParent() ? m_gold->getParent()->getChildByTag(kGoldCaptionTag) : nullptr) {
-                caption->setVisible(false);
-            }
-        }
+        m_removeButtons[static_cast<size_t>(m_deck.begin()->first)]->setVisible(false);
+        hidePrice();
     }
 }
 
@@ -206,30 +169,18 @@ void PnlPanelCardSelectNew::onStart(engine::Node* /*sender*/) {
     }
     m_started = true;
     unschedule({this, &PnlPanelCardSelectNew::countDown});
-    for (auto& button : m_removeButtons) {
-        if (button) {
-            button->setVisible(false);
-            button->setEnabled(false);
-        }
+    for (const auto& button : m_removeButtons) {
+        button->setVisible(false);
+        button->setEnabled(false);
     }
-    if (m_start) {
-        m_start->setVisible(false);
-        m_start->setEnabled(false);
-    }
-    if (m_gold) {
-        m_gold->setVisible(false);
-        if (engine::Node* caption =
-                m_gold->getParent() ? m_gold->getParent()->getChildByTag(kGoldCaptionTag) : nullptr) {
-            caption->setVisible(false);
-        }
-    }
+    m_start->setVisible(false);
+    m_start->setEnabled(false);
+    hidePrice();
     for (const auto& [index, card] : m_deck) {
         engine::Sprite* back = engine::Sprite::create("BattleResultNew/card_back.png");
         const int32_t backTag = index - kFaceTag;
-        if (m_bg) {
-            m_bg->addChild(back, 0, backTag);
-        }
-        flipCard(m_bg ? m_bg->getChildByTag(kFaceTag + index) : nullptr, back, kFlipSeconds);
+        m_bg->addChild(back, 0, backTag);
+        flipCard(m_bg->getChildByTag(kFaceTag + index), back, kFlipSeconds);
         back->runAction(engine::Sequence::create(
             {engine::DelayTime::create(kFlipSeconds), engine::MoveTo::create(kGatherSeconds, slotPosition(2))}));
         size_t slot = 0;
@@ -289,7 +240,7 @@ void PnlPanelCardSelectNew::pick(size_t slot) {
 }
 
 void PnlPanelCardSelectNew::setCardPrize(const std::string& icon, const std::string& name, int count) {
-    engine::Node* picked = m_bg ? m_bg->getChildByTag(m_pickedTag) : nullptr;
+    engine::Node* picked = m_bg->getChildByTag(m_pickedTag);
     if (!picked) {
         return;
     }
@@ -301,11 +252,8 @@ void PnlPanelCardSelectNew::setCardPrize(const std::string& icon, const std::str
     engine::Node* prize = createCard({icon, name, count}, kPrizeTag, at, true);
     m_bg->reorderChild(prize, kPrizeZ);
     flipCard(back, prize, kFlipSeconds);
-    for (auto* shown : {m_close.get(), m_renew.get()}) {
-        if (shown) {
-            shown->setVisible(true);
-        }
-    }
+    m_close->setVisible(true);
+    m_renew->setVisible(true);
     restartCountDown(kPickSeconds, &PnlPanelCardSelectNew::closeAtEnd);
 }
 

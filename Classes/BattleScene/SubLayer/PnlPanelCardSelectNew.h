@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BattleScene/SubLayer/BattleResultPanel.h"
-#include "Controlls/TouchLayer.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
 
@@ -23,6 +22,7 @@ public:
 /// cards turn, are shuffled into the slots and the player picks one, whose prize the server decides.
 class PnlPanelCardSelectNew : public Panel<PnlPanelCardSelectNew, TouchLayer>, public BattleResultPanel {
 public:
+    static constexpr const char* kFile = "BattleResultNew/PanelCardSelectNew.ccbi";
     static constexpr size_t kCards = 5;
     static constexpr int32_t kFaceTag = 7216;
     static constexpr int32_t kSlotTag = 9888;
@@ -54,13 +54,13 @@ public:
     void onClose(engine::Node* sender);
     void onRenew(engine::Node* sender);
     void setCardPrize(const std::string& icon, const std::string& name, int count);
-
-    const std::map<int, card_t>& deck() const { return m_deck; }
-    bool canClickSlot() const { return m_canClickSlot; }
-    int slotCard(size_t slot) const { return m_slots[slot]; }
+    static constexpr Tap<PnlPanelCardSelectNew> kTaps[] = {{"onSlotClick", &PnlPanelCardSelectNew::onSlotClick},
+                                                           {"onRemove", &PnlPanelCardSelectNew::onRemove},
+                                                           {"onStart", &PnlPanelCardSelectNew::onStart},
+                                                           {"onClose", &PnlPanelCardSelectNew::onClose},
+                                                           {"onRenew", &PnlPanelCardSelectNew::onRenew}};
 
 private:
-    void bind(engine::Bindings& scene) override;
     engine::Node* createCard(const card_t& card, int32_t tag, engine::Point at, bool light);
     void flipCard(engine::Node* front, engine::Node* back, float duration);
     void restartCountDown(int seconds, void (PnlPanelCardSelectNew::*whenOut)());
@@ -71,15 +71,18 @@ private:
     void closeAtEnd();
     void startAtEnd();
     engine::Point slotPosition(size_t slot) const;
+    /// Hides the price of the next throw-out with its caption.
+    void hidePrice();
 
-    engine::Retained<engine::LabelTTF> m_gold;
-    engine::Retained<engine::Node> m_bg;
-    engine::Retained<engine::Sprite> m_countDown;
-    std::array<engine::Retained<engine::Button>, kCards> m_slotButtons;
-    std::array<engine::Retained<engine::Button>, kCards> m_removeButtons;
-    engine::Retained<engine::Button> m_start;
-    engine::Retained<engine::Button> m_close;
-    engine::Retained<engine::Button> m_renew;
+    Part<engine::LabelTTF> m_gold{this, "Gold"};
+    Part<engine::Node> m_bg{this, "Bg"};
+    Part<engine::Sprite> m_countDown{this, "CountDown"};
+    PartList<engine::Button, kCards> m_slotButtons{this, {"Slot0", "Slot1", "Slot2", "Slot3", "Slot4"}};
+    PartList<engine::Button, kCards> m_removeButtons{
+        this, {"BtnRemove0", "BtnRemove1", "BtnRemove2", "BtnRemove3", "BtnRemove4"}};
+    Part<engine::Button> m_start{this, "BtnStart"};
+    Part<engine::Button> m_close{this, "BtnClose"};
+    Part<engine::Button> m_renew{this, "BtnRenew"};
 
     std::map<int, card_t> m_deck;
     std::array<int, kCards> m_slots{};

@@ -2,6 +2,7 @@
 
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instant.h"
@@ -11,8 +12,8 @@
 #include "Engine/Scene/Sprite.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/BattleMessages.h"
 #include "Notifications.h"
+#include "Player/DivinationOutcome.h"
 #include "Player/UserData.h"
 
 #include <cmath>
@@ -47,23 +48,8 @@ PnlPanelDivinationResult::PnlPanelDivinationResult() {
     observe(note::BALLOTCOMPLETE_NOTE, &PnlPanelDivinationResult::divinationComplete);
 }
 
-void PnlPanelDivinationResult::bind(engine::Bindings& scene) {
-    scene.member("SprBg", m_background);
-    scene.member("BtnTwoTimes", m_twoTimes);
-    scene.member("BtnThreeTimes", m_threeTimes);
-    scene.member("BtnFiveTimes", m_fiveTimes);
-    scene.member("BtnSure", m_sure);
-    scene.callback("onTwoTimes", &PnlPanelDivinationResult::onTwoTimes);
-    scene.callback("onThreeTimes", &PnlPanelDivinationResult::onThreeTimes);
-    scene.callback("onFiveTimes", &PnlPanelDivinationResult::onFiveTimes);
-    scene.callback("onSure", &PnlPanelDivinationResult::onSure);
-}
-
 TouchLayer* PnlPanelDivinationResult::loadLayer() {
-    setPrority(kTouchPriority);
-    if (!m_background) {
-        return this;
-    }
+    setPrority(priority::kScreen);
     if (engine::Node* holder = m_background->getChildByTag(kMultiplierHolderTag)) {
         m_multiplier =
             engine::LabelAtlas::create("1", "PnlSkillMissionResource/num.png", kDigitWidth, kDigitHeight, kFirstDigit);
@@ -71,8 +57,8 @@ TouchLayer* PnlPanelDivinationResult::loadLayer() {
         m_multiplier->setPosition(0, holder->getContentSize().height / 2);
         holder->addChild(m_multiplier);
     }
-    lockTier(kThreeTimesFunction, kThreeTimesCaptionTag, "VIP2开启", m_threeTimes.get());
-    lockTier(kFiveTimesFunction, kFiveTimesCaptionTag, "VIP4开启", m_fiveTimes.get());
+    lockTier(kThreeTimesFunction, kThreeTimesCaptionTag, "VIP2开启", m_threeTimes);
+    lockTier(kFiveTimesFunction, kFiveTimesCaptionTag, "VIP4开启", m_fiveTimes);
     return this;
 }
 
@@ -86,9 +72,7 @@ void PnlPanelDivinationResult::lockTier(int function, int32_t captionTag, const 
     label->setColor({255, 250, 0});
     label->setAnchorPoint(engine::kAnchorLeft);
     holder->addChild(label);
-    if (button) {
-        button->setEnabled(false);
-    }
+    button->setEnabled(false);
 }
 
 engine::Point PnlPanelDivinationResult::awardPosition(size_t index) {
@@ -101,7 +85,7 @@ engine::Point PnlPanelDivinationResult::awardPosition(size_t index) {
 }
 
 void PnlPanelDivinationResult::showAward(size_t index, uint32_t itemId, uint32_t count) {
-    engine::Node* area = m_background ? m_background->getChildByTag(kRewardAreaTag) : nullptr;
+    engine::Node* area = m_background->getChildByTag(kRewardAreaTag);
     if (!area) {
         return;
     }
@@ -117,7 +101,7 @@ void PnlPanelDivinationResult::showAward(size_t index, uint32_t itemId, uint32_t
 }
 
 void PnlPanelDivinationResult::createMapAward(const std::map<int, int>& drops) {
-    if (engine::Node* area = m_background ? m_background->getChildByTag(kRewardAreaTag) : nullptr) {
+    if (engine::Node* area = m_background->getChildByTag(kRewardAreaTag)) {
         area->removeAllChildren();
     }
     size_t index = 0;
@@ -127,7 +111,7 @@ void PnlPanelDivinationResult::createMapAward(const std::map<int, int>& drops) {
 }
 
 void PnlPanelDivinationResult::createVectorAward(const std::vector<item_unit_t>& items) {
-    if (engine::Node* area = m_background ? m_background->getChildByTag(kRewardAreaTag) : nullptr) {
+    if (engine::Node* area = m_background->getChildByTag(kRewardAreaTag)) {
         area->removeAllChildren();
     }
     for (size_t i = 0; i < items.size(); ++i) {
@@ -183,9 +167,6 @@ const char* PnlPanelDivinationResult::signOf(float multiplier) {
 }
 
 void PnlPanelDivinationResult::playSign(float multiplier) {
-    if (!m_background) {
-        return;
-    }
     m_background->removeChildByTag(kSignTag);
     engine::Sprite* sign = engine::Sprite::create(signOf(multiplier));
     const engine::Size size = m_background->getContentSize();
@@ -197,13 +178,12 @@ void PnlPanelDivinationResult::playSign(float multiplier) {
                                   engine::DelayTime::create(kSignHoldSeconds), engine::RemoveSelf::create()}));
 }
 
-void PnlPanelDivinationResult::divinationComplete(engine::Object* reply) {
+void PnlPanelDivinationResult::divinationComplete(engine::Object* outcome) {
     if (m_leaveAfterReply) {
         GameManager::sharedInstance()->replaceScene(kSceneCommunity, true, kSkillMissionPanel);
         return;
     }
-    auto* payload = dynamic_cast<NotificeObject*>(reply);
-    const auto* ballot = payload ? payload->message<cli_user_ballot_out>() : nullptr;
+    const auto* ballot = dynamic_cast<DivinationOutcome*>(outcome);
     if (!ballot) {
         return;
     }
@@ -215,8 +195,6 @@ void PnlPanelDivinationResult::divinationComplete(engine::Object* reply) {
     // The server multiplies a battle's drops once; what is left is to take them.
     m_divined = true;
     for (engine::Button* button : {m_twoTimes.get(), m_threeTimes.get(), m_fiveTimes.get()}) {
-        if (button) {
-            button->setEnabled(false);
-        }
+        button->setEnabled(false);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Controlls/Panel.h"
-#include "Controlls/TouchLayer.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/Sprite.h"
 
@@ -19,7 +18,7 @@ struct item_unit_t;
 /// three and five times for gold at the VIP levels that unlock it.
 class PnlPanelDivinationResult : public Panel<PnlPanelDivinationResult, TouchLayer> {
 public:
-    static constexpr int kTouchPriority = -20;
+    static constexpr const char* kFile = "PnlSkillMissionResource/PnlPanelDivinationResult.ccbi";
     static constexpr int32_t kMultiplierHolderTag = 101;
     static constexpr int32_t kRewardAreaTag = 102;
     static constexpr int32_t kThreeTimesCaptionTag = 201;
@@ -56,23 +55,18 @@ public:
     void onThreeTimes(engine::Node* sender);
     void onFiveTimes(engine::Node* sender);
     /// The ballot reply: leaves for the town after "onSure", otherwise shows the multiplied items and the sign.
-    void divinationComplete(engine::Object* reply);
+    void divinationComplete(engine::Object* outcome);
+    static constexpr Tap<PnlPanelDivinationResult> kTaps[] = {{"onTwoTimes", &PnlPanelDivinationResult::onTwoTimes},
+                                                              {"onThreeTimes", &PnlPanelDivinationResult::onThreeTimes},
+                                                              {"onFiveTimes", &PnlPanelDivinationResult::onFiveTimes},
+                                                              {"onSure", &PnlPanelDivinationResult::onSure}};
 
     /// The sign of a multiplier by its first decimal digit: 6 and up the upper sign, 5 the middle, below 5 the lower.
     static const char* signOf(float multiplier);
     /// Where the label of the i-th reward stands in the reward area.
     static engine::Point awardPosition(size_t index);
 
-    engine::LabelAtlas* multiplierLabel() const { return m_multiplier; }
-    engine::Sprite* background() const { return m_background.get(); }
-    bool leaveAfterReply() const { return m_leaveAfterReply; }
-    engine::Button* twoTimesButton() const { return m_twoTimes.get(); }
-    engine::Button* threeTimesButton() const { return m_threeTimes.get(); }
-    engine::Button* fiveTimesButton() const { return m_fiveTimes.get(); }
-    engine::Button* sureButton() const { return m_sure.get(); }
-
 private:
-    void bind(engine::Bindings& scene) override;
     /// Greys out a tier the player's VIP level does not unlock and writes its caption.
     void lockTier(int function, int32_t captionTag, const char* caption, engine::Button* button);
     /// Sends a gold tier when the VIP level unlocks it and the player holds the gold.
@@ -80,11 +74,11 @@ private:
     void showAward(size_t index, uint32_t itemId, uint32_t count);
     void playSign(float multiplier);
 
-    engine::Retained<engine::Sprite> m_background;
-    engine::Retained<engine::Button> m_twoTimes;
-    engine::Retained<engine::Button> m_threeTimes;
-    engine::Retained<engine::Button> m_fiveTimes;
-    engine::Retained<engine::Button> m_sure;
+    Part<engine::Sprite> m_background{this, "SprBg"};
+    Part<engine::Button> m_twoTimes{this, "BtnTwoTimes"};
+    Part<engine::Button> m_threeTimes{this, "BtnThreeTimes"};
+    Part<engine::Button> m_fiveTimes{this, "BtnFiveTimes"};
+    Part<engine::Button> m_sure{this, "BtnSure"};
     engine::LabelAtlas* m_multiplier = nullptr;
     bool m_leaveAfterReply = false;
     bool m_divined = false;

@@ -1,5 +1,6 @@
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/Sprite.h"
 #include "GameManager.h"
@@ -15,9 +16,6 @@ constexpr int kSpecialTownPanel = 307;
 constexpr int kSpecialKind = 4;
 
 void hideWithCaption(engine::Node* button, int32_t captionTag) {
-    if (!button) {
-        return;
-    }
     button->setVisible(false);
     if (engine::Node* parent = button->getParent()) {
         if (engine::Node* caption = parent->getChildByTag(captionTag)) {
@@ -37,30 +35,16 @@ PnlPanelFailureNew::~PnlPanelFailureNew() {
     unscheduleAllSelectors();
 }
 
-void PnlPanelFailureNew::bind(engine::Bindings& scene) {
-    scene.member("CountDown", m_countDown);
-    scene.member("BtnRenew", m_renew);
-    scene.member("BtnReturn", m_return);
-    scene.member("BtnPartner", m_partner);
-    scene.member("BtnStrengthen", m_strengthen);
-    scene.member("BtnInforce", m_inforce);
-    scene.callback("onReturn", &PnlPanelFailureNew::onReturn);
-    scene.callback("onRenew", &PnlPanelFailureNew::onRenew);
-    scene.callback("onPartner", &PnlPanelFailureNew::onPartner);
-    scene.callback("onStrengthen", &PnlPanelFailureNew::onStrengthen);
-    scene.callback("onInforce", &PnlPanelFailureNew::onInforce);
-}
-
 TouchLayer* PnlPanelFailureNew::loadLayer() {
-    setPrority(kTouchPriority);
+    setPrority(priority::kBattleResult);
     const int level = UserData::sharedInstance()->getLV();
     if (level < kPartnerFromLevel) {
-        hideWithCaption(m_partner.get(), kPartnerCaptionTag);
+        hideWithCaption(m_partner, kPartnerCaptionTag);
     }
     if (level < kInforceFromLevel) {
-        hideWithCaption(m_inforce.get(), kInforceCaptionTag);
+        hideWithCaption(m_inforce, kInforceCaptionTag);
     }
-    m_digits = addCountDown(m_countDown.get(), kCountDownSeconds);
+    m_digits = addCountDown(m_countDown, kCountDownSeconds);
     schedule({this, &PnlPanelFailureNew::countDown}, kTickSeconds);
     return this;
 }

@@ -7,7 +7,7 @@
 /// to the town after ten seconds.
 class PnlPanelFailureNew : public Panel<PnlPanelFailureNew, GrayLayer>, public BattleResultPanel {
 public:
-    static constexpr int kTouchPriority = -10;
+    static constexpr const char* kFile = "BattleResultNew/PanelFailureNew.ccbi";
     static constexpr int kCountDownSeconds = 10;
     static constexpr int kPartnerPanel = 101;
     static constexpr int kStrengthenPanel = 102;
@@ -20,7 +20,6 @@ public:
 
     TouchLayer* loadLayer() override;
     void setKind(int kind) { m_kind = kind; }
-    int getKind() const { return m_kind; }
 
     void countDown(float dt);
     void onReturn(engine::Node* sender);
@@ -31,20 +30,21 @@ public:
     void onShowDialog(engine::Object* count);
     void onAddConfirm(engine::Node* sender);
     void onCancel(engine::Node* sender);
-
-    engine::Button* partnerButton() const { return m_partner.get(); }
-    engine::Button* inforceButton() const { return m_inforce.get(); }
+    static constexpr Tap<PnlPanelFailureNew> kTaps[] = {{"onReturn", &PnlPanelFailureNew::onReturn},
+                                                        {"onRenew", &PnlPanelFailureNew::onRenew},
+                                                        {"onPartner", &PnlPanelFailureNew::onPartner},
+                                                        {"onStrengthen", &PnlPanelFailureNew::onStrengthen},
+                                                        {"onInforce", &PnlPanelFailureNew::onInforce}};
 
 private:
-    void bind(engine::Bindings& scene) override;
     void leaveFor(int panel);
 
-    engine::Retained<engine::Sprite> m_countDown;
-    engine::Retained<engine::Button> m_renew;
-    engine::Retained<engine::Button> m_return;
-    engine::Retained<engine::Button> m_partner;
-    engine::Retained<engine::Button> m_strengthen;
-    engine::Retained<engine::Button> m_inforce;
+    Part<engine::Sprite> m_countDown{this, "CountDown"};
+    Part<engine::Button> m_renew{this, "BtnRenew"};
+    Part<engine::Button> m_return{this, "BtnReturn"};
+    Part<engine::Button> m_partner{this, "BtnPartner"};
+    Part<engine::Button> m_strengthen{this, "BtnStrengthen"};
+    Part<engine::Button> m_inforce{this, "BtnInforce"};
     engine::LabelAtlas* m_digits = nullptr;
     int m_kind = 1;
 };

@@ -3,6 +3,7 @@
 #include "BattleScene/BattleLayer.h"
 #include "BattleScene/BattleTypes.h"
 #include "Controlls/EquipmentButton.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Ease.h"
 #include "Engine/Actions/Instant.h"
@@ -48,71 +49,41 @@ PnlPanelVictoryNew::~PnlPanelVictoryNew() {
     unscheduleAllSelectors();
 }
 
-void PnlPanelVictoryNew::bind(engine::Bindings& scene) {
-    scene.member("CountDown", m_countDown);
-    scene.member("BottomBlack", m_bottomBlack);
-    scene.member("Role1", m_roles[0]);
-    scene.member("Role2", m_roles[1]);
-    scene.member("Role3", m_roles[2]);
-    scene.member("Bonus", m_bonus);
-    scene.member("Bottom", m_bottom);
-    scene.member("Circle0", m_circles[0]);
-    scene.member("Circle1", m_circles[1]);
-    scene.member("Star0", m_stars[0]);
-    scene.member("Star1", m_stars[1]);
-    scene.member("Star2", m_stars[2]);
-    scene.member("LblExp", m_exp);
-    scene.member("LblMoney", m_money);
-    scene.member("LblInforce", m_inforce);
-    scene.member("SprInforce", m_inforceIcon);
-    scene.member("SprInforceBg", m_inforceBg);
-    scene.member("BtnRenew", m_renew);
-    scene.member("BtnReturn", m_return);
-    scene.callback("onReturn", &PnlPanelVictoryNew::onReturn);
-    scene.callback("onRenew", &PnlPanelVictoryNew::onRenew);
-}
-
 TouchLayer* PnlPanelVictoryNew::loadLayer() {
-    setPrority(kTouchPriority);
-    for (auto& ring : m_circles) {
-        if (ring) {
-            ring->setVisible(false);
-        }
+    setPrority(priority::kBattleResult);
+    for (const auto& ring : m_circles) {
+        ring->setVisible(false);
     }
-    for (auto& role : m_roles) {
-        if (role) {
-            role->setVisible(false);
-        }
+    for (const auto& role : m_roles) {
+        role->setVisible(false);
     }
-    if (m_bonus) {
-        m_bonus->setVisible(false);
-    }
+    m_bonus->setVisible(false);
     const HeroData* hero = UserData::sharedInstance()->getHero();
     const uint32_t profession = hero ? hero->getRoleId() : 1;
-    if (profession >= 1 && profession <= m_roles.size() && m_roles[profession - 1]) {
-        m_role = m_roles[profession - 1].get();
+    if (profession >= 1 && profession <= m_roles.size()) {
+        m_role = m_roles[profession - 1];
         m_role->setVisible(true);
         m_role->setScale(0);
     }
-    if (m_bottom) {
-        m_bottom->setPositionX(Global::_screen_width + m_bottom->getContentSize().width / 2);
-    }
-    if (m_bottomBlack) {
-        m_bottomBlack->setOpacity(0);
-        m_bottomBlack->setScale(2);
-    }
-    for (auto& star : m_stars) {
-        if (star) {
-            star->setOpacity(0);
-            star->setScale(15);
-        }
+    m_bottom->setPositionX(Global::_screen_width + m_bottom->getContentSize().width / 2);
+    m_bottomBlack->setOpacity(0);
+    m_bottomBlack->setScale(2);
+    for (const auto& star : m_stars) {
+        star->setOpacity(0);
+        star->setScale(15);
     }
     const BattleLayerBase* battle = GameManager::sharedInstance()->getBattleLayer();
-    if (battle && battle->getBattleType() == kBattleEliteBoss && m_renew) {
+    if (battle && battle->getBattleType() == kBattleEliteBoss) {
         m_renew->setVisible(false);
         m_renew->setEnabled(false);
     }
     return this;
+}
+
+void PnlPanelVictoryNew::showBonus(bool shown) {
+    for (engine::Node* part : std::initializer_list<engine::Node*>{m_inforce, m_inforceIcon, m_inforceBg}) {
+        part->setVisible(shown);
+    }
 }
 
 float PnlPanelVictoryNew::cellX(float centre, size_t index, size_t count) {
@@ -155,26 +126,22 @@ void PnlPanelVictoryNew::setResult(int kind, int stars, int bonus, int experienc
         m_role->runAction(
             engine::Sequence::create({engine::ScaleTo::create(0.28f, 1.2f), engine::ScaleTo::create(0.02f, 1)}));
     }
-    if (m_bottom) {
-        m_bottom->runAction(engine::MoveTo::create(0.3f, {585.3f, 336.3f}));
-    }
-    if (m_bottomBlack) {
-        m_bottomBlack->runAction(engine::Sequence::create(
-            {engine::Spawn::create({engine::FadeIn::create(kStarStep),
-                                    engine::EaseSineInOut::create(engine::ScaleTo::create(kStarStep, 1))}),
-             engine::CallFunc::create({this, &PnlPanelVictoryNew::onBannerShown})}));
-    }
+    m_bottom->runAction(engine::MoveTo::create(0.3f, {585.3f, 336.3f}));
+    m_bottomBlack->runAction(engine::Sequence::create(
+        {engine::Spawn::create(
+             {engine::FadeIn::create(kStarStep), engine::EaseSineInOut::create(engine::ScaleTo::create(kStarStep, 1))}),
+         engine::CallFunc::create({this, &PnlPanelVictoryNew::onBannerShown})}));
     switch (stars) {
     case 1:
-        showStar(m_stars[0].get(), kStarStep);
+        showStar(m_stars[0], kStarStep);
         break;
     case 2:
-        showStar(m_stars[1].get(), kStarStep);
-        showStar(m_stars[2].get(), 2 * kStarStep);
+        showStar(m_stars[1], kStarStep);
+        showStar(m_stars[2], 2 * kStarStep);
         break;
     default:
         for (size_t i = 0; i < m_stars.size(); ++i) {
-            showStar(m_stars[i].get(), kStarStep * static_cast<float>(i + 1));
+            showStar(m_stars[i], kStarStep * static_cast<float>(i + 1));
         }
         break;
     }
@@ -189,20 +156,12 @@ void PnlPanelVictoryNew::setResult(int kind, int stars, int bonus, int experienc
     UserData* user = UserData::sharedInstance();
     user->addExp(static_cast<uint64_t>(std::max(0, grantExp)));
     user->addYXB(grantSilver);
-    for (auto* label : {m_exp.get(), m_money.get(), m_inforce.get()}) {
-        if (label) {
-            label->setString("+0");
-        }
+    for (engine::LabelTTF* label : {m_exp.get(), m_money.get(), m_inforce.get()}) {
+        label->setString("+0");
     }
-    for (engine::Node* hidden :
-         {static_cast<engine::Node*>(m_inforce.get()), static_cast<engine::Node*>(m_inforceIcon.get()),
-          static_cast<engine::Node*>(m_inforceBg.get())}) {
-        if (hidden) {
-            hidden->setVisible(false);
-        }
-    }
+    showBonus(false);
 
-    if (!m_bonus || !m_bonus->getParent()) {
+    if (!m_bonus->getParent()) {
         return;
     }
     const size_t cells = std::min({icons.size(), frames.size(), counts.size(), kMostCells});
@@ -226,40 +185,29 @@ void PnlPanelVictoryNew::setResult(int kind, int stars, int bonus, int experienc
 
 void PnlPanelVictoryNew::startCalculate(engine::Node* /*sender*/) {
     for (size_t i = 0; i < m_circles.size(); ++i) {
-        if (m_circles[i]) {
-            m_circles[i]->setVisible(true);
-            constexpr float kTurnSeconds[] = {20, 10};
-            constexpr float kTurns[] = {-360, 360};
-            m_circles[i]->runAction(
-                engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds[i], kTurns[i])));
-        }
+        constexpr float kTurnSeconds[] = {20, 10};
+        constexpr float kTurns[] = {-360, 360};
+        m_circles[i]->setVisible(true);
+        m_circles[i]->runAction(engine::RepeatForever::create(engine::RotateBy::create(kTurnSeconds[i], kTurns[i])));
     }
     // The count-up reaches the largest of the three, the bonus included.
     const int most = std::max({m_expTarget, m_silverTarget, m_bonusTarget});
     schedule({this, &PnlPanelVictoryNew::update}, kCountInterval, static_cast<uint32_t>(most / kCountStep));
-    m_digits = addCountDown(m_countDown.get(), kCountDownSeconds);
+    m_digits = addCountDown(m_countDown, kCountDownSeconds);
     schedule({this, &PnlPanelVictoryNew::countDown}, kTickSeconds);
 }
 
 void PnlPanelVictoryNew::update(float /*dt*/) {
     const auto step = [](engine::LabelTTF* label, int& shown, int target) {
         shown += kCountStep;
-        if (label) {
-            label->setString(plus(shown <= target ? shown : target));
-        }
+        label->setString(plus(shown <= target ? shown : target));
         shown = std::min(shown, target + kCountStep);
     };
-    step(m_exp.get(), m_expShown, m_expTarget);
-    step(m_money.get(), m_silverShown, m_silverTarget);
-    step(m_inforce.get(), m_bonusShown, m_bonusTarget);
+    step(m_exp, m_expShown, m_expTarget);
+    step(m_money, m_silverShown, m_silverTarget);
+    step(m_inforce, m_bonusShown, m_bonusTarget);
     if (m_bonusTarget > 0) {
-        for (engine::Node* shown :
-             {static_cast<engine::Node*>(m_inforce.get()), static_cast<engine::Node*>(m_inforceIcon.get()),
-              static_cast<engine::Node*>(m_inforceBg.get())}) {
-            if (shown) {
-                shown->setVisible(true);
-            }
-        }
+        showBonus(true);
     }
 }
 

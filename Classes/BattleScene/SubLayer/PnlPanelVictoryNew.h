@@ -4,7 +4,6 @@
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,7 @@
 /// bonus count up, and after five seconds the player goes on to the card draw or back to the town.
 class PnlPanelVictoryNew : public Panel<PnlPanelVictoryNew, GrayLayer>, public BattleResultPanel {
 public:
-    static constexpr int kTouchPriority = -10;
-    static constexpr int kButtonPriority = -11;
+    static constexpr const char* kFile = "BattleResultNew/PanelVictoryNew.ccbi";
     static constexpr int kCountDownSeconds = 5;
     static constexpr size_t kMostCells = 4;
     static constexpr float kCellStep = 96;
@@ -39,33 +37,31 @@ public:
     void onShowDialog(engine::Object* count);
     void onAddConfirm(engine::Node* sender);
     void onCancel(engine::Node* sender);
-
-    engine::LabelTTF* expLabel() const { return m_exp.get(); }
-    engine::LabelTTF* moneyLabel() const { return m_money.get(); }
-    engine::LabelTTF* bonusLabel() const { return m_inforce.get(); }
-    int getKind() const { return m_kind; }
+    static constexpr Tap<PnlPanelVictoryNew> kTaps[] = {{"onReturn", &PnlPanelVictoryNew::onReturn},
+                                                        {"onRenew", &PnlPanelVictoryNew::onRenew}};
 
 private:
-    void bind(engine::Bindings& scene) override;
     void shakeSelf();
     void showStar(engine::Node* star, float delay);
     void onStarShown(engine::Node* star);
     void onBannerShown(engine::Node* banner);
+    /// The bonus line shows only once there is a bonus to count.
+    void showBonus(bool shown);
 
-    engine::Retained<engine::Sprite> m_countDown;
-    engine::Retained<engine::Sprite> m_bottomBlack;
-    std::array<engine::Retained<engine::Sprite>, 3> m_roles;
-    engine::Retained<engine::Node> m_bonus;
-    engine::Retained<engine::Sprite> m_bottom;
-    std::array<engine::Retained<engine::Sprite>, 2> m_circles;
-    std::array<engine::Retained<engine::Sprite>, 3> m_stars;
-    engine::Retained<engine::LabelTTF> m_exp;
-    engine::Retained<engine::LabelTTF> m_money;
-    engine::Retained<engine::LabelTTF> m_inforce;
-    engine::Retained<engine::Sprite> m_inforceIcon;
-    engine::Retained<engine::Sprite> m_inforceBg;
-    engine::Retained<engine::Button> m_renew;
-    engine::Retained<engine::Button> m_return;
+    Part<engine::Sprite> m_countDown{this, "CountDown"};
+    Part<engine::Sprite> m_bottomBlack{this, "BottomBlack"};
+    PartList<engine::Sprite, 3> m_roles{this, {"Role1", "Role2", "Role3"}};
+    Part<engine::Node> m_bonus{this, "Bonus"};
+    Part<engine::Sprite> m_bottom{this, "Bottom"};
+    PartList<engine::Sprite, 2> m_circles{this, {"Circle0", "Circle1"}};
+    PartList<engine::Sprite, 3> m_stars{this, {"Star0", "Star1", "Star2"}};
+    Part<engine::LabelTTF> m_exp{this, "LblExp"};
+    Part<engine::LabelTTF> m_money{this, "LblMoney"};
+    Part<engine::LabelTTF> m_inforce{this, "LblInforce"};
+    Part<engine::Sprite> m_inforceIcon{this, "SprInforce"};
+    Part<engine::Sprite> m_inforceBg{this, "SprInforceBg"};
+    Part<engine::Button> m_renew{this, "BtnRenew"};
+    Part<engine::Button> m_return{this, "BtnReturn"};
     engine::LabelAtlas* m_digits = nullptr;
 
     int m_kind = 1;
