@@ -37,7 +37,7 @@ protected:
 
 TEST_F(WorldMap, TheMarkerStandsAboveTheHerosTownAndTheCurrentTownOnlyCloses) {
     PnlMap* map = open();
-    const engine::Node* marker = screen::picturing("Map/headicon_1.png", map);
+    const engine::Node* marker = screen::named(PnlMap::kMarkerName, map);
     ASSERT_NE(marker, nullptr);
     const engine::Node* town = screen::named("BtnTaoHua", map)->getParent();
     EXPECT_EQ(marker->getPosition(), town->getPosition() + engine::Point(0, PnlMap::kMarkerRise));
@@ -53,7 +53,7 @@ TEST_F(WorldMap, ATownAboveTheHerosLevelKeepsTheMarkerWhereItIs) {
     ASSERT_NE(second, nullptr);
     ASSERT_GT(second->needLevel, UserData::sharedInstance()->getLV());
     PnlMap* map = open();
-    const engine::Node* marker = screen::picturing("Map/headicon_1.png", map);
+    const engine::Node* marker = screen::named(PnlMap::kMarkerName, map);
     const engine::Point before = marker->getPosition();
     screen::tapNamed("BtnDaLi", map);
     Stage::frames(5);

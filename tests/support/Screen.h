@@ -22,7 +22,8 @@ namespace screen {
 engine::Node* named(std::string_view member, engine::Node* under = nullptr);
 /// The first visible node that shows the text.
 engine::Node* showing(std::string_view text, engine::Node* under = nullptr);
-/// The first visible sprite that shows the picture, as the game names it ("Map/headicon_1.png").
+/// The first visible sprite that shows the picture, as the game names it ("Map/headicon_1.png"); only where
+/// textures are loaded, as on a drawn screen.
 engine::Node* picturing(std::string_view picture, engine::Node* under = nullptr);
 /// Whether a visible node shows the text.
 inline bool shows(std::string_view text, engine::Node* under = nullptr) {

@@ -49,6 +49,7 @@ TouchLayer* PnlMap::loadLayer() {
     const HeroData* hero = UserData::sharedInstance()->getHero();
     Sprite* marker =
         Sprite::create(engine::format("Map/headicon_%d.png", hero ? static_cast<int>(hero->getRoleId()) : 1));
+    marker->setName(kMarkerName);
     marker->setPosition(place);
     addChild(marker, 1);
     m_marker = marker;

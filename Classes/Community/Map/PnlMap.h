@@ -13,6 +13,8 @@ public:
     static constexpr float kMarkerRise = 75;
     /// The marker's speed in points a second.
     static constexpr float kMarkerSpeed = 150;
+    /// The name of the hero's head over the map, as the driver's tree shows it.
+    static constexpr const char* kMarkerName = "HeroMarker";
 
     /// Travels to the town: the marker walks there, then the server hears of it and the town scene is built anew.
     void move(int town, bool fromPathFinding, int unused);
