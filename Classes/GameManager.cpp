@@ -18,7 +18,6 @@
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Engine/Scene/TextureCache.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/FindTarget.h"
 #include "Player/UserData.h"
@@ -413,7 +412,7 @@ bool GameManager::wantedTaskFindRoad(int taskId) {
     }
 }
 
-engine::Node* GameManager::showRaidsLayer(int missionId, engine::Object* sweepReply) {
+engine::Node* GameManager::showRaidsLayer(int missionId, bool roundArrived) {
     TownHub* town = townHub();
     if (!town) {
         return nullptr;
@@ -425,16 +424,15 @@ engine::Node* GameManager::showRaidsLayer(int missionId, engine::Object* sweepRe
     }
     auto* stages = dynamic_cast<PnlSelectMissionLayer*>(stageSelect);
     PnlRaidsLayer* sweep = stages ? stages->openSweep(missionId) : nullptr;
-    if (sweep && sweepReply) {
-        sweep->getRoundsBattle(sweepReply);
+    if (sweep && roundArrived) {
+        sweep->getRoundsBattle();
     }
     return sweep;
 }
 
-void GameManager::listenRaids(engine::Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_get_rounds_battle_out>() : nullptr;
-    if (townHub() && reply && reply->stage_id != 0) {
-        showRaidsLayer(static_cast<int>(reply->stage_id), note);
+void GameManager::listenRaids() {
+    const uint32_t stage = UserDataEx::shareInstance()->sweep.stageId;
+    if (townHub() && stage != 0) {
+        showRaidsLayer(static_cast<int>(stage), true);
     }
 }

@@ -123,10 +123,10 @@ public:
     engine::Node* showRoleLayer(int roleId, int tab, int bagPage);
     void showMovie(int clipId, int clipState);
     /// Opens the sweep panel of a stage inside the stage-select panel, opening that first when it is not open, and
-    /// hands it the round's result when given; null when either cannot open.
-    engine::Node* showRaidsLayer(int missionId, engine::Object* sweepReply);
+    /// tells it that a round's result has come when one has; null when either cannot open.
+    engine::Node* showRaidsLayer(int missionId, bool roundArrived);
     /// The rounds-battle reply's observer.
-    void listenRaids(engine::Object* note);
+    void listenRaids();
     /// Walks to the target of a main-line task.
     void taskFindRoad(int taskId);
     /// Walks to the target of an accepted bounty task, or opens its panel; false when it did nothing.

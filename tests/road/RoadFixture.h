@@ -35,6 +35,9 @@ protected:
     RoadTest();
     ~RoadTest() override;
 
+    /// The server's reply, handed to the dispatcher as a received frame: its handler writes the player's state and
+    /// posts, as in play. Without a message the body is empty.
+    static void replied(uint16_t cmd, const Cmessage* message = nullptr);
     /// Taps a node where the player sees it.
     static void tap(engine::Node* node);
     /// Whether a visible node under `node` shows the text.

@@ -10,6 +10,7 @@
 #include "Engine/Scene/Transform.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
@@ -46,7 +47,7 @@ protected:
         for (const user_mission_t& stage : won) {
             message.missions.push_back(stage);
         }
-        engine::postNotification(note::GETMISSIONCOMPLETE_NOTE, NotificeObject::create(&message));
+        replied(cmd::GET_MISSION, &message);
     }
 
     /// The stages on the map, in the order they stand.
@@ -121,9 +122,10 @@ TEST_F(StagePanel, ASweepRoundOpensOneSweepInsideTheStagePanelOpeningThatFirst) 
     m_stage.scene->addChild(town);
     GameManager::sharedInstance()->setCommunityLayer(town);
     cli_user_get_rounds_battle_out round;
+    round.rounds_left = 2;
     const auto post = [&round](uint32_t stage) {
         round.stage_id = stage;
-        engine::postNotification(note::GETROUNDSBATTLE_NOTE, NotificeObject::create(&round));
+        replied(cmd::GET_ROUNDS_BATTLE, &round);
     };
     post(static_cast<uint32_t>(kFirstStage));
     post(static_cast<uint32_t>(kFirstStage));

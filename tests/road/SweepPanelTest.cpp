@@ -8,6 +8,7 @@
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
@@ -75,9 +76,9 @@ protected:
         cli_user_start_auto_battle_out reply;
         reply.round_seconds_left = secondsLeft;
         reply.rounds_left = rounds;
-        engine::postNotification(note::AUTOBATTLESTART_NOTE, NotificeObject::create(&reply));
+        replied(cmd::START_AUTO_BATTLE, &reply);
     }
-    /// Hands the panel a rounds reply, as the game manager does.
+    /// A rounds reply, which the game manager hands to the panel open on its stage; this one stands alone.
     static void rounds(PnlRaidsLayer* panel, uint32_t secondsLeft, uint32_t left, uint32_t finished,
                        const std::vector<one_round_battle_prize_t>& records) {
         cli_user_get_rounds_battle_out reply;
@@ -86,7 +87,8 @@ protected:
         reply.rounds_left = left;
         reply.rounds_finished = finished;
         reply.rounds.assign(records.begin(), records.end());
-        panel->getRoundsBattle(NotificeObject::create(&reply));
+        replied(cmd::GET_ROUNDS_BATTLE, &reply);
+        panel->getRoundsBattle();
     }
 };
 
@@ -228,7 +230,7 @@ TEST_F(SweepPanel, TheSpeedUpAsksForTwentyGoldAndItsReplyTakesTheGoldAndTheRound
     reply.gold_spent = 20;
     reply.rounds_finished = 3;
     reply.rounds = {finishedRound(1), finishedRound(2), finishedRound(3)};
-    engine::postNotification(note::SPEEDBATTLE_NOTE, NotificeObject::create(&reply));
+    replied(cmd::SPEED_AUTO_BATTLE, &reply);
     EXPECT_EQ(UserData::sharedInstance()->getGold(), 80u);
     EXPECT_EQ(UserData::sharedInstance()->getEnery(), 25u);
     EXPECT_EQ(rowsShown(panel), 3u);

@@ -12,7 +12,6 @@
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
@@ -31,11 +30,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kLongestShown = 86399;
 constexpr float kTick = 1.0f;
 constexpr float kHintGap = -120;
-
-const cli_user_get_rounds_battle_out* roundsReply(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    return payload ? payload->message<cli_user_get_rounds_battle_out>() : nullptr;
-}
 
 } // namespace
 
@@ -185,14 +179,10 @@ void PnlRaidsLayer::onRaids([[maybe_unused]] Node* sender) {
     online->getUserAttrToOnline();
 }
 
-void PnlRaidsLayer::startRaids(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_start_auto_battle_out>() : nullptr;
-    if (!reply) {
-        return;
-    }
-    m_secondsLeft = static_cast<int>(reply->round_seconds_left);
-    m_roundsLeft = static_cast<int>(reply->rounds_left);
+void PnlRaidsLayer::startRaids() {
+    const UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+    m_secondsLeft = sweep.roundSecondsLeft;
+    m_roundsLeft = sweep.roundsLeft;
     showTime();
     m_fightTime->setString("0");
     m_fightTips->setString(engine::format("第%d轮战斗:", 1));
@@ -233,8 +223,9 @@ void PnlRaidsLayer::showTime() {
     }
 }
 
-void PnlRaidsLayer::takeRounds(const std::vector<one_round_battle_prize_t>& rounds, Progress progress,
-                               bool setRunning) {
+void PnlRaidsLayer::takeRounds(bool setRunning) {
+    const UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+    const std::vector<one_round_battle_prize_t>& rounds = sweep.newRounds;
     UserData* user = UserData::sharedInstance();
     // The panel itself takes the rounds' energy, which the server has already charged, but never below nothing.
     const uint64_t charged = static_cast<uint64_t>(rounds.size()) * kEnergyPerRound;
@@ -252,11 +243,11 @@ void PnlRaidsLayer::takeRounds(const std::vector<one_round_battle_prize_t>& roun
         }
         list->resetarr(items, KvListView::Axis::Vertical, KvListView::Container::Drop);
     }
-    m_secondsLeft = progress.roundSecondsLeft;
-    m_roundsLeft = progress.roundsLeft;
+    m_secondsLeft = sweep.roundSecondsLeft;
+    m_roundsLeft = sweep.roundsLeft;
     showTime();
-    m_fightTime->setString(engine::format("%d", progress.roundsFinished));
-    m_fightTips->setString(engine::format("第%d轮战斗:", progress.roundsFinished + 1));
+    m_fightTime->setString(engine::format("%d", sweep.roundsFinished));
+    m_fightTips->setString(engine::format("第%d轮战斗:", sweep.roundsFinished + 1));
     if (m_roundsLeft == 0) {
         endRaids();
         return;
@@ -267,29 +258,14 @@ void PnlRaidsLayer::takeRounds(const std::vector<one_round_battle_prize_t>& roun
     schedule({this, &PnlRaidsLayer::updateTime}, kTick);
 }
 
-void PnlRaidsLayer::getRoundsBattle(Object* sweepReply) {
-    const auto* reply = roundsReply(sweepReply);
-    if (!reply) {
-        return;
-    }
-    takeRounds(reply->rounds,
-               {static_cast<int>(reply->round_seconds_left), static_cast<int>(reply->rounds_left),
-                static_cast<int>(reply->rounds_finished)},
-               true);
+void PnlRaidsLayer::getRoundsBattle() {
+    takeRounds(true);
 }
 
-void PnlRaidsLayer::speedBattle(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_speed_auto_battle_out>() : nullptr;
-    if (!reply) {
-        return;
-    }
+void PnlRaidsLayer::speedBattle() {
     // The panel itself takes the speed-up's gold.
-    UserData::sharedInstance()->spendGold(reply->gold_spent);
-    takeRounds(reply->rounds,
-               {static_cast<int>(reply->round_seconds_left), static_cast<int>(reply->rounds_left),
-                static_cast<int>(reply->rounds_finished)},
-               false);
+    UserData::sharedInstance()->spendGold(UserDataEx::shareInstance()->sweep.goldSpent);
+    takeRounds(false);
 }
 
 void PnlRaidsLayer::endRaids() {

@@ -42,8 +42,8 @@ public:
     int getRaidCount() const { return m_proposed; }
     /// The stage to sweep.
     void setMissionID(int stageId);
-    /// One round's result: the payload of the rounds-battle reply's notification.
-    void getRoundsBattle(engine::Object* sweepReply);
+    /// A rounds reply has come: the sweep's progress and its new rounds are in the player's state.
+    void getRoundsBattle();
 
     void onClose(engine::Node* sender);
     void onCloseConfirm(engine::Node* sender);
@@ -63,9 +63,9 @@ public:
         {"onSpeed", &PnlRaidsLayer::onSpeed},   {"onBack", &PnlRaidsLayer::onBack}};
 
     void refreshValue();
-    void startRaids(engine::Object* note);
+    void startRaids();
     void endRaids();
-    void speedBattle(engine::Object* note);
+    void speedBattle();
     void setIsRaidsing(bool running);
     void setFightTime(int rounds);
     void showTime();
@@ -83,13 +83,8 @@ public:
 
 private:
     bool isSweeping() const;
-    /// What a rounds or speed-up reply carries for the panel.
-    struct Progress {
-        int roundSecondsLeft = 0;
-        int roundsLeft = 0;
-        int roundsFinished = 0;
-    };
-    void takeRounds(const std::vector<one_round_battle_prize_t>& rounds, Progress progress, bool setRunning);
+    /// Lists the rounds that the last rounds or speed-up reply finished and shows where the sweep stands.
+    void takeRounds(bool setRunning);
     void removeHint();
     /// Whether the sweep guide of the branch task is on.
     bool guiding() const;

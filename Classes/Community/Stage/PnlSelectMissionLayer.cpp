@@ -20,8 +20,6 @@
 #include "GameManager.h"
 #include "Global.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/BattleMessages.h"
-#include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
@@ -183,13 +181,8 @@ void PnlSelectMissionLayer::press(Node& button) {
     m_group->btnTouch(&button);
 }
 
-void PnlSelectMissionLayer::getMissionComplete(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_get_mission_out>() : nullptr;
-    if (!reply) {
-        return;
-    }
-    setMission({reply->missions.begin(), reply->missions.end()});
+void PnlSelectMissionLayer::getMissionComplete() {
+    setMission(UserDataEx::shareInstance()->wonStages);
     if (m_preselected == -1) {
         const auto& buttons = m_group->getButtons();
         if (!buttons.empty()) {
@@ -317,14 +310,13 @@ PnlRaidsLayer* PnlSelectMissionLayer::openSweep(int stageId) {
     return sweep;
 }
 
-void PnlSelectMissionLayer::onBeginFight(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_battle_start_out>() : nullptr;
+void PnlSelectMissionLayer::onBeginFight() {
     GameManager* flow = GameManager::sharedInstance();
     flow->enterBattleLayer(static_cast<unsigned short>(m_selected));
     // The start reply's quotas go to the battle world unread; a stage battle keeps the default type.
-    if (auto* battle = dynamic_cast<BattleLayer*>(flow->getBattleLayer()); battle && reply) {
-        battle->setConfig(reply->value_a, reply->value_b, &reply->drop_quotas, &reply->second_drops);
+    if (auto* battle = dynamic_cast<BattleLayer*>(flow->getBattleLayer())) {
+        const UserDataEx::BattleTerms& terms = UserDataEx::shareInstance()->battleTerms;
+        battle->setConfig(terms.valueA, terms.valueB, &terms.dropQuotas, &terms.secondDrops);
     }
 }
 

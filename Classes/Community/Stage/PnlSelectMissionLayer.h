@@ -42,8 +42,8 @@ public:
     void onItemClick(engine::Node* icon);
 
     void selectMissionByMissionID(int stageId) { m_preselected = stageId; }
-    void getMissionComplete(engine::Object* note);
-    void onBeginFight(engine::Object* note);
+    void getMissionComplete();
+    void onBeginFight();
     void onDeleteArrow(engine::Object* note);
     /// Opens the sweep panel of a stage over this panel, or turns the open one to that stage.
     PnlRaidsLayer* openSweep(int stageId);
