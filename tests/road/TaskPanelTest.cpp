@@ -149,15 +149,15 @@ TEST_F(TaskPanel, ACellShowsWhetherItsTaskIsUnderWayOrReadyToHandIn) {
         ASSERT_NE(cell, nullptr);
         cell->loadData(task_info_t{kBranchTask, 0, c.state, c.progress, 3});
         const std::string label = std::to_string(c.state) + "/" + std::to_string(c.progress);
-        EXPECT_EQ(cell->nameLabel()->getString(), GameData::getTaskConf(kBranchTask)->name);
-        EXPECT_EQ(cell->progressPart()->getString(), std::to_string(c.progress)) << label;
-        EXPECT_EQ(cell->goalPart()->getString(), "/3") << label;
-        EXPECT_EQ(cell->progressPart()->getColor(), c.progressColour) << label;
-        EXPECT_EQ(cell->goalPart()->getColor(), c.goalColour) << label;
-        EXPECT_EQ(cell->stateTip()->isVisible(), c.tip != nullptr) << label;
-        if (c.tip) {
-            EXPECT_EQ(cell->stateTip()->getTexture(), engine::TextureCache::sharedTextureCache()->addImage(c.tip))
-                << label;
+        EXPECT_TRUE(screen::shows(GameData::getTaskConf(kBranchTask)->name, cell)) << label;
+        const auto* progress = dynamic_cast<engine::LabelTTF*>(screen::showing(std::to_string(c.progress), cell));
+        const auto* goal = dynamic_cast<engine::LabelTTF*>(screen::showing("/3", cell));
+        ASSERT_NE(progress, nullptr) << label;
+        ASSERT_NE(goal, nullptr) << label;
+        EXPECT_EQ(progress->getColor(), c.progressColour) << label;
+        EXPECT_EQ(goal->getColor(), c.goalColour) << label;
+        for (const char* tip : {TaskItemCell::kOngoing, TaskItemCell::kSubmit}) {
+            EXPECT_EQ(screen::picturing(tip, cell) != nullptr, c.tip == tip) << label << " " << tip;
         }
     }
     EXPECT_TRUE(m_log.contains("Task data error!"));

@@ -3,6 +3,7 @@
 #include "Controlls/GrayLayer.h"
 #include "Controlls/KvGroup.h"
 #include "Controlls/Panel.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
@@ -19,7 +20,7 @@ class KvSelectButton;
 class PnlMainTaskLayer : public Panel<PnlMainTaskLayer, GrayLayer> {
 public:
     static constexpr const char* kFile = "PnlTaskResource/PnlMainTaskLayer.ccbi";
-    static constexpr int kItemPriority = -20;
+    static constexpr int kItemPriority = priority::kScreen;
     static constexpr int32_t kTabStripTag = 501;
     static constexpr int32_t kListTag = 502;
     static constexpr int32_t kDetailTag = 1001;
