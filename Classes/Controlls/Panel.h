@@ -188,8 +188,12 @@ public:
     }
 
     /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) requires requires { Derived::kFile; }
-    { return load(Derived::kFile, owner); }
+    /// A template of its own, so that the check waits for the class to be complete.
+    template <class Self = Derived>
+    static Self* open(engine::Object* owner = nullptr) requires requires {
+        Self::kFile;
+    }
+    { return load(Self::kFile, owner); }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 
