@@ -94,7 +94,7 @@ TouchLayer* PnlRaidsLayer::loadLayer() {
 
 void PnlRaidsLayer::onEnter() {
     GrayLayer::onEnter();
-    if (m_backdrop && m_backdrop->getParent()) {
+    if (m_backdrop->getParent()) {
         const Size screen = Director::sharedDirector()->getWinSize();
         m_backdrop->setPosition(m_backdrop->getParent()->convertToNodeSpace({screen.width / 2, screen.height / 2}));
     }
@@ -111,7 +111,7 @@ void PnlRaidsLayer::setRaidCount(int count) {
     if (count < 1) {
         return;
     }
-    if (m_hint && m_raids && m_raids->getParent()) {
+    if (m_hint && m_raids->getParent()) {
         m_hint->removeFromParentAndCleanup(false);
         m_hint->setPosition(m_raids->getPosition() + Point(kHintGap, 0));
         m_raids->getParent()->addChild(m_hint.get());
@@ -140,10 +140,8 @@ void PnlRaidsLayer::refreshValue() {
     m_energyText->setString(engine::format("%d/200", energy));
     m_level->setString(engine::format("Lv.%d", level));
     m_gold->setString(UserData::getShortNum(user->getGold()));
-    if (m_bagSpace) {
-        const uint32_t free = user->bagCapacity > user->bagUsed ? user->bagCapacity - user->bagUsed : 0;
-        m_bagSpace->setString(engine::format("%u", free));
-    }
+    const uint32_t free = user->bagCapacity > user->bagUsed ? user->bagCapacity - user->bagUsed : 0;
+    m_bagSpace->setString(engine::format("%u", free));
 }
 
 void PnlRaidsLayer::setFightTime(int rounds) {
@@ -276,15 +274,13 @@ void PnlRaidsLayer::endRaids() {
 
 void PnlRaidsLayer::setIsRaidsing(bool running) {
     for (Node* node : {static_cast<Node*>(m_fighting.get()), static_cast<Node*>(m_fightTips.get()), m_running.get()}) {
-        if (node) {
-            node->setVisible(running);
-        }
+        node->setVisible(running);
     }
     m_idle->setVisible(!running);
 }
 
 bool PnlRaidsLayer::isSweeping() const {
-    return m_running && m_running->isVisible();
+    return m_running->isVisible();
 }
 
 bool PnlRaidsLayer::guiding() const {

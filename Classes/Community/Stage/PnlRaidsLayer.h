@@ -15,7 +15,6 @@
 #include <vector>
 
 class KvListView;
-struct one_round_battle_prize_t;
 
 /// The sweep panel over the stage panel: the player picks how many rounds of a won stage the server fights for
 /// him, watches the count-down and each finished round's gains, stops or speeds the sweep up, and buys energy.
