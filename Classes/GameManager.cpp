@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include "Community/Stage/PnlRaidsLayer.h"
+#include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Config/AwardTaskConfig.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
@@ -16,13 +18,11 @@
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Engine/Scene/TextureCache.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/FindTarget.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "ResourcesManager/ResourcesManager.h"
-#include "SweepPanel.h"
 
 namespace {
 
@@ -49,7 +49,6 @@ constexpr std::pair<int, unsigned> kWantedPanels[] = {
     {12, 252}, {13, 273}, {14, 272}, {15, 310}, {16, 305}, {17, 309},
 };
 constexpr int kWantedRoleTraining = 18;
-constexpr int kRoleTrainingTab = 3;
 
 void setTarget(int community, int npc, int mission) {
     FindTarget* target = UserData::sharedInstance()->getFindTarget();
@@ -271,16 +270,16 @@ engine::Node* GameManager::showLayerWithMenuType(unsigned tag, ShowSubLayerType 
     return town ? town->showSubLayerByTag(tag, how) : nullptr;
 }
 
-void GameManager::showRoleLayer(int roleId, int tab, int bagPage) {
+engine::Node* GameManager::showRoleLayer([[maybe_unused]] int roleId, [[maybe_unused]] int tab,
+                                         [[maybe_unused]] int bagPage) {
     TownHub* town = townHub();
     if (!town) {
-        return;
+        return nullptr;
     }
     UserData::sharedInstance()->resetFindTarget();
     town->standHero();
-    if (engine::Node* panel = town->showSubLayerByTag(kRolePanelTag, kSubLayerNewRoot)) {
-        town->setRoleShowParameter(panel, roleId, tab, bagPage);
-    }
+    // The role, tab and bag page are the role screen's own set-up, given to the node it returns.
+    return town->showSubLayerByTag(kRolePanelTag, kSubLayerNewRoot);
 }
 
 void GameManager::showMovie(int clipId, int clipState) {
@@ -400,9 +399,8 @@ bool GameManager::wantedTaskFindRoad(int taskId) {
         targetItemMission(row->needID);
         return true;
     case kWantedRoleTraining:
-        if (engine::Node* panel = town->showSubLayerByTag(kRolePanelTag, kSubLayerOnTop)) {
-            town->setRoleShowParameter(panel, -1, kRoleTrainingTab, 0);
-        }
+        // The training tab is the role screen's own set-up, given to the node it returns.
+        town->showSubLayerByTag(kRolePanelTag, kSubLayerOnTop);
         return true;
     default:
         for (const auto& [kind, tag] : kWantedPanels) {
@@ -414,7 +412,7 @@ bool GameManager::wantedTaskFindRoad(int taskId) {
     }
 }
 
-engine::Node* GameManager::showRaidsLayer(int missionId, engine::Object* sweepReply) {
+engine::Node* GameManager::showRaidsLayer(int missionId, bool roundArrived) {
     TownHub* town = townHub();
     if (!town) {
         return nullptr;
@@ -424,33 +422,17 @@ engine::Node* GameManager::showRaidsLayer(int missionId, engine::Object* sweepRe
     if (!stageSelect) {
         stageSelect = showLayerWithMenuType(kStageSelectTag, kSubLayerNewRoot);
     }
-    if (!stageSelect) {
-        return nullptr;
+    auto* stages = dynamic_cast<PnlSelectMissionLayer*>(stageSelect);
+    PnlRaidsLayer* sweep = stages ? stages->openSweep(missionId) : nullptr;
+    if (sweep && roundArrived) {
+        sweep->getRoundsBattle();
     }
-    engine::Node* node = stageSelect->getChildByTag(kSweepPanelTag);
-    auto* panel = dynamic_cast<SweepPanel*>(node);
-    if (!panel && m_sweepPanelBuilder) {
-        node = m_sweepPanelBuilder(dynamic_cast<engine::Object*>(town));
-        panel = dynamic_cast<SweepPanel*>(node);
-        if (panel) {
-            stageSelect->addChild(node);
-        }
-    }
-    if (!panel) {
-        return nullptr;
-    }
-    panel->setMissionID(missionId);
-    node->setTag(kSweepPanelTag);
-    if (sweepReply) {
-        panel->getRoundsBattle(sweepReply);
-    }
-    return node;
+    return sweep;
 }
 
-void GameManager::listenRaids(engine::Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_get_rounds_battle_out>() : nullptr;
-    if (townHub() && reply && reply->stage_id != 0) {
-        showRaidsLayer(static_cast<int>(reply->stage_id), note);
+void GameManager::listenRaids() {
+    const uint32_t stage = UserDataEx::shareInstance()->sweep.stageId;
+    if (townHub() && stage != 0) {
+        showRaidsLayer(static_cast<int>(stage), true);
     }
 }

@@ -40,8 +40,6 @@ class GameManager : public engine::Object {
 public:
     /// Makes the root of a new scene from the switch's flag and value, or null for none.
     using SceneBuilder = std::function<engine::Node*(bool flag, int value)>;
-    /// Loads a new stage-sweep panel, whose root is also a `SweepPanel`, with the town as its owner.
-    using SweepPanelBuilder = std::function<engine::Node*(engine::Object* owner)>;
     /// The tutorial overlay or the top overlay, which move from scene to scene.
     using OverlayProvider = std::function<engine::Node*()>;
 
@@ -54,9 +52,8 @@ public:
     static constexpr int32_t kTopOverlayZOrder = 128;
     /// The town's child that tracks the server-opening event.
     static constexpr int32_t kServerStartJudgeTag = 311;
-    /// The stage-select panel among the town's panels, and the sweep panel within it.
+    /// The stage-select panel among the town's panels.
     static constexpr unsigned kStageSelectTag = 315;
-    static constexpr int32_t kSweepPanelTag = 777;
 
     static GameManager* sharedInstance();
     /// Nothing calls it in play; tests use it to start afresh.
@@ -71,7 +68,6 @@ public:
     /// Closes the login flow before the town opens.
     void setLoginLayerRemover(std::function<void()> remover) { m_removeLoginLayer = std::move(remover); }
     void setOverlays(OverlayProvider tutorial, OverlayProvider top);
-    void setSweepPanelBuilder(SweepPanelBuilder builder) { m_sweepPanelBuilder = std::move(builder); }
 
     // The layers of the running scene. A layer registers itself as it is built; both are cleared at every switch,
     // and read as null once their layer is gone.
@@ -123,12 +119,14 @@ public:
     engine::Node* getBattleMapLayer() const;
     engine::Node* getServerStartJudgeNode() const;
     engine::Node* showLayerWithMenuType(unsigned tag, ShowSubLayerType how);
-    void showRoleLayer(int roleId, int tab, int bagPage);
+    /// Opens the role screen as a new root; null without a town.
+    engine::Node* showRoleLayer(int roleId, int tab, int bagPage);
     void showMovie(int clipId, int clipState);
-    /// Opens the sweep panel of a stage inside the stage-select panel, and hands it the round's result when given.
-    engine::Node* showRaidsLayer(int missionId, engine::Object* sweepReply);
+    /// Opens the sweep panel of a stage inside the stage-select panel, opening that first when it is not open, and
+    /// tells it that a round's result has come when one has; null when either cannot open.
+    engine::Node* showRaidsLayer(int missionId, bool roundArrived);
     /// The rounds-battle reply's observer.
-    void listenRaids(engine::Object* note);
+    void listenRaids();
     /// Walks to the target of a main-line task.
     void taskFindRoad(int taskId);
     /// Walks to the target of an accepted bounty task, or opens its panel; false when it did nothing.
@@ -157,7 +155,6 @@ private:
     static constexpr size_t kSceneKinds = 6;
     std::array<SceneBuilder, kSceneKinds> m_builders;
     std::function<void()> m_removeLoginLayer;
-    SweepPanelBuilder m_sweepPanelBuilder;
     OverlayProvider m_tutorialOverlay;
     OverlayProvider m_topOverlay;
 

@@ -130,6 +130,8 @@ inline constexpr std::string_view PRESTIGE_LOTTERY = "PRESTIGE_LOTTERY";
 inline constexpr std::string_view RAIDTASK_COMPLETELNOTE = "RAIDTASK_COMPLETELNOTE";
 inline constexpr std::string_view RECIEVE_GIFT_BOX_NOTE = "RECIEVE_GIFT_BOX_NOTE";
 inline constexpr std::string_view REGISTER_ERROR = "REGISTER_ERROR";
+/// A request failed (error reply, time-out or not sent); the payload is a `RequestFailure`.
+inline constexpr std::string_view REQUEST_FAILED_NOTE = "REQUEST_FAILED_NOTE";
 inline constexpr std::string_view RESET_BOSS_MISSION_NOTE = "RESET_BOSS_MISSION_NOTE";
 inline constexpr std::string_view RESET_TOWER_INFO_NOTE = "RESET_TOWER_INFO_NOTE";
 inline constexpr std::string_view SETUSERATTR_NOTE = "SETUSERATTR_NOTE";

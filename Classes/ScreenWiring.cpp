@@ -4,7 +4,6 @@
 #include "BattleScene/SportLayer.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
-#include "Community/Stage/PnlRaidsLayer.h"
 #include "Community/Task/NpcDialog.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/LoadingLayer.h"
@@ -38,9 +37,6 @@ void wireScreens() {
             login->removeLoginLayer();
         }
     });
-
-    flow->setSweepPanelBuilder(
-        [](engine::Object* owner) -> engine::Node* { return PnlRaidsLayer::load(PnlRaidsLayer::kFile, owner); });
 
     // A duel in the street is an arena fight against the other player's copy.
     CmtMap::setDuelStarter([](const UnitBaseConf& opponent, int skill1, int skill2, int opponentId) {

@@ -28,8 +28,6 @@ public:
     virtual void findRoad() = 0;
     /// Makes the town hero stand still.
     virtual void standHero() = 0;
-    /// Chooses the role, tab and bag page on the role panel that `showSubLayerByTag` opened.
-    virtual void setRoleShowParameter(engine::Node* rolePanel, int roleId, int tab, int bagPage) = 0;
     /// A story clip whose end the town listens for; null when it cannot be made.
     virtual engine::Node* makeMovie(int clipId, int clipState) = 0;
     /// The menu tag of the panel to open once the town has been rebuilt after a battle; 0 for none.

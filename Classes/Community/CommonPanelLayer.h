@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Controlls/GrayLayer.h"
+#include "Controlls/TouchPriorities.h"
 
 class CommonPanel;
 
@@ -8,7 +9,7 @@ class CommonPanel;
 /// opens the activity of a tapped icon.
 class CommonPanelLayer : public GrayLayer {
 public:
-    static constexpr int kPriority = -20;
+    static constexpr int kPriority = priority::kScreen;
     static constexpr float kOpenTime = 0.3f;
     static constexpr float kClosedScale = 0.1f;
 

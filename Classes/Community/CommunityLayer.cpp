@@ -52,7 +52,6 @@ constexpr int kPassiveSkillFrom = 8;
 constexpr int kSkillCodeBase = 100;
 constexpr int kActiveSkillTab = 1;
 constexpr int kPassiveSkillTab = 2;
-constexpr int kRoleBagTab = 1;
 constexpr int kRoleBagPage = 1;
 constexpr int kRoleAfterBattleTab = 3;
 constexpr int kAnyRole = -1;
@@ -280,9 +279,6 @@ void CommunityLayer::setMenuInvisible() {
 
 void CommunityLayer::onLoginOut([[maybe_unused]] Object* note) {}
 
-void CommunityLayer::setRoleShowParameter([[maybe_unused]] Node* rolePanel, [[maybe_unused]] int roleId,
-                                          [[maybe_unused]] int tab, [[maybe_unused]] int bagPage) {}
-
 KvScaleButton* CommunityLayer::menuButton(int tag) const {
     return m_buttonBar ? m_buttonBar->getChildByTag<KvScaleButton>(tag) : nullptr;
 }
@@ -303,8 +299,8 @@ void CommunityLayer::onRoleIconBtn([[maybe_unused]] Node* sender) {
 void CommunityLayer::showHeroPackage([[maybe_unused]] int page) {
     UserData::sharedInstance()->resetFindTarget();
     standHero();
-    Node* panel = showSubLayerByTag(kMenuRole, kSubLayerNewRoot);
-    setRoleShowParameter(panel, kAnyRole, kRoleBagTab, kRoleBagPage);
+    // The bag tab is the role screen's own set-up, given to the node it returns.
+    showSubLayerByTag(kMenuRole, kSubLayerNewRoot);
 }
 
 void CommunityLayer::onMovieOver(bool visible) {

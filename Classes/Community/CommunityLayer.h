@@ -74,7 +74,6 @@ public:
     void setTaskTips(ControlTips* tips);
     void findRoad() override;
     void standHero() override;
-    void setRoleShowParameter(engine::Node* rolePanel, int roleId, int tab, int bagPage) override;
     engine::Node* makeMovie(int clipId, int clipState) override;
     void setPanelAfterBattle(int tag) override { m_panelAfterBattle = tag; }
     int panelAfterBattle() const { return m_panelAfterBattle; }

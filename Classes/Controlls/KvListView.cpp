@@ -87,7 +87,11 @@ void KvListView::createScroll(Axis axis) {
             item->setPosition((size.width * item->getScaleX() + distence) * static_cast<float>(i) + topDistence,
                               leftDistence);
         }
-        if (item->getParent() == nullptr) {
+        // An item of a dropped container comes over to the new one, or it would go from the list.
+        if (item->getParent() != m_container.get()) {
+            if (item->getParent()) {
+                item->removeFromParentAndCleanup(false);
+            }
             m_container->addChild(item);
         }
     }

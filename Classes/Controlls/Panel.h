@@ -4,6 +4,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/SceneFiles/Bindings.h"
+#include "Network/RequestFailure.h"
+#include "Notifications.h"
 #include "PnlDefine.h"
 
 #include <array>
@@ -12,6 +14,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// Whether a scene file must name a member for its screen to open.
@@ -221,11 +224,31 @@ protected:
     void observe(std::string_view name, Handler handler) {
         engine::NotificationCenter::sharedInstance()->addObserver(name, {static_cast<Derived*>(this), handler});
     }
+    /// Runs the handler when a request of this command fails: an error reply, the reply time-out, or a send that did
+    /// not go. A screen that holds its buttons back while it waits gives them back here; it holds them back before it
+    /// sends, since a send that does not go fails at once.
+    void onRequestFailed(uint16_t command, void (Derived::*handler)()) {
+        if (m_onFailure.empty()) {
+            engine::NotificationCenter::sharedInstance()->addObserver(note::REQUEST_FAILED_NOTE,
+                                                                      {this, &Panel::heardFailure});
+        }
+        m_onFailure.push_back({command, handler});
+    }
     /// Whether the file had every required member.
     bool complete() const { return m_lacking.empty(); }
 
 private:
+    void heardFailure(engine::Object* payload) {
+        const auto* failure = dynamic_cast<const RequestFailure*>(payload);
+        for (const auto& [command, handler] : m_onFailure) {
+            if (failure && failure->command == command) {
+                (static_cast<Derived*>(this)->*handler)();
+            }
+        }
+    }
+
     std::string m_lacking;
+    std::vector<std::pair<uint16_t, void (Derived::*)()>> m_onFailure;
 };
 
 /// The loader of a panel class, for `PnlDefine::createPnlNode`.

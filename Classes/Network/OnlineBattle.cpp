@@ -122,12 +122,17 @@ int OnlineManager::userBallot(uint32_t tier) {
 void OnlineManager::userGetMissionToOnlineCbk(byte_array_t& reader) {
     cli_user_get_mission_out reply;
     readReply(reader, reply, false);
+    UserDataEx::shareInstance()->wonStages.assign(reply.missions.begin(), reply.missions.end());
     postReply(note::GETMISSIONCOMPLETE_NOTE, reply);
 }
 
 void OnlineManager::userStartAutoBattleCbk(byte_array_t& reader) {
     cli_user_start_auto_battle_out reply;
     readReply(reader, reply, false);
+    UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+    sweep = {};
+    sweep.roundSecondsLeft = static_cast<int>(reply.round_seconds_left);
+    sweep.roundsLeft = static_cast<int>(reply.rounds_left);
     postReply(note::AUTOBATTLESTART_NOTE, reply);
 }
 
@@ -161,6 +166,12 @@ void OnlineManager::userGetRoundsBattleCbk(byte_array_t& reader) {
     cli_user_get_rounds_battle_out reply;
     readReply(reader, reply, false);
     grantRounds(reply.rounds);
+    UserDataEx::shareInstance()->sweep = {reply.stage_id,
+                                          static_cast<int>(reply.round_seconds_left),
+                                          static_cast<int>(reply.rounds_left),
+                                          static_cast<int>(reply.rounds_finished),
+                                          0,
+                                          {reply.rounds.begin(), reply.rounds.end()}};
     postReply(note::GETROUNDSBATTLE_NOTE, reply);
     if (UserData::sharedInstance()->getEnery() >= UserData::kFullEnergy) {
         getUserAttrToOnline();
@@ -173,6 +184,13 @@ void OnlineManager::userSpeedAotoBattleCbk(byte_array_t& reader) {
         engine::log("OnlineManager::userSpeedAotoBattleCbk");
     }
     grantRounds(reply.rounds);
+    UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+    sweep = {sweep.stageId,
+             static_cast<int>(reply.round_seconds_left),
+             static_cast<int>(reply.rounds_left),
+             static_cast<int>(reply.rounds_finished),
+             reply.gold_spent,
+             {reply.rounds.begin(), reply.rounds.end()}};
     postReply(note::SPEEDBATTLE_NOTE, reply);
 }
 
@@ -183,6 +201,10 @@ void OnlineManager::userBattleStartCbk(byte_array_t& reader) {
     }
     UserData::sharedInstance()->medicineCount =
         reply.medicines < kMedicineSlots ? static_cast<int>(reply.medicines) : kMedicinesAtMost;
+    UserDataEx::shareInstance()->battleTerms = {reply.value_a,
+                                                reply.value_b,
+                                                {reply.drop_quotas.begin(), reply.drop_quotas.end()},
+                                                {reply.second_drops.begin(), reply.second_drops.end()}};
     postReply(note::BATTLESTART_NOTE, reply);
 }
 

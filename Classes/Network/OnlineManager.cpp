@@ -12,7 +12,9 @@
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BattleMessages.h"
 #include "Network/Protocol/ProtoHead.h"
+#include "Network/RequestFailure.h"
 #include "Network/SessionEvents.h"
+#include "Notifications.h"
 #include "Player/PlayerRequests.h"
 
 #include <algorithm>
@@ -212,6 +214,7 @@ int OnlineManager::sendDataToOnline([[maybe_unused]] int sequence, uint16_t comm
                                     uint32_t userId) {
     OnlineTransport& connection = transport();
     if (!connection.isOnlineConnected() && command != cmd::LOGIN) {
+        postFailure(command, RequestFailure::Cause::kNotSent);
         return -1;
     }
     if (m_pendingCmd != 0) {
@@ -228,6 +231,7 @@ int OnlineManager::sendDataToOnline([[maybe_unused]] int sequence, uint16_t comm
         armTimer(&OnlineManager::onOnlineTimeOut, kReplyTimeOutSeconds);
     } else {
         m_pendingCmd = 0;
+        postFailure(command, RequestFailure::Cause::kNotSent);
     }
     return sent;
 }
@@ -248,6 +252,9 @@ void OnlineManager::process_Online_CMD(const uint8_t* frame, int length) {
         return;
     }
     const cli_proto_head_t header = cli_proto_head_t::decode(frame);
+    if (header.ret != 0) {
+        postFailure(header.cmd, RequestFailure::Cause::kErrorReply, header.ret);
+    }
     if (header.ret == kResultRelogin) {
         events().enterLoginLayer();
         return;
@@ -290,6 +297,10 @@ void OnlineManager::post(std::string_view name, engine::Object* payload) {
     engine::postNotification(name, payload);
 }
 
+void OnlineManager::postFailure(uint16_t command, RequestFailure::Cause cause, uint32_t errorCode) {
+    post(note::REQUEST_FAILED_NOTE, RequestFailure::create(command, cause, errorCode));
+}
+
 void OnlineManager::postReply(std::string_view name, Cmessage& reply) {
     post(name, NotificeObject::create(&reply));
 }
@@ -318,6 +329,7 @@ void OnlineManager::askPlayer(SessionEvents::BoxKind kind, std::string_view text
 }
 
 void OnlineManager::onOnlineTimeOut([[maybe_unused]] float elapsed) {
+    postFailure(static_cast<uint16_t>(m_pendingCmd), RequestFailure::Cause::kTimedOut);
     events().stopNetWork(kStopReplyTimeOut);
     events().removeWaiting();
     cancelReplyTimeOut();

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Node.h"
 #include "Network/Protocol/ByteArray.h"
+#include "Network/RequestFailure.h"
 #include "Network/SessionEvents.h"
 
 #include <array>
@@ -55,7 +56,9 @@ public:
 /// The game's side of the session with the game server: one request operation per command, one gate that sends them,
 /// the dispatcher that hands each reply to its handler, the reply time-out, the heartbeat and the reconnect questions.
 ///
-/// Request operations return what the gate returns: the byte count sent, or 0 or less when nothing went out.
+/// Request operations return what the gate returns: the byte count sent, or 0 or less when nothing went out. A request
+/// that fails (an error reply, the reply time-out, or a send that did not go) posts "REQUEST_FAILED_NOTE" once, with a
+/// `RequestFailure`; an error reply posts nothing else, but the commands of `handleErrCmd` still run their handler.
 class OnlineManager : public engine::Node {
 public:
     /// The sequence number of every frame the game sends.
@@ -261,6 +264,8 @@ private:
     bool readReply(byte_array_t& reader, Cmessage& reply, bool strict);
     void post(std::string_view name, engine::Object* payload = nullptr);
     void postReply(std::string_view name, Cmessage& reply);
+    /// Tells the screens that a request failed, once, whatever the cause.
+    void postFailure(uint16_t command, RequestFailure::Cause cause, uint32_t errorCode = 0);
     void cancelReplyTimeOut();
     void armTimer(void (OnlineManager::*step)(float), float interval);
     void disarmTimer(void (OnlineManager::*step)(float));
@@ -411,6 +416,8 @@ private:
     int m_autoBattle = 0;
     int m_itemCountKind = 0;
     int m_partnerListKind = 0;
+    /// The task of the last give-up request, which its reply does not name.
+    uint32_t m_droppingTask = 0;
     uint32_t m_sessionWord = 0;
     std::array<uint8_t, 16> m_sessionBytes{};
 

@@ -25,6 +25,8 @@ constexpr int kTaskTypeRaidLast = 3;
 constexpr uint8_t kTopWantedGrade = 5;
 /// The state of a bounty task whose reward was taken.
 constexpr uint8_t kWantedTaskDone = 2;
+/// The accept state of a task that may be taken up.
+constexpr uint8_t kTaskAvailableAgain = 2;
 
 } // namespace
 
@@ -69,6 +71,7 @@ int OnlineManager::userFinishTask(uint32_t taskId, uint32_t value) {
 int OnlineManager::userDropTask(uint32_t taskId) {
     cli_user_drop_task_in request;
     request.task_id = taskId;
+    m_droppingTask = taskId;
     return send(cmd::DROP_TASK, &request);
 }
 
@@ -173,6 +176,13 @@ void OnlineManager::userFinishTaskCbk(byte_array_t& reader) {
 }
 
 void OnlineManager::userDropTaskCbk([[maybe_unused]] byte_array_t& reader) {
+    // The reply names no task: the one given up is the one last asked for, which is available again from the start.
+    auto& tasks = UserDataEx::shareInstance()->tasks;
+    if (const auto found = tasks.find(static_cast<int>(m_droppingTask)); found != tasks.end()) {
+        found->second.accept_state = kTaskAvailableAgain;
+        found->second.progress = 0;
+    }
+    m_droppingTask = 0;
     post(note::DROP_TASK_COMPLETE_NOTE);
     post(note::UPDATE_TASK_LIST_NOTE);
 }

@@ -71,6 +71,28 @@ public:
     bool hasWelfareBonus() const;
     bool hasBookedBonus() const;
 
+    /// What the last battle-start reply set for the stage battle: its two numbers and its drop lists.
+    struct BattleTerms {
+        uint32_t valueA = 0;
+        uint32_t valueB = 0;
+        std::vector<item_unit_t> dropQuotas;
+        std::vector<item_unit_t> secondDrops;
+    };
+    /// Where the sweep stands after the server's last word on it, and the rounds that word finished.
+    struct Sweep {
+        uint32_t stageId = 0;
+        int roundSecondsLeft = 0;
+        int roundsLeft = 0;
+        int roundsFinished = 0;
+        /// The gold that a speed-up took.
+        uint32_t goldSpent = 0;
+        std::vector<one_round_battle_prize_t> newRounds;
+    };
+
+    /// The stages of the current town that the player has won, with their stars, as last asked for.
+    std::vector<user_mission_t> wonStages;
+    BattleTerms battleTerms;
+    Sweep sweep;
     /// The stage of the last battle whose result was sent.
     uint32_t lastBattleMission = 0;
     /// Monster id to kills, of that battle.

@@ -28,7 +28,6 @@ public:
     engine::Node* getTaskTips() override { return nullptr; }
     void findRoad() override {}
     void standHero() override {}
-    void setRoleShowParameter(engine::Node* /*panel*/, int /*roleId*/, int /*tab*/, int /*bagPage*/) override {}
     engine::Node* makeMovie(int /*clipId*/, int /*clipState*/) override { return nullptr; }
     void setPanelAfterBattle(int /*tag*/) override {}
 

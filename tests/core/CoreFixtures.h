@@ -30,11 +30,6 @@ public:
     engine::Node* getTaskTips() override { return tips.get(); }
     void findRoad() override { ++walks; }
     void standHero() override { ++stands; }
-    void setRoleShowParameter(engine::Node* panel, int roleId, int tab, int bagPage) override {
-        if (panel == lastPanel.get()) {
-            roleParameters = {roleId, tab, bagPage};
-        }
-    }
     engine::Node* makeMovie(int clipId, int clipState) override {
         movies.emplace_back(clipId, clipState);
         return engine::Node::create();
@@ -47,7 +42,6 @@ public:
     int stands = 0;
     int panelAfterBattle = 0;
     std::vector<std::pair<unsigned, int>> opened;
-    std::array<int, 3> roleParameters{};
     std::vector<std::pair<int, int>> movies;
     engine::Retained<engine::Node> lastPanel;
     engine::Retained<engine::Node> tips = engine::Node::create();

@@ -12,7 +12,6 @@
 #include "Player/FindTarget.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "SweepPanel.h"
 #include "tests/core/CoreFixtures.h"
 #include "tests/support/Folders.h"
 
@@ -119,7 +118,6 @@ TEST_F(SceneFlow, ShortcutsGoToTheRunningTown) {
     flow->showRoleLayer(-1, 3, 1);
     EXPECT_EQ(town.stands, 1);
     EXPECT_EQ(town.opened.back(), (std::pair<unsigned, int>{101, kSubLayerNewRoot}));
-    EXPECT_EQ(town.roleParameters, (std::array<int, 3>{-1, 3, 1}));
 
     flow->showMovie(7, 2);
     ASSERT_EQ(top->getChildrenCount(), 1u);
@@ -199,53 +197,6 @@ TEST_F(SceneFlow, TheSavedTownPositionOutlivesSwitches) {
     flow->exitBattleLayer();
     frame();
     EXPECT_EQ(flow->getCommunityPos(), engine::Point(321, 45));
-}
-
-/// A sweep panel that records what it is told.
-class FakeSweepPanel : public engine::Node, public SweepPanel {
-public:
-    void setMissionID(int missionId) override { missions.push_back(missionId); }
-    void getRoundsBattle(engine::Object* sweepReply) override { replies.push_back(sweepReply); }
-    void setRaidCount(int count) override { proposed = count; }
-
-    std::vector<int> missions;
-    std::vector<engine::Object*> replies;
-    int proposed = 0;
-};
-
-TEST_F(SceneFlow, ASweepRoundOpensOneSweepPanelInsideTheStageSelectPanel) {
-    int built = 0;
-    flow->setSweepPanelBuilder([&built](engine::Object*) {
-        ++built;
-        return engine::make<FakeSweepPanel>();
-    });
-    cli_user_get_rounds_battle_out reply;
-    const auto postRound = [&reply](uint32_t stage) {
-        reply.stage_id = stage;
-        engine::postNotification(note::GETROUNDSBATTLE_NOTE, NotificeObject::create(&reply));
-    };
-
-    postRound(10001);
-    EXPECT_EQ(built, 0) << "no town, no panel";
-
-    flow->enterCommunity();
-    frame();
-    FakeTown& town = *towns.at(0);
-    postRound(10001);
-    postRound(10002);
-    postRound(0);
-    ASSERT_EQ(built, 1);
-    EXPECT_EQ(town.opened, (std::vector<std::pair<unsigned, int>>{{315, kSubLayerNewRoot}}));
-    auto* panel = dynamic_cast<FakeSweepPanel*>(town.getChildByTag(315)->getChildByTag(GameManager::kSweepPanelTag));
-    ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->missions, (std::vector<int>{10001, 10002}));
-    ASSERT_EQ(panel->replies.size(), 2u);
-    EXPECT_NE(dynamic_cast<NotificeObject*>(panel->replies[0]), nullptr);
-
-    // Without a sweep panel to be had, the stage select still opens and nothing else happens.
-    flow->setSweepPanelBuilder(nullptr);
-    town.getChildByTag(315)->removeAllChildren();
-    EXPECT_EQ(flow->showRaidsLayer(10001, nullptr), nullptr);
 }
 
 /// The auto-walk target as {town, NPC, mission}.

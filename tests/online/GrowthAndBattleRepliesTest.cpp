@@ -1,5 +1,6 @@
 #include "Network/Protocol/Commands.h"
 #include "Notifications.h"
+#include "Player/UserDataEx.h"
 #include "tests/online/PlayerFixture.h"
 
 #include <gmock/gmock.h>
@@ -60,6 +61,11 @@ TEST_F(PlayerOnlineTest, SweepRoundsGrantTheirSilverAndExperienceAndAFullEnergyA
         EXPECT_EQ(hero->getExp(), 11U);
         EXPECT_THAT(notes.lines(), ElementsAre("GETROUNDSBATTLE_NOTE reply"));
         EXPECT_EQ(network.sent.size(), energy >= 200 ? 1U : 0U) << energy;
+        // The sweep panel reads where the sweep stands from the player's state.
+        const UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+        EXPECT_EQ(sweep.stageId, 1005U);
+        EXPECT_EQ(sweep.roundsFinished, 2);
+        EXPECT_EQ(sweep.newRounds.size(), 2U);
     }
 }
 
@@ -80,6 +86,8 @@ TEST_F(PlayerOnlineTest, TheBattleStartLeavesAtMostTwoMedicinesToDrink) {
         dispatch(cmd::BATTLE_START, Bytes().u32(1).u32(2).u32(sent).i32(0).u32(0).u32(0).i32(0));
         EXPECT_EQ(user->medicineCount, left) << sent;
         EXPECT_THAT(notes.lines(), ElementsAre("BATTLESTART_NOTE reply"));
+        EXPECT_EQ(UserDataEx::shareInstance()->battleTerms.valueA, 1U);
+        EXPECT_EQ(UserDataEx::shareInstance()->battleTerms.valueB, 2U);
     }
 }
 

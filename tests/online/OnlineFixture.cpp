@@ -8,6 +8,7 @@
 #include "Network/Protocol/ProtoHead.h"
 #include "Network/Protocol/Records.h"
 #include "Player/DivinationOutcome.h"
+#include "Network/RequestFailure.h"
 
 #include <algorithm>
 
@@ -144,6 +145,10 @@ public:
                 const auto* value = array->at<engine::String>(index);
                 line += " " + (value ? value->getText() : "?");
             }
+        } else if (auto* failure = dynamic_cast<RequestFailure*>(payload)) {
+            static constexpr const char* kCauses[] = {"error", "timed-out", "not-sent"};
+            line += engine::format(" failed %u %s %u", failure->command, kCauses[static_cast<int>(failure->cause)],
+                                   failure->errorCode);
         } else if (payload) {
             line += " other";
         }

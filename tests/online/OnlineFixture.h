@@ -107,7 +107,8 @@ public:
     ~NoteLog();
 
     /// "NAME", "NAME int 5", "NAME str 5", "NAME dict k=v k=v", "NAME list a b", "NAME reply",
-    /// "NAME divination 1.5 10001:4".
+    /// "NAME divination 1.5 10001:4", and for a failed request "NAME failed 506 error 10008" (the cause "error",
+    /// "timed-out" or "not-sent", then the result code).
     const std::vector<std::string>& lines() const { return m_lines; }
     /// Runs for every reply payload while it is delivered, with the name it came under.
     std::function<void(std::string_view name, Cmessage* reply)> onReply;

@@ -187,3 +187,38 @@ TEST_F(OnlineTest, FramesTakenFromTheQueueReachTheDispatcher) {
     EXPECT_THAT(notes.lines(), ElementsAre("GET_PILL_COUNT_NOTE reply"));
     EXPECT_EQ(online->pendingCommand(), 0);
 }
+
+TEST_F(OnlineTest, AFailedRequestIsToldOnceWithItsCommandAndWhy) {
+    NoteLog notes({note::REQUEST_FAILED_NOTE, note::GET_PILL_COUNT_NOTE, note::SHAKE_MONEY_TREE_NODE});
+    DealErrorCode::setTipPresenter([](std::string_view) {});
+
+    // Not sent: no connection, then a write that took nothing.
+    network.connected = false;
+    online->sendDataToOnline(OnlineManager::kSequence, cmd::EXCHANGE, nullptr, 0);
+    network.connected = true;
+    network.result = 0;
+    online->sendDataToOnline(OnlineManager::kSequence, cmd::BUY_ITEM, nullptr, 0);
+    network.result.reset();
+    // An error reply posts the failure and nothing of the reply's own.
+    online->userGetItemListCountToOnline({10001}, 1);
+    dispatch(cmd::GET_ITEM_LIST_COUNT, itemCountBody(), 10008);
+    // A command whose handler runs on an error still runs it, after the failure.
+    dispatch(cmd::SHAKE_MONEY_TREE, Bytes().u32(5).u32(100).u32(0), 10013);
+    // A reply that never comes.
+    online->sendDataToOnline(OnlineManager::kSequence, cmd::EXCHANGE, nullptr, 0);
+    runFor(16);
+    DealErrorCode::setTipPresenter(nullptr);
+
+    EXPECT_THAT(notes.lines(),
+                ElementsAre("REQUEST_FAILED_NOTE failed 506 not-sent 0", "REQUEST_FAILED_NOTE failed 507 not-sent 0",
+                            "REQUEST_FAILED_NOTE failed 502 error 10008", "REQUEST_FAILED_NOTE failed 665 error 10013",
+                            "SHAKE_MONEY_TREE_NODE", "REQUEST_FAILED_NOTE failed 506 timed-out 0"));
+}
+
+TEST_F(OnlineTest, ARequestThatIsAnsweredIsNoFailure) {
+    NoteLog notes({note::REQUEST_FAILED_NOTE});
+    online->userGetItemListCountToOnline({10001}, 1);
+    dispatch(cmd::GET_ITEM_LIST_COUNT, itemCountBody());
+    runFor(20);
+    EXPECT_THAT(notes.lines(), IsEmpty());
+}

@@ -7,6 +7,8 @@
 #include "Global.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/ByteArray.h"
+#include "Network/Protocol/Message.h"
+#include "Network/Protocol/ProtoHead.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "ResourcesManager/ResourcesManager.h"
@@ -28,6 +30,20 @@ int RoadLine::sendDataToOnline(int, uint16_t cmd, const Cmessage* message, uint3
     }
     sent.push_back(std::move(frame));
     return 1;
+}
+
+void RoadTest::replied(uint16_t cmd, const Cmessage* message) {
+    byte_array_t body;
+    if (message) {
+        message->write_to_buf(body);
+    }
+    cli_proto_head_t head;
+    head.len = kProtoHeadLength + body.get_pos();
+    head.cmd = cmd;
+    std::vector<uint8_t> frame(head.len);
+    head.encode(frame.data());
+    std::memcpy(frame.data() + kProtoHeadLength, body.get_data(), body.get_pos());
+    OnlineManager::sharedManager()->process_Online_CMD(frame.data(), static_cast<int>(body.get_pos()));
 }
 
 std::vector<uint16_t> RoadLine::commands() const {

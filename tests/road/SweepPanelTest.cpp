@@ -1,4 +1,5 @@
 #include "Community/Stage/PnlRaidsLayer.h"
+#include "Community/Stage/RaidInfo.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
@@ -7,6 +8,7 @@
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
@@ -45,7 +47,7 @@ protected:
     ~SweepPanel() override { closeBoxes(); }
 
     PnlRaidsLayer* open() {
-        PnlRaidsLayer* panel = PnlRaidsLayer::load(PnlRaidsLayer::kFile, m_town);
+        PnlRaidsLayer* panel = PnlRaidsLayer::open(m_town);
         EXPECT_NE(panel, nullptr);
         if (panel) {
             panel->setMissionID(kStage);
@@ -55,35 +57,17 @@ protected:
         return panel;
     }
 
-    /// The first visible label under the node that shows the text.
-    static engine::Node* labelShowing(engine::Node* node, const std::string& text) {
-        if (!node || !node->isVisible()) {
-            return nullptr;
-        }
-        if (const auto* label = dynamic_cast<const engine::LabelTTF*>(node); label && label->getString() == text) {
-            return node;
-        }
+    /// The finished rounds in the list, those scrolled out of its view among them.
+    static size_t rowsShown(const engine::Node* node) {
+        size_t rows = dynamic_cast<const RaidInfo*>(node) ? 1 : 0;
         for (const auto& child : node->getChildren()) {
-            if (engine::Node* found = labelShowing(child.get(), text)) {
-                return found;
-            }
+            rows += rowsShown(child.get());
         }
-        return nullptr;
+        return rows;
     }
-    /// The node bound under the member name, anywhere under `node`.
-    static engine::Node* named(engine::Node* node, const std::string& name) {
-        if (node->getName() == name) {
-            return node;
-        }
-        for (const auto& child : node->getChildren()) {
-            if (engine::Node* found = named(child.get(), name)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    static bool sweeping(engine::Node* panel) { return screen::named("NodeRaidsing", panel) != nullptr; }
     static std::string textOf(engine::Node* panel, const char* member) {
-        const auto* label = dynamic_cast<const engine::LabelTTF*>(named(panel, member));
+        const auto* label = screen::named<engine::LabelTTF>(member, panel);
         return label ? std::string(label->getString()) : "<none>";
     }
     static bool toasted(const std::string& text) { return screen::shows(text, KvTopLayer::getInstance()); }
@@ -92,9 +76,9 @@ protected:
         cli_user_start_auto_battle_out reply;
         reply.round_seconds_left = secondsLeft;
         reply.rounds_left = rounds;
-        engine::postNotification(note::AUTOBATTLESTART_NOTE, NotificeObject::create(&reply));
+        replied(cmd::START_AUTO_BATTLE, &reply);
     }
-    /// Hands the panel a rounds reply, as the game manager does.
+    /// A rounds reply, which the game manager hands to the panel open on its stage; this one stands alone.
     static void rounds(PnlRaidsLayer* panel, uint32_t secondsLeft, uint32_t left, uint32_t finished,
                        const std::vector<one_round_battle_prize_t>& records) {
         cli_user_get_rounds_battle_out reply;
@@ -103,7 +87,8 @@ protected:
         reply.rounds_left = left;
         reply.rounds_finished = finished;
         reply.rounds.assign(records.begin(), records.end());
-        panel->getRoundsBattle(NotificeObject::create(&reply));
+        replied(cmd::GET_ROUNDS_BATTLE, &reply);
+        panel->getRoundsBattle();
     }
 };
 
@@ -137,9 +122,8 @@ TEST_F(SweepPanel, ThePlusButtonComparesTheRoundsAlreadyChosenWithTheEnergy) {
         UserData::sharedInstance()->setEnery(each.energy);
         PnlRaidsLayer* panel = open();
         for (int i = 0; i < 4; ++i) {
-            screen::tap(named(panel, "SprAdd"));
+            screen::tapNamed("SprAdd", panel);
         }
-        EXPECT_EQ(panel->roundsChosen(), each.most);
         EXPECT_EQ(textOf(panel, "LblTimes"), std::to_string(each.most));
         EXPECT_EQ(textOf(panel, "LblCostEnergy"), std::to_string(each.most * 5));
         EXPECT_TRUE(toasted("您的体力不足！"));
@@ -154,8 +138,8 @@ TEST_F(SweepPanel, RoundsGoDownToZeroAndZeroRoundsAreNotStarted) {
     for (int i = 0; i < 2; ++i) {
         panel->onReduceFightTimes(nullptr);
     }
-    EXPECT_EQ(panel->roundsChosen(), 0);
-    screen::tap(labelShowing(panel, "开始扫荡"));
+    EXPECT_EQ(textOf(panel, "LblTimes"), "0");
+    screen::tapText("开始扫荡", panel);
     EXPECT_TRUE(toasted("扫荡次数不能为0"));
     EXPECT_TRUE(m_line.sent.empty());
 }
@@ -164,16 +148,16 @@ TEST_F(SweepPanel, LoadingAsksForTodaysPurchasesAndOpensNoBox) {
     PnlRaidsLayer* panel = open();
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDailyEvent}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{3004}));
-    EXPECT_TRUE(named(panel, "NodeRaids")->isVisible());
-    EXPECT_FALSE(named(panel, "NodeRaidsing")->isVisible());
+    EXPECT_NE(screen::named("NodeRaids", panel), nullptr);
+    EXPECT_EQ(screen::named("NodeRaidsing", panel), nullptr);
     EXPECT_EQ(textOf(panel, "LblMissionName"), "城外山道");
     EXPECT_EQ(textOf(panel, "LblEnergy"), "12/200");
     // Without the free speed-up below VIP 4 the hint shows.
-    EXPECT_TRUE(named(panel, "sprBg")->getChildByTag(PnlRaidsLayer::kVipHintTag)->isVisible());
+    EXPECT_TRUE(screen::named("sprBg", panel)->getChildByTag(PnlRaidsLayer::kVipHintTag)->isVisible());
 
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(0));
     EXPECT_EQ(boxOnTop<BaseMessageBox>(), nullptr);
-    EXPECT_TRUE(labelShowing(panel, "消耗") && labelShowing(panel, "20") && labelShowing(panel, "点体力."));
+    EXPECT_TRUE(screen::showing("消耗", panel) && screen::showing("20", panel) && screen::showing("点体力.", panel));
 }
 
 TEST_F(SweepPanel, AStartedSweepCountsDownAndEachReplyAddsItsRoundsAndTakesTheirEnergy) {
@@ -184,13 +168,13 @@ TEST_F(SweepPanel, AStartedSweepCountsDownAndEachReplyAddsItsRoundsAndTakesTheir
     UserData::sharedInstance()->setEnery(40);
     panel->onAddFightTimes(nullptr);
     m_line.sent.clear();
-    screen::tap(labelShowing(panel, "开始扫荡"));
+    screen::tapText("开始扫荡", panel);
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kStart, kAttributes}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kStage, 4}));
 
     started(600, 4);
-    EXPECT_TRUE(panel->isSweeping());
-    EXPECT_FALSE(named(panel, "NodeRaids")->isVisible());
+    EXPECT_TRUE(sweeping(panel));
+    EXPECT_EQ(screen::named("NodeRaids", panel), nullptr);
     EXPECT_EQ(textOf(panel, "LblLastTime"), "冷却时间:00:40:00");
     EXPECT_EQ(textOf(panel, "LblFightTIme"), "0");
 
@@ -203,18 +187,18 @@ TEST_F(SweepPanel, AStartedSweepCountsDownAndEachReplyAddsItsRoundsAndTakesTheir
 
     rounds(panel, 600, 2, 2, {finishedRound(1), finishedRound(2)});
     EXPECT_EQ(UserData::sharedInstance()->getEnery(), 30u);
-    EXPECT_EQ(panel->rows().size(), 2u);
+    EXPECT_EQ(rowsShown(panel), 2u);
     EXPECT_EQ(textOf(panel, "LblFightTIme"), "2");
     EXPECT_EQ(textOf(panel, "LblFightTips"), "第3轮战斗:");
     EXPECT_EQ(textOf(panel, "LblLastTime"), "冷却时间:00:20:00");
-    EXPECT_TRUE(labelShowing(panel, "第2轮战斗") && labelShowing(panel, "经验X30") && labelShowing(panel, "银两X120"));
+    EXPECT_TRUE(screen::showing("第2轮战斗", panel) && screen::showing("经验X30", panel) &&
+                screen::showing("银两X120", panel));
 
-    // The last reply appends its rows under the others, shows no negative time and ends the sweep.
+    // The last reply appends its rows under the others and ends the sweep.
     rounds(panel, 0, 0, 4, {finishedRound(3), finishedRound(4)});
-    EXPECT_EQ(panel->rows().size(), 4u);
-    EXPECT_EQ(textOf(panel, "LblLastTime"), "冷却时间:00:00:00");
-    EXPECT_FALSE(panel->isSweeping());
-    EXPECT_EQ(panel->roundsChosen(), 1);
+    EXPECT_EQ(rowsShown(panel), 4u);
+    EXPECT_FALSE(sweeping(panel));
+    EXPECT_EQ(textOf(panel, "LblTimes"), "1");
 }
 
 TEST_F(SweepPanel, RoundsPaidForWithMoreEnergyThanIsLeftLeaveNoneInsteadOfWrapping) {
@@ -222,46 +206,46 @@ TEST_F(SweepPanel, RoundsPaidForWithMoreEnergyThanIsLeftLeaveNoneInsteadOfWrappi
     UserData::sharedInstance()->setEnery(3);
     rounds(panel, 600, 1, 2, {finishedRound(1), finishedRound(2)});
     EXPECT_EQ(UserData::sharedInstance()->getEnery(), 0u);
-    EXPECT_TRUE(panel->isSweeping());
+    EXPECT_TRUE(sweeping(panel));
 }
 
 TEST_F(SweepPanel, TheSpeedUpAsksForTwentyGoldAndItsReplyTakesTheGoldAndTheRoundsEnergy) {
     PnlRaidsLayer* panel = open();
     started(600, 3);
     UserData::sharedInstance()->setGold(19);
-    screen::tap(labelShowing(panel, "加速"));
+    screen::tapText("加速", panel);
     EXPECT_TRUE(toasted("您的黄金不足，无法使用加速扫荡功能。VIP4将开启免费快速扫荡"));
     EXPECT_EQ(boxOnTop<KvMessageBox>(), nullptr);
 
     UserData::sharedInstance()->setGold(100);
     UserData::sharedInstance()->setEnery(40);
-    screen::tap(labelShowing(panel, "加速"));
+    screen::tapText("加速", panel);
     ASSERT_NE(boxOnTop<KvMessageBox>(), nullptr);
     EXPECT_TRUE(screen::shows("确定消耗20黄金加速半小时吗?", boxOnTop<KvMessageBox>()));
     m_line.sent.clear();
-    screen::tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
+    screen::tapText("确定", boxOnTop<KvMessageBox>());
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kSpeed}));
 
     cli_user_speed_auto_battle_out reply;
     reply.gold_spent = 20;
     reply.rounds_finished = 3;
     reply.rounds = {finishedRound(1), finishedRound(2), finishedRound(3)};
-    engine::postNotification(note::SPEEDBATTLE_NOTE, NotificeObject::create(&reply));
+    replied(cmd::SPEED_AUTO_BATTLE, &reply);
     EXPECT_EQ(UserData::sharedInstance()->getGold(), 80u);
     EXPECT_EQ(UserData::sharedInstance()->getEnery(), 25u);
-    EXPECT_EQ(panel->rows().size(), 3u);
-    EXPECT_FALSE(panel->isSweeping());
+    EXPECT_EQ(rowsShown(panel), 3u);
+    EXPECT_FALSE(sweeping(panel));
 }
 
 TEST_F(SweepPanel, StoppingSendsTheStopAndItsReplyBringsBackTheIdleControls) {
     PnlRaidsLayer* panel = open();
     started(600, 2);
     m_line.sent.clear();
-    screen::tap(labelShowing(panel, "取消"));
+    screen::tapText("取消", panel);
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
     engine::postNotification(note::AUTOBATTLEEND_NOTE);
-    EXPECT_FALSE(panel->isSweeping());
-    EXPECT_TRUE(named(panel, "NodeRaids")->isVisible());
+    EXPECT_FALSE(sweeping(panel));
+    EXPECT_NE(screen::named("NodeRaids", panel), nullptr);
 }
 
 TEST_F(SweepPanel, ClosingWhileIdleStopsWithoutAskingAndWhileSweepingAsksFirst) {
@@ -269,18 +253,18 @@ TEST_F(SweepPanel, ClosingWhileIdleStopsWithoutAskingAndWhileSweepingAsksFirst) 
     engine::Retained<PnlRaidsLayer> held(panel);
     started(600, 2);
     m_line.sent.clear();
-    screen::tap(named(panel, "BtnClose"));
+    screen::tapNamed("BtnClose", panel);
     ASSERT_NE(boxOnTop<KvMessageBox>(), nullptr);
     EXPECT_TRUE(screen::shows("关闭窗口将停止扫荡，确认关闭么？", boxOnTop<KvMessageBox>()));
     EXPECT_TRUE(m_line.sent.empty());
-    screen::tap(labelShowing(boxOnTop<KvMessageBox>(), "确定"));
+    screen::tapText("确定", boxOnTop<KvMessageBox>());
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
     EXPECT_EQ(held->getParent(), nullptr);
 
     PnlRaidsLayer* idle = open();
     engine::Retained<PnlRaidsLayer> heldIdle(idle);
     m_line.sent.clear();
-    screen::tap(named(idle, "BtnClose"));
+    screen::tapNamed("BtnClose", idle);
     EXPECT_EQ(boxOnTop<KvMessageBox>(), nullptr);
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kStop}));
     EXPECT_EQ(heldIdle->getParent(), nullptr);
@@ -289,7 +273,7 @@ TEST_F(SweepPanel, ClosingWhileIdleStopsWithoutAskingAndWhileSweepingAsksFirst) 
 TEST_F(SweepPanel, TheEnergyOfferFollowsTodaysPurchasesAndTheLocalNumberMovesOnAfterABuy) {
     PnlRaidsLayer* panel = open();
     m_line.sent.clear();
-    screen::tap(named(panel, "BtnAddEnergy"));
+    screen::tapNamed("BtnAddEnergy", panel);
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDailyEvent}));
 
     // Three bought today: the fourth costs 80.
@@ -303,14 +287,13 @@ TEST_F(SweepPanel, TheEnergyOfferFollowsTodaysPurchasesAndTheLocalNumberMovesOnA
     KvMessageBox* box = boxOnTop<KvMessageBox>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(screen::shows("是否消耗80黄金购买25点体力?", box));
-    EXPECT_TRUE(labelShowing(panel, "80"));
+    EXPECT_TRUE(screen::showing("80", panel));
 
     m_line.sent.clear();
-    screen::tap(labelShowing(box, "确定"));
+    screen::tapText("确定", box);
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBuyEnergy}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{80}));
-    EXPECT_EQ(panel->nextPurchase(), 5);
-    EXPECT_TRUE(labelShowing(panel, "100"));
+    EXPECT_TRUE(screen::showing("100", panel));
 
     // The question was answered: a later count opens nothing.
     engine::postNotification(note::GET_ENERY_COUNT, engine::String::fromInt(4));
@@ -320,12 +303,10 @@ TEST_F(SweepPanel, TheEnergyOfferFollowsTodaysPurchasesAndTheLocalNumberMovesOnA
 TEST_F(SweepPanel, AProposedCountIsChosenAndPointedAt) {
     PnlRaidsLayer* panel = open();
     panel->setRaidCount(3);
-    EXPECT_EQ(panel->getRaidCount(), 3);
-    EXPECT_EQ(panel->roundsChosen(), 3);
-    ASSERT_NE(panel->hint(), nullptr);
-    EXPECT_NE(panel->hint()->getParent(), nullptr);
-    screen::tap(labelShowing(panel, "开始扫荡"));
-    EXPECT_EQ(panel->hint()->getParent(), nullptr);
+    EXPECT_EQ(textOf(panel, "LblTimes"), "3");
+    EXPECT_TRUE(screen::shows("点击扫荡", panel));
+    screen::tapText("开始扫荡", panel);
+    EXPECT_FALSE(screen::shows("点击扫荡", panel));
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 #include "Config/GameData.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvTopLayer.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/NodeSearch.h"
 #include "Notifications.h"
 #include "Player/TaskState.h"
 #include "Player/UserDataEx.h"
@@ -28,6 +30,28 @@ protected:
         return out;
     }
 
+    /// The buttons under the node, in the order they stand, that the filter keeps.
+    template <class Keep>
+    static std::vector<KvButton*> buttons(engine::Node* under, Keep keep) {
+        std::vector<KvButton*> found;
+        engine::search::walkVisible(under, [&](engine::Node* node, int) {
+            if (auto* button = dynamic_cast<KvButton*>(node); button && keep(*button)) {
+                found.push_back(button);
+            }
+            return true;
+        });
+        return found;
+    }
+    /// The NPC dialog's rows, top first: every button but the close button.
+    static std::vector<KvButton*> rows(engine::Node* dialog) {
+        return buttons(dialog, [](const KvButton& button) { return button.getName() != "BtnClose"; });
+    }
+    /// The task dialog's reward items: the buttons that show a count.
+    static std::vector<KvButton*> rewards(engine::Node* dialog) {
+        return buttons(
+            dialog, [](const KvButton& button) { return button.getChildByTag(TaskAwardLayer::kCountTag) != nullptr; });
+    }
+
     TaskAwardLayer* openTask(int taskId) {
         TaskAwardLayer* dialog = TaskAwardLayer::createWithTask(kOfficer, taskId);
         m_town->addChild(dialog, 128);
@@ -41,22 +65,24 @@ TEST_F(TaskDialogs, TheLastMarkerStandsOnTopAndTheShopsFollowSixtyBelowEachOther
     ASSERT_NE(dialog, nullptr);
     m_town->addChild(dialog, 128);
     ASSERT_TRUE(GameData::getNpcConf(kGrocer)->shop != 0);
-    ASSERT_EQ(dialog->rows().size(), 3u);
-    EXPECT_EQ(dialog->rows()[0]->getTag(), 2);
-    EXPECT_EQ(dialog->rows()[1]->getTag(), 1);
-    EXPECT_EQ(dialog->rows()[2]->getTag(), NpcDialog::kShopRowTag);
+    const std::vector<KvButton*> shown = rows(dialog);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0]->getTag(), 2);
+    EXPECT_EQ(shown[1]->getTag(), 1);
+    EXPECT_EQ(shown[2]->getTag(), NpcDialog::kShopRowTag);
     for (size_t i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(dialog->rows()[i]->getPositionY(), 206 - 60 * static_cast<float>(i));
-        EXPECT_FLOAT_EQ(dialog->rows()[i]->getPositionX(), 250);
+        EXPECT_FLOAT_EQ(shown[i]->getPositionY(), 206 - 60 * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(shown[i]->getPositionX(), 250);
     }
-    EXPECT_TRUE(screen::shows("(已接)", dialog->rows()[0]));
-    EXPECT_TRUE(screen::shows("(可接)", dialog->rows()[1]));
+    EXPECT_TRUE(screen::shows("(已接)", shown[0]));
+    EXPECT_TRUE(screen::shows("(可接)", shown[1]));
+    EXPECT_TRUE(screen::shows("商店", shown[2]));
     EXPECT_TRUE(screen::shows(GameData::getNpcConf(kGrocer)->say, dialog));
 
     // A task row opens its task dialog in the dialog's place.
     Stage::frames(20);
     engine::Retained<NpcDialog> held(dialog);
-    screen::tap(dialog->rows()[1]);
+    screen::tap(shown[1]);
     EXPECT_EQ(held->getParent(), nullptr);
     // Without a town of the game's own it stands on the top overlay.
     bool opened = false;
@@ -69,11 +95,9 @@ TEST_F(TaskDialogs, TheLastMarkerStandsOnTopAndTheShopsFollowSixtyBelowEachOther
 TEST_F(TaskDialogs, AnOfferedTaskIsAcceptedByTheServersReplyWhichClosesTheDialog) {
     UserDataEx::shareInstance()->tasks[1] = task_info_t{1, 0, 2, 0, 1};
     TaskAwardLayer* dialog = openTask(1);
-    ASSERT_NE(dialog->actionButton()->getLbl(), nullptr);
-    EXPECT_EQ(dialog->actionButton()->getLbl()->getString(), "接受任务");
     EXPECT_TRUE(screen::shows(GameData::getTaskConf(1)->npcTalk[0], dialog));
 
-    screen::tap(dialog->actionButton());
+    ASSERT_TRUE(screen::tapText("接受任务", dialog));
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kAccept}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1}));
     EXPECT_NE(dialog->getParent(), nullptr) << "the dialog waits for the reply";
@@ -88,10 +112,9 @@ TEST_F(TaskDialogs, AnOfferedTaskIsAcceptedByTheServersReplyWhichClosesTheDialog
 TEST_F(TaskDialogs, AReachedGoalIsHandedInWithASecondWordOfZeroAndTheDialogClosesAtOnce) {
     UserDataEx::shareInstance()->tasks[1] = task_info_t{1, 0, 1, 1, 1};
     TaskAwardLayer* dialog = openTask(1);
-    EXPECT_EQ(dialog->actionButton()->getLbl()->getString(), "领取奖励");
     EXPECT_TRUE(screen::shows(GameData::getTaskConf(1)->npcTalk[2], dialog));
     engine::Retained<TaskAwardLayer> held(dialog);
-    screen::tap(dialog->actionButton());
+    ASSERT_TRUE(screen::tapText("领取奖励", dialog));
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kFinish}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1, 0}));
     EXPECT_EQ(held->getParent(), nullptr);
@@ -111,10 +134,12 @@ TEST_F(TaskDialogs, TheRewardIsSlotZeroForEveryoneElseTheHerosProfession) {
     const SwapItem_t* swap = GameData::getSwapItem(row->swapID[0]);
     ASSERT_NE(swap, nullptr);
     TaskAwardLayer* dialog = openTask(1);
-    ASSERT_EQ(dialog->rewardButtons().size(), swap->itemOut.size());
+    const std::vector<KvButton*> shown = rewards(dialog);
+    ASSERT_EQ(shown.size(), swap->itemOut.size());
     for (size_t i = 0; i < swap->itemOut.size(); ++i) {
-        EXPECT_EQ(dialog->rewardButtons()[i]->getTag(), swap->itemOut[i].itemId);
-        EXPECT_FLOAT_EQ(dialog->rewardButtons()[i]->getPositionX(), 260 + 115 * static_cast<float>(i));
+        EXPECT_EQ(shown[i]->getTag(), swap->itemOut[i].itemId);
+        EXPECT_FLOAT_EQ(shown[i]->getPositionX(), 260 + 115 * static_cast<float>(i));
+        EXPECT_TRUE(screen::shows(engine::format("X%d", swap->itemOut[i].count), shown[i]));
     }
 }
 

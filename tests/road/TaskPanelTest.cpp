@@ -3,6 +3,7 @@
 #include "Config/GameData.h"
 #include "Controlls/BagItemButton.h"
 #include "Controlls/KvSelectButton.h"
+#include "Engine/Scene/NodeSearch.h"
 #include "Engine/Scene/TextureCache.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Commands.h"
@@ -31,7 +32,7 @@ protected:
     }
 
     PnlMainTaskLayer* open() {
-        PnlMainTaskLayer* panel = PnlMainTaskLayer::load(PnlMainTaskLayer::kFile, m_town);
+        PnlMainTaskLayer* panel = PnlMainTaskLayer::open(m_town);
         EXPECT_NE(panel, nullptr);
         if (panel) {
             m_town->addChild(panel, 129);
@@ -40,22 +41,49 @@ protected:
         return panel;
     }
 
-    static std::vector<int> listed(const PnlMainTaskLayer& panel) {
+    /// The tasks that the list shows, top first.
+    static std::vector<int> listed(engine::Node* panel) {
         std::vector<int> ids;
-        for (const auto& cell : panel.taskGroup()->getButtons()) {
+        for (TaskItemCell* cell : cells(panel)) {
             ids.push_back(cell->getTag());
         }
         return ids;
     }
+    static std::vector<TaskItemCell*> cells(engine::Node* panel) {
+        std::vector<TaskItemCell*> found;
+        engine::search::walkVisible(panel, [&found](engine::Node* node, int) {
+            if (auto* cell = dynamic_cast<TaskItemCell*>(node)) {
+                found.push_back(cell);
+            }
+            return true;
+        });
+        return found;
+    }
 
-    static void choose(PnlMainTaskLayer& panel, int id) {
-        for (const auto& cell : panel.taskGroup()->getButtons()) {
+    /// Taps the task's cell; the detail then describes it.
+    static void choose(engine::Node* panel, int id) {
+        for (TaskItemCell* cell : cells(panel)) {
             if (cell->getTag() == id) {
-                cell->selet();
-                panel.taskGroup()->btnTouch(cell.get());
+                screen::tap(cell);
             }
         }
-        ASSERT_EQ(panel.selectedTask(), id);
+        ASSERT_TRUE(screen::shows(GameData::getTaskConf(static_cast<unsigned>(id))->desc, panel));
+    }
+
+    /// The tab button that carries the caption.
+    static KvSelectButton* tab(engine::Node* panel, const char* caption) {
+        engine::Node* node = screen::showing(caption, panel);
+        while (node && !dynamic_cast<KvSelectButton*>(node)) {
+            node = node->getParent();
+        }
+        return dynamic_cast<KvSelectButton*>(node);
+    }
+    static constexpr const char* kAcceptedCaption = "已接任务";
+    static constexpr const char* kAvailableCaption = "可接任务";
+
+    static std::string textOf(engine::Node* panel, const char* member) {
+        const auto* label = screen::named<engine::LabelTTF>(member, panel);
+        return label ? std::string(label->getString()) : "<none>";
     }
 
     /// The server's empty reply to a give-up, handed to the dispatcher as a received frame.
@@ -72,16 +100,14 @@ protected:
 TEST_F(TaskPanel, OpensOnTheAcceptedTabUnlessOnlyAvailableTasksAreThere) {
     struct Case {
         std::vector<std::pair<int, uint8_t>> tasks;
-        int tab;
+        const char* tab;
         std::vector<int> listed;
     };
     const Case cases[] = {
-        {{}, PnlMainTaskLayer::kAcceptedTab, {}},
-        {{{kSecondTask, kAvailable}, {kBranchTask, kAvailable}},
-         PnlMainTaskLayer::kAvailableTab,
-         {kSecondTask, kBranchTask}},
+        {{}, kAcceptedCaption, {}},
+        {{{kSecondTask, kAvailable}, {kBranchTask, kAvailable}}, kAvailableCaption, {kSecondTask, kBranchTask}},
         {{{kBranchTask, kAccepted}, {kSecondTask, kAvailable}, {kFirstTask, kAccepted}},
-         PnlMainTaskLayer::kAcceptedTab,
+         kAcceptedCaption,
          {kFirstTask, kBranchTask}},
     };
     for (const Case& c : cases) {
@@ -91,13 +117,15 @@ TEST_F(TaskPanel, OpensOnTheAcceptedTabUnlessOnlyAvailableTasksAreThere) {
         }
         PnlMainTaskLayer* panel = open();
         ASSERT_NE(panel, nullptr);
-        EXPECT_EQ(panel->currentTab(), c.tab);
-        EXPECT_EQ(listed(*panel), c.listed);
-        EXPECT_TRUE(panel->tabButton(c.tab)->getTurnOn());
-        EXPECT_EQ(panel->noTask()->isVisible(), c.listed.empty());
+        EXPECT_EQ(listed(panel), c.listed);
+        ASSERT_NE(tab(panel, c.tab), nullptr);
+        EXPECT_TRUE(tab(panel, c.tab)->getTurnOn());
+        EXPECT_EQ(screen::named("noTask", panel) != nullptr, c.listed.empty());
         // The first task is selected and described; with none the detail stays hidden.
-        EXPECT_EQ(panel->detail()->isVisible(), !c.listed.empty());
-        EXPECT_EQ(panel->selectedTask(), c.listed.empty() ? 0 : c.listed.front());
+        EXPECT_EQ(screen::shows("任务描述", panel), !c.listed.empty());
+        if (!c.listed.empty()) {
+            EXPECT_TRUE(screen::shows(GameData::getTaskConf(static_cast<unsigned>(c.listed.front()))->desc, panel));
+        }
         panel->removeFromParentAndCleanup(true);
     }
 }
@@ -121,15 +149,15 @@ TEST_F(TaskPanel, ACellShowsWhetherItsTaskIsUnderWayOrReadyToHandIn) {
         ASSERT_NE(cell, nullptr);
         cell->loadData(task_info_t{kBranchTask, 0, c.state, c.progress, 3});
         const std::string label = std::to_string(c.state) + "/" + std::to_string(c.progress);
-        EXPECT_EQ(cell->nameLabel()->getString(), GameData::getTaskConf(kBranchTask)->name);
-        EXPECT_EQ(cell->progressPart()->getString(), std::to_string(c.progress)) << label;
-        EXPECT_EQ(cell->goalPart()->getString(), "/3") << label;
-        EXPECT_EQ(cell->progressPart()->getColor(), c.progressColour) << label;
-        EXPECT_EQ(cell->goalPart()->getColor(), c.goalColour) << label;
-        EXPECT_EQ(cell->stateTip()->isVisible(), c.tip != nullptr) << label;
-        if (c.tip) {
-            EXPECT_EQ(cell->stateTip()->getTexture(), engine::TextureCache::sharedTextureCache()->addImage(c.tip))
-                << label;
+        EXPECT_TRUE(screen::shows(GameData::getTaskConf(kBranchTask)->name, cell)) << label;
+        const auto* progress = dynamic_cast<engine::LabelTTF*>(screen::showing(std::to_string(c.progress), cell));
+        const auto* goal = dynamic_cast<engine::LabelTTF*>(screen::showing("/3", cell));
+        ASSERT_NE(progress, nullptr) << label;
+        ASSERT_NE(goal, nullptr) << label;
+        EXPECT_EQ(progress->getColor(), c.progressColour) << label;
+        EXPECT_EQ(goal->getColor(), c.goalColour) << label;
+        for (const char* tip : {TaskItemCell::kOngoing, TaskItemCell::kSubmit}) {
+            EXPECT_EQ(screen::picturing(tip, cell) != nullptr, c.tip == tip) << label << " " << tip;
         }
     }
     EXPECT_TRUE(m_log.contains("Task data error!"));
@@ -139,8 +167,9 @@ TEST_F(TaskPanel, TheDetailShowsAReachedGoalInGreenAndTheRewardsOfTheSlotForEver
     give(kFirstTask, kAccepted, 1, 1);
     PnlMainTaskLayer* panel = open();
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(screen::shows(GameData::getTaskConf(kFirstTask)->desc, panel->detail()));
-    engine::Node* progress = panel->detail()->getChildByTag(PnlMainTaskLayer::kProgressTag);
+    EXPECT_TRUE(screen::shows(GameData::getTaskConf(kFirstTask)->desc, panel));
+    engine::Node* progress =
+        screen::named("lblName", panel)->getParent()->getChildByTag(PnlMainTaskLayer::kProgressTag);
     ASSERT_NE(progress, nullptr);
     ASSERT_EQ(progress->getChildren().size(), 4u);
     auto* done = dynamic_cast<engine::LabelTTF*>(progress->getChildren()[1].get());
@@ -151,10 +180,9 @@ TEST_F(TaskPanel, TheDetailShowsAReachedGoalInGreenAndTheRewardsOfTheSlotForEver
     // Slot 0 of the first task pays 500 silver, 100 experience and two medicines.
     const SwapItem_t* swap = GameData::getSwapItem(GameData::getTaskConf(kFirstTask)->swapID[0]);
     ASSERT_NE(swap, nullptr);
-    EXPECT_EQ(panel->moneyLabel()->getString(), ": 500");
-    EXPECT_EQ(panel->expLabel()->getString(), ": 100");
-    ASSERT_EQ(panel->rewardButtons().size(), 1u);
-    auto* medicine = dynamic_cast<BagItemButton*>(panel->rewardButtons()[0]);
+    EXPECT_EQ(textOf(panel, "lblMoney"), ": 500");
+    EXPECT_EQ(textOf(panel, "lblExp"), ": 100");
+    auto* medicine = screen::first<BagItemButton>(panel);
     ASSERT_NE(medicine, nullptr);
     EXPECT_EQ(medicine->getTag(), 10001);
     EXPECT_EQ(medicine->getItemNum(), 2);
@@ -174,14 +202,13 @@ TEST_F(TaskPanel, OnlyAnAcceptedBranchTaskIsGivenUpAndTheReplyMovesItToTheOtherT
     PnlMainTaskLayer* panel = open();
     ASSERT_NE(panel, nullptr);
 
-    choose(*panel, kFirstTask);
-    EXPECT_FALSE(panel->giveupButton()->isVisible());
+    choose(panel, kFirstTask);
+    EXPECT_EQ(screen::named("btnGiveup", panel), nullptr);
     panel->onGiveup(nullptr);
     EXPECT_TRUE(m_line.sent.empty()) << "a main task is never given up";
 
-    choose(*panel, kBranchTask);
-    ASSERT_TRUE(panel->giveupButton()->isVisible());
-    screen::tap(panel->giveupButton());
+    choose(panel, kBranchTask);
+    ASSERT_TRUE(screen::tapNamed("btnGiveup", panel));
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kDrop}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kBranchTask}));
 
@@ -189,16 +216,16 @@ TEST_F(TaskPanel, OnlyAnAcceptedBranchTaskIsGivenUpAndTheReplyMovesItToTheOtherT
     const task_info_t& dropped = UserDataEx::shareInstance()->tasks.at(kBranchTask);
     EXPECT_EQ(dropped.accept_state, kAvailable);
     EXPECT_EQ(dropped.progress, 0);
-    EXPECT_EQ(listed(*panel), (std::vector<int>{kFirstTask}));
+    EXPECT_EQ(listed(panel), (std::vector<int>{kFirstTask}));
     // The current task was in the list, so the best one by the town's order takes its place: an offered task
     // outranks one under way.
     EXPECT_EQ(UserDataEx::shareInstance()->getOptimalTask(), kBranchTask);
     EXPECT_EQ(UserDataEx::shareInstance()->getCurTask(), kBranchTask);
 
-    screen::tap(panel->tabButton(PnlMainTaskLayer::kAvailableTab));
-    EXPECT_EQ(panel->currentTab(), PnlMainTaskLayer::kAvailableTab);
-    EXPECT_EQ(listed(*panel), (std::vector<int>{kBranchTask}));
-    EXPECT_FALSE(panel->giveupButton()->isVisible()) << "an available task has nothing to give up";
+    screen::tap(tab(panel, kAvailableCaption));
+    EXPECT_TRUE(tab(panel, kAvailableCaption)->getTurnOn());
+    EXPECT_EQ(listed(panel), (std::vector<int>{kBranchTask}));
+    EXPECT_EQ(screen::named("btnGiveup", panel), nullptr) << "an available task has nothing to give up";
 }
 
 TEST_F(TaskPanel, AGiveUpLeavesACurrentTaskThatIsNotInTheList) {
@@ -217,8 +244,8 @@ TEST_F(TaskPanel, FollowingMakesTheSelectedTaskCurrentAndClosesThePanel) {
     PnlMainTaskLayer* panel = open();
     ASSERT_NE(panel, nullptr);
     engine::Retained<PnlMainTaskLayer> held(panel);
-    choose(*panel, kSecondTask);
-    screen::tap(panel->followButton());
+    choose(panel, kSecondTask);
+    screen::tapNamed("btnFollow", panel);
     EXPECT_EQ(UserDataEx::shareInstance()->getCurTask(), kSecondTask);
     EXPECT_EQ(held->getParent(), nullptr);
 }

@@ -84,4 +84,21 @@ TEST_F(WorldMap, AReachedTownIsTravelledToAndTheServerHearsOfItOnArrival) {
     EXPECT_EQ(m_line.sent[0].words[1], static_cast<uint32_t>(kSecondTown));
 }
 
+TEST_F(WorldMap, ATownChangeThatCannotBeSentGivesTheButtonsBack) {
+    reachLevel(GameData::getCmdMapConf(kSecondTown)->needLevel);
+    engine::Retained<PnlMap> map(open());
+    m_line.sent.clear();
+    m_line.connected = false;
+    screen::tapNamed("BtnDaLi", map);
+    auto* taoHua = screen::named<engine::Button>("BtnTaoHua", map);
+    ASSERT_NE(taoHua, nullptr);
+    EXPECT_FALSE(taoHua->isEnabled());
+    for (int i = 0; i < 600 && !taoHua->isEnabled(); ++i) {
+        Stage::frames(1);
+    }
+    EXPECT_TRUE(taoHua->isEnabled());
+    EXPECT_TRUE(screen::named<engine::Button>("BtnReturn", map)->isEnabled());
+    EXPECT_TRUE(m_line.sent.empty());
+}
+
 } // namespace

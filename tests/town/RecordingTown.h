@@ -19,7 +19,6 @@ public:
     engine::Node* getTaskTips() override { return nullptr; }
     void findRoad() override { ++walks; }
     void standHero() override {}
-    void setRoleShowParameter(engine::Node*, int, int, int) override {}
     engine::Node* makeMovie(int clipId, int) override {
         movies.push_back(clipId);
         return nullptr;

@@ -58,7 +58,6 @@ public:
     engine::Node* getTaskTips() override { return nullptr; }
     void findRoad() override {}
     void standHero() override {}
-    void setRoleShowParameter(engine::Node*, int, int, int) override {}
     engine::Node* makeMovie(int, int) override { return nullptr; }
     void setPanelAfterBattle(int) override {}
 

@@ -10,6 +10,7 @@
 #include "Engine/Scene/LabelTTF.h"
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
+#include "Network/Protocol/Commands.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
 
@@ -24,6 +25,10 @@ constexpr float kNameSize = 20;
 const Color kNameColour{255, 250, 0};
 
 } // namespace
+
+PnlMap::PnlMap() {
+    onRequestFailed(cmd::TOWN_ACTION, &PnlMap::giveButtonsBack);
+}
 
 TouchLayer* PnlMap::loadLayer() {
     setPrority(priority::kScreen);
@@ -85,6 +90,7 @@ void PnlMap::move(int town, bool fromPathFinding, [[maybe_unused]] int unused) {
     if (!markerPlace(town, target)) {
         return;
     }
+    // The map itself sets the hero's town, at once, before the marker walks and before the server hears of it.
     UserData::sharedInstance()->communityId = town;
     m_fromPathFinding = fromPathFinding;
     m_target = town;

@@ -16,6 +16,8 @@ public:
     /// The name of the hero's head over the map, as the driver's tree shows it.
     static constexpr const char* kMarkerName = "HeroMarker";
 
+    PnlMap();
+
     /// Travels to the town: the marker walks there, then the server hears of it and the town scene is built anew.
     void move(int town, bool fromPathFinding, int unused);
     void setAllButtonsState(bool enabled);
@@ -27,6 +29,7 @@ public:
 private:
     TouchLayer* loadLayer() override;
     void moveOver(engine::Node* sender);
+    void giveButtonsBack() { setAllButtonsState(true); }
     /// Where the marker stands over a town; false when the map has no such town.
     bool markerPlace(int town, engine::Point& place) const;
 

@@ -8,10 +8,10 @@
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/PnlUtils.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/Director.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
@@ -30,11 +30,6 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kLongestShown = 86399;
 constexpr float kTick = 1.0f;
 constexpr float kHintGap = -120;
-
-const cli_user_get_rounds_battle_out* roundsReply(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    return payload ? payload->message<cli_user_get_rounds_battle_out>() : nullptr;
-}
 
 } // namespace
 
@@ -63,86 +58,34 @@ PnlRaidsLayer::PnlRaidsLayer() : m_hint(ControlTips::create()) {
     observe(note::GET_ENERY_COUNT, &PnlRaidsLayer::onShowDialog);
 }
 
-void PnlRaidsLayer::bind(Bindings& scene) {
-    scene.member("LblMissionName", m_missionName);
-    scene.member("LblLv", m_level);
-    scene.member("LblExp", m_exp);
-    scene.member("LblEnergy", m_energyText);
-    scene.member("lblGold", m_gold);
-    scene.member("LblBagSpace", m_bagSpace);
-    scene.member("LblTimes", m_times);
-    scene.member("LblCostEnergy", m_costEnergy);
-    scene.member("LblLastTime", m_lastTime);
-    scene.member("LblFightTIme", m_fightTime);
-    scene.member("LblFighting", m_fighting);
-    scene.member("LblFightTips", m_fightTips);
-    scene.member("SprExpBar", m_expBarPlace);
-    scene.member("SprEnergyBar", m_energyBarPlace);
-    scene.member("SprAdd", m_addPlace);
-    scene.member("SprReduce", m_reducePlace);
-    scene.member("sprBg", m_backdrop);
-    scene.member("NodeScroll", m_scrollPlace);
-    scene.member("NodeRaids", m_idle);
-    scene.member("NodeRaidsing", m_running);
-    scene.member("BtnClose", m_close);
-    scene.member("BtnAddEnergy", m_addEnergy);
-    scene.member("BtnRaids", m_raids);
-    scene.member("BtnCancel", m_cancel);
-    scene.member("BtnSpeed", m_speed);
-    scene.member("BtnBack", m_back);
-    scene.callback("onClose", &PnlRaidsLayer::onClose);
-    scene.callback("onRaids", &PnlRaidsLayer::onRaids);
-    scene.callback("onCancel", &PnlRaidsLayer::onCancel);
-    scene.callback("onAddEnergy", &PnlRaidsLayer::onAddEnergy);
-    scene.callback("onSpeed", &PnlRaidsLayer::onSpeed);
-    scene.callback("onBack", &PnlRaidsLayer::onBack);
-}
-
 TouchLayer* PnlRaidsLayer::loadLayer() {
-    setPrority(kPanelPriority);
+    setPrority(priority::kWindow);
+    // The round buttons are made in code, over their places, one below the panel as the file's buttons are.
     const int buttons = getPrority() - 1;
-    if (m_expBarPlace) {
-        m_expBar = PnlUtils::createProcess(m_expBarPlace.get());
-    }
-    if (m_energyBarPlace) {
-        m_energyBar = PnlUtils::createProcess(m_energyBarPlace.get());
-    }
-    for (Button* button : {m_close.get(), m_addEnergy.get(), m_raids.get(), m_cancel.get(), m_speed.get()}) {
-        if (button) {
-            button->setTouchPriority(buttons);
-        }
-    }
+    m_expBar = PnlUtils::createProcess(m_expBarPlace);
+    m_energyBar = PnlUtils::createProcess(m_energyBarPlace);
     for (LabelTTF* label : {m_exp.get(), m_energyText.get()}) {
-        if (label && label->getParent()) {
+        if (label->getParent()) {
             label->getParent()->reorderChild(label, kLabelZ);
         }
     }
-    if (m_addPlace) {
-        if (KvDownButton* plus = PnlUtils::createDownButton(
-                "public/public_btn_red_add.png", "public/public_btn_red_add_light.png", buttons, m_addPlace.get())) {
-            plus->setBeginCallback({this, &PnlRaidsLayer::onAddFightTimes});
-            plus->setName("SprAdd");
-        }
+    if (KvDownButton* plus = PnlUtils::createDownButton("public/public_btn_red_add.png",
+                                                        "public/public_btn_red_add_light.png", buttons, m_addPlace)) {
+        plus->setBeginCallback({this, &PnlRaidsLayer::onAddFightTimes});
+        plus->setName("SprAdd");
     }
-    if (m_reducePlace) {
-        if (KvDownButton* minus =
-                PnlUtils::createDownButton("public/public_btn_red_reduce.png", "public/public_btn_red_reduce_light.png",
-                                           buttons, m_reducePlace.get())) {
-            minus->setBeginCallback({this, &PnlRaidsLayer::onReduceFightTimes});
-            minus->setName("SprReduce");
-        }
+    if (KvDownButton* minus = PnlUtils::createDownButton(
+            "public/public_btn_red_reduce.png", "public/public_btn_red_reduce_light.png", buttons, m_reducePlace)) {
+        minus->setBeginCallback({this, &PnlRaidsLayer::onReduceFightTimes});
+        minus->setName("SprReduce");
     }
-    if (m_scrollPlace) {
-        m_list = PnlUtils::createListView(getPrority() - 3, m_scrollPlace.get());
-    }
+    m_list = PnlUtils::createListView(getPrority() - 3, m_scrollPlace);
     setFightTime(1);
     refreshValue();
     setIsRaidsing(false);
-    if (m_backdrop) {
-        if (Node* vipHint = m_backdrop->getChildByTag(kVipHintTag)) {
-            const int vip = UserData::sharedInstance()->getVipLevel();
-            vipHint->setVisible(GameData::getVipFunction(vip, kFreeSpeedFunction) == 0);
-        }
+    if (Node* vipHint = m_backdrop->getChildByTag(kVipHintTag)) {
+        const int vip = UserData::sharedInstance()->getVipLevel();
+        vipHint->setVisible(GameData::getVipFunction(vip, kFreeSpeedFunction) == 0);
     }
     // The price line is filled in; no box opens for this count.
     m_energy.ask(false);
@@ -151,7 +94,7 @@ TouchLayer* PnlRaidsLayer::loadLayer() {
 
 void PnlRaidsLayer::onEnter() {
     GrayLayer::onEnter();
-    if (m_backdrop && m_backdrop->getParent()) {
+    if (m_backdrop->getParent()) {
         const Size screen = Director::sharedDirector()->getWinSize();
         m_backdrop->setPosition(m_backdrop->getParent()->convertToNodeSpace({screen.width / 2, screen.height / 2}));
     }
@@ -160,9 +103,7 @@ void PnlRaidsLayer::onEnter() {
 void PnlRaidsLayer::setMissionID(int stageId) {
     m_stage = stageId;
     const MissionConf_t* stage = GameData::getBattleMission(static_cast<unsigned>(stageId));
-    if (m_missionName) {
-        m_missionName->setString(stage ? stage->name : std::string());
-    }
+    m_missionName->setString(stage ? stage->name : std::string());
 }
 
 void PnlRaidsLayer::setRaidCount(int count) {
@@ -170,7 +111,7 @@ void PnlRaidsLayer::setRaidCount(int count) {
     if (count < 1) {
         return;
     }
-    if (m_hint && m_raids && m_raids->getParent()) {
+    if (m_hint && m_raids->getParent()) {
         m_hint->removeFromParentAndCleanup(false);
         m_hint->setPosition(m_raids->getPosition() + Point(kHintGap, 0));
         m_raids->getParent()->addChild(m_hint.get());
@@ -191,36 +132,22 @@ void PnlRaidsLayer::refreshValue() {
         bar->setPercentage(span > 0 ? static_cast<float>(static_cast<double>(into) * 100 / static_cast<double>(span))
                                     : 0);
     }
-    if (m_exp) {
-        m_exp->setString(engine::format("%lld/%lld", static_cast<long long>(into), static_cast<long long>(span)));
-    }
+    m_exp->setString(engine::format("%lld/%lld", static_cast<long long>(into), static_cast<long long>(span)));
     const auto energy = static_cast<int>(user->getEnery());
     if (ProgressTimer* bar = m_energyBar.get()) {
         bar->setPercentage(static_cast<float>(energy * 100 / kFullEnergy));
     }
-    if (m_energyText) {
-        m_energyText->setString(engine::format("%d/200", energy));
-    }
-    if (m_level) {
-        m_level->setString(engine::format("Lv.%d", level));
-    }
-    if (m_gold) {
-        m_gold->setString(UserData::getShortNum(user->getGold()));
-    }
-    if (m_bagSpace) {
-        const uint32_t free = user->bagCapacity > user->bagUsed ? user->bagCapacity - user->bagUsed : 0;
-        m_bagSpace->setString(engine::format("%u", free));
-    }
+    m_energyText->setString(engine::format("%d/200", energy));
+    m_level->setString(engine::format("Lv.%d", level));
+    m_gold->setString(UserData::getShortNum(user->getGold()));
+    const uint32_t free = user->bagCapacity > user->bagUsed ? user->bagCapacity - user->bagUsed : 0;
+    m_bagSpace->setString(engine::format("%u", free));
 }
 
 void PnlRaidsLayer::setFightTime(int rounds) {
     m_chosen = rounds;
-    if (m_times) {
-        m_times->setString(engine::format("%d", rounds));
-    }
-    if (m_costEnergy) {
-        m_costEnergy->setString(engine::format("%d", rounds * kEnergyPerRound));
-    }
+    m_times->setString(engine::format("%d", rounds));
+    m_costEnergy->setString(engine::format("%d", rounds * kEnergyPerRound));
 }
 
 void PnlRaidsLayer::onAddFightTimes([[maybe_unused]] Node* sender) {
@@ -250,21 +177,13 @@ void PnlRaidsLayer::onRaids([[maybe_unused]] Node* sender) {
     online->getUserAttrToOnline();
 }
 
-void PnlRaidsLayer::startRaids(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_start_auto_battle_out>() : nullptr;
-    if (!reply) {
-        return;
-    }
-    m_secondsLeft = static_cast<int>(reply->round_seconds_left);
-    m_roundsLeft = static_cast<int>(reply->rounds_left);
+void PnlRaidsLayer::startRaids() {
+    const UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+    m_secondsLeft = sweep.roundSecondsLeft;
+    m_roundsLeft = sweep.roundsLeft;
     showTime();
-    if (m_fightTime) {
-        m_fightTime->setString("0");
-    }
-    if (m_fightTips) {
-        m_fightTips->setString(engine::format("第%d轮战斗:", 1));
-    }
+    m_fightTime->setString("0");
+    m_fightTips->setString(engine::format("第%d轮战斗:", 1));
     schedule({this, &PnlRaidsLayer::updateTime}, kTick);
     setIsRaidsing(true);
     if (guiding() && m_hint) {
@@ -302,10 +221,11 @@ void PnlRaidsLayer::showTime() {
     }
 }
 
-void PnlRaidsLayer::takeRounds(const std::vector<one_round_battle_prize_t>& rounds, Progress progress,
-                               bool setRunning) {
+void PnlRaidsLayer::takeRounds(bool setRunning) {
+    const UserDataEx::Sweep& sweep = UserDataEx::shareInstance()->sweep;
+    const std::vector<one_round_battle_prize_t>& rounds = sweep.newRounds;
     UserData* user = UserData::sharedInstance();
-    // Energy the server has already charged: it comes off here too, but never below nothing.
+    // The panel itself takes the rounds' energy, which the server has already charged, but never below nothing.
     const uint64_t charged = static_cast<uint64_t>(rounds.size()) * kEnergyPerRound;
     user->addEnery(-static_cast<int>(std::min<uint64_t>(charged, user->getEnery())));
     for (const one_round_battle_prize_t& round : rounds) {
@@ -321,15 +241,11 @@ void PnlRaidsLayer::takeRounds(const std::vector<one_round_battle_prize_t>& roun
         }
         list->resetarr(items, KvListView::Axis::Vertical, KvListView::Container::Drop);
     }
-    m_secondsLeft = progress.roundSecondsLeft;
-    m_roundsLeft = progress.roundsLeft;
+    m_secondsLeft = sweep.roundSecondsLeft;
+    m_roundsLeft = sweep.roundsLeft;
     showTime();
-    if (m_fightTime) {
-        m_fightTime->setString(engine::format("%d", progress.roundsFinished));
-    }
-    if (m_fightTips) {
-        m_fightTips->setString(engine::format("第%d轮战斗:", progress.roundsFinished + 1));
-    }
+    m_fightTime->setString(engine::format("%d", sweep.roundsFinished));
+    m_fightTips->setString(engine::format("第%d轮战斗:", sweep.roundsFinished + 1));
     if (m_roundsLeft == 0) {
         endRaids();
         return;
@@ -340,28 +256,14 @@ void PnlRaidsLayer::takeRounds(const std::vector<one_round_battle_prize_t>& roun
     schedule({this, &PnlRaidsLayer::updateTime}, kTick);
 }
 
-void PnlRaidsLayer::getRoundsBattle(Object* sweepReply) {
-    const auto* reply = roundsReply(sweepReply);
-    if (!reply) {
-        return;
-    }
-    takeRounds(reply->rounds,
-               {static_cast<int>(reply->round_seconds_left), static_cast<int>(reply->rounds_left),
-                static_cast<int>(reply->rounds_finished)},
-               true);
+void PnlRaidsLayer::getRoundsBattle() {
+    takeRounds(true);
 }
 
-void PnlRaidsLayer::speedBattle(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_speed_auto_battle_out>() : nullptr;
-    if (!reply) {
-        return;
-    }
-    UserData::sharedInstance()->spendGold(reply->gold_spent);
-    takeRounds(reply->rounds,
-               {static_cast<int>(reply->round_seconds_left), static_cast<int>(reply->rounds_left),
-                static_cast<int>(reply->rounds_finished)},
-               false);
+void PnlRaidsLayer::speedBattle() {
+    // The panel itself takes the speed-up's gold.
+    UserData::sharedInstance()->spendGold(UserDataEx::shareInstance()->sweep.goldSpent);
+    takeRounds(false);
 }
 
 void PnlRaidsLayer::endRaids() {
@@ -372,17 +274,13 @@ void PnlRaidsLayer::endRaids() {
 
 void PnlRaidsLayer::setIsRaidsing(bool running) {
     for (Node* node : {static_cast<Node*>(m_fighting.get()), static_cast<Node*>(m_fightTips.get()), m_running.get()}) {
-        if (node) {
-            node->setVisible(running);
-        }
+        node->setVisible(running);
     }
-    if (m_idle) {
-        m_idle->setVisible(!running);
-    }
+    m_idle->setVisible(!running);
 }
 
 bool PnlRaidsLayer::isSweeping() const {
-    return m_running && m_running->isVisible();
+    return m_running->isVisible();
 }
 
 bool PnlRaidsLayer::guiding() const {

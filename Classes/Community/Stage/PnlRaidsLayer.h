@@ -7,7 +7,6 @@
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
-#include "SweepPanel.h"
 #include "Tutorial/ControlTips.h"
 
 #include <cstdint>
@@ -16,14 +15,12 @@
 #include <vector>
 
 class KvListView;
-struct one_round_battle_prize_t;
 
 /// The sweep panel over the stage panel: the player picks how many rounds of a won stage the server fights for
 /// him, watches the count-down and each finished round's gains, stops or speeds the sweep up, and buys energy.
-class PnlRaidsLayer : public Panel<PnlRaidsLayer, GrayLayer>, public SweepPanel {
+class PnlRaidsLayer : public Panel<PnlRaidsLayer, GrayLayer> {
 public:
     static constexpr const char* kFile = "PnlRaidsResource/PnlRaidsLayer.ccbi";
-    static constexpr int kPanelPriority = -30;
     static constexpr int kRoundSeconds = 600;
     static constexpr int kEnergyPerRound = 5;
     static constexpr int kFullEnergy = 200;
@@ -36,14 +33,16 @@ public:
     static constexpr int kSweepGuideTask = 701;
 
     PnlRaidsLayer();
-    void bind(engine::Bindings& scene) override;
     TouchLayer* loadLayer() override;
     void onEnter() override;
 
-    virtual int getRaidCount() const { return m_proposed; }
-    void setRaidCount(int count) override;
-    void setMissionID(int stageId) override;
-    void getRoundsBattle(engine::Object* sweepReply) override;
+    /// The rounds that the stage panel proposes, from the current task's goal; 0 proposes none.
+    void setRaidCount(int count);
+    int getRaidCount() const { return m_proposed; }
+    /// The stage to sweep.
+    void setMissionID(int stageId);
+    /// A rounds reply has come: the sweep's progress and its new rounds are in the player's state.
+    void getRoundsBattle();
 
     void onClose(engine::Node* sender);
     void onCloseConfirm(engine::Node* sender);
@@ -57,11 +56,15 @@ public:
     void onAddConfirm(engine::Node* sender);
     void onAddFightTimes(engine::Node* sender);
     void onReduceFightTimes(engine::Node* sender);
+    static constexpr Tap<PnlRaidsLayer> kTaps[] = {
+        {"onClose", &PnlRaidsLayer::onClose},   {"onRaids", &PnlRaidsLayer::onRaids},
+        {"onCancel", &PnlRaidsLayer::onCancel}, {"onAddEnergy", &PnlRaidsLayer::onAddEnergy},
+        {"onSpeed", &PnlRaidsLayer::onSpeed},   {"onBack", &PnlRaidsLayer::onBack}};
 
     void refreshValue();
-    void startRaids(engine::Object* note);
+    void startRaids();
     void endRaids();
-    void speedBattle(engine::Object* note);
+    void speedBattle();
     void setIsRaidsing(bool running);
     void setFightTime(int rounds);
     void showTime();
@@ -77,52 +80,39 @@ public:
         return static_cast<int64_t>(chosen) * kEnergyPerRound < static_cast<int64_t>(energy);
     }
 
-    int roundsChosen() const { return m_chosen; }
-    int stageId() const { return m_stage; }
-    bool isSweeping() const;
-    int nextPurchase() const { return m_energy.purchase(); }
-    const std::vector<engine::Retained<engine::Node>>& rows() const { return m_rows; }
-    ControlTips* hint() const { return m_hint.get(); }
-
 private:
-    /// What a rounds or speed-up reply carries for the panel.
-    struct Progress {
-        int roundSecondsLeft = 0;
-        int roundsLeft = 0;
-        int roundsFinished = 0;
-    };
-    void takeRounds(const std::vector<one_round_battle_prize_t>& rounds, Progress progress, bool setRunning);
+    bool isSweeping() const;
+    /// Lists the rounds that the last rounds or speed-up reply finished and shows where the sweep stands.
+    void takeRounds(bool setRunning);
     void removeHint();
     /// Whether the sweep guide of the branch task is on.
     bool guiding() const;
     void moveHintTo(engine::Button* button);
 
-    engine::Retained<engine::LabelTTF> m_missionName;
-    engine::Retained<engine::LabelTTF> m_level;
-    engine::Retained<engine::LabelTTF> m_exp;
-    engine::Retained<engine::LabelTTF> m_energyText;
-    engine::Retained<engine::LabelTTF> m_gold;
-    engine::Retained<engine::LabelTTF> m_bagSpace;
-    engine::Retained<engine::LabelTTF> m_times;
-    engine::Retained<engine::LabelTTF> m_costEnergy;
-    engine::Retained<engine::LabelTTF> m_lastTime;
-    engine::Retained<engine::LabelTTF> m_fightTime;
-    engine::Retained<engine::LabelTTF> m_fighting;
-    engine::Retained<engine::LabelTTF> m_fightTips;
-    engine::Retained<engine::Sprite> m_expBarPlace;
-    engine::Retained<engine::Sprite> m_energyBarPlace;
-    engine::Retained<engine::Sprite> m_addPlace;
-    engine::Retained<engine::Sprite> m_reducePlace;
-    engine::Retained<engine::Sprite> m_backdrop;
-    engine::Retained<engine::Node> m_scrollPlace;
-    engine::Retained<engine::Node> m_idle;
-    engine::Retained<engine::Node> m_running;
-    engine::Retained<engine::Button> m_close;
-    engine::Retained<engine::Button> m_addEnergy;
-    engine::Retained<engine::Button> m_raids;
-    engine::Retained<engine::Button> m_cancel;
-    engine::Retained<engine::Button> m_speed;
-    engine::Retained<engine::Button> m_back;
+    Part<engine::LabelTTF> m_missionName{this, "LblMissionName"};
+    Part<engine::LabelTTF> m_level{this, "LblLv"};
+    Part<engine::LabelTTF> m_exp{this, "LblExp"};
+    Part<engine::LabelTTF> m_energyText{this, "LblEnergy"};
+    Part<engine::LabelTTF> m_gold{this, "lblGold"};
+    Part<engine::LabelTTF> m_bagSpace{this, "LblBagSpace"};
+    Part<engine::LabelTTF> m_times{this, "LblTimes"};
+    Part<engine::LabelTTF> m_costEnergy{this, "LblCostEnergy"};
+    Part<engine::LabelTTF> m_lastTime{this, "LblLastTime"};
+    Part<engine::LabelTTF> m_fightTime{this, "LblFightTIme"};
+    Part<engine::LabelTTF> m_fighting{this, "LblFighting"};
+    Part<engine::LabelTTF> m_fightTips{this, "LblFightTips"};
+    Part<engine::Sprite> m_expBarPlace{this, "SprExpBar"};
+    Part<engine::Sprite> m_energyBarPlace{this, "SprEnergyBar"};
+    Part<engine::Sprite> m_addPlace{this, "SprAdd"};
+    Part<engine::Sprite> m_reducePlace{this, "SprReduce"};
+    Part<engine::Sprite> m_backdrop{this, "sprBg"};
+    Part<engine::Node> m_scrollPlace{this, "NodeScroll"};
+    Part<engine::Node> m_idle{this, "NodeRaids"};
+    Part<engine::Node> m_running{this, "NodeRaidsing"};
+    Part<engine::Button> m_close{this, "BtnClose"};
+    Part<engine::Button> m_addEnergy{this, "BtnAddEnergy"};
+    Part<engine::Button> m_raids{this, "BtnRaids"};
+    Part<engine::Button> m_speed{this, "BtnSpeed"};
 
     engine::Weak<engine::ProgressTimer> m_expBar;
     engine::Weak<engine::ProgressTimer> m_energyBar;

@@ -2,6 +2,7 @@
 
 #include "BattleScene/BattleLayer.h"
 #include "Community/Stage/MissionButton.h"
+#include "Community/Stage/PnlRaidsLayer.h"
 #include "Community/Stage/StageMap.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/CommunitymapConf.h"
@@ -13,18 +14,16 @@
 #include "Controlls/KvScrollView.h"
 #include "Controlls/KvTips.h"
 #include "Controlls/PnlNode.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Interval.h"
 #include "GameManager.h"
 #include "Global.h"
 #include "Network/OnlineManager.h"
-#include "Network/Protocol/Messages/BattleMessages.h"
-#include "Network/Protocol/Messages/MissionMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "ResourcesManager/EffectResource.h"
-#include "SweepPanel.h"
 #include "Tutorial/ControlTips.h"
 
 #include <algorithm>
@@ -75,33 +74,11 @@ PnlSelectMissionLayer::~PnlSelectMissionLayer() {
     }
 }
 
-void PnlSelectMissionLayer::bind(Bindings& scene) {
-    scene.member("lblName", m_name);
-    scene.member("SprBg", m_backdrop);
-    scene.member("SprBottom", m_bottom);
-    scene.member("SprScrollBg", m_scrollBg);
-    scene.member("BtnClose", m_close);
-    scene.member("BtnRaids", m_raids);
-    scene.member("BtnStart", m_start);
-    scene.callback("onClose", &PnlSelectMissionLayer::onClose);
-    scene.callback("onStart", &PnlSelectMissionLayer::onStart);
-    scene.callback("onRaids", &PnlSelectMissionLayer::onRaids);
-}
-
 TouchLayer* PnlSelectMissionLayer::loadLayer() {
-    setPrority(kPanelPriority);
-    if (m_backdrop) {
-        m_backdrop->setPosition(Global::_ui_middle);
-    }
-    for (Button* button : {m_close.get(), m_raids.get(), m_start.get()}) {
-        if (button) {
-            button->setTouchPriority(getPrority() - 5);
-        }
-    }
-    if (m_raids) {
-        m_raids->setVisible(false);
-    }
-    Node* placeholder = m_scrollBg ? m_scrollBg->getChildByTag(kScrollPlaceholderTag) : nullptr;
+    setPrority(priority::kScreen);
+    m_backdrop->setPosition(Global::_ui_middle);
+    m_raids->setVisible(false);
+    Node* placeholder = m_scrollBg->getChildByTag(kScrollPlaceholderTag);
     if (placeholder) {
         KvScrollView* view = KvScrollView::create(getPrority() - 3, placeholder->getContentSize(), nullptr);
         view->setPosition(placeholder->getPosition());
@@ -114,10 +91,6 @@ TouchLayer* PnlSelectMissionLayer::loadLayer() {
     return this;
 }
 
-Node* PnlSelectMissionLayer::container() const {
-    return m_container.get();
-}
-
 void PnlSelectMissionLayer::setMission(const std::vector<user_mission_t>& won) {
     m_won = won;
     createMissions();
@@ -127,9 +100,7 @@ void PnlSelectMissionLayer::createMissions() {
     KvScrollView* view = m_scroll.get();
     UserData* user = UserData::sharedInstance();
     const CommunitymapConf_t* town = GameData::getCmdMapConf(static_cast<unsigned>(user->communityId));
-    if (m_name) {
-        m_name->setString(town ? town->name : std::string());
-    }
+    m_name->setString(town ? town->name : std::string());
     if (!view) {
         return;
     }
@@ -210,13 +181,8 @@ void PnlSelectMissionLayer::press(Node& button) {
     m_group->btnTouch(&button);
 }
 
-void PnlSelectMissionLayer::getMissionComplete(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_get_mission_out>() : nullptr;
-    if (!reply) {
-        return;
-    }
-    setMission({reply->missions.begin(), reply->missions.end()});
+void PnlSelectMissionLayer::getMissionComplete() {
+    setMission(UserDataEx::shareInstance()->wonStages);
     if (m_preselected == -1) {
         const auto& buttons = m_group->getButtons();
         if (!buttons.empty()) {
@@ -254,7 +220,7 @@ void PnlSelectMissionLayer::getMissionComplete(Object* note) {
         press(*button);
     }
     m_proposedSweeps = goal;
-    if (m_raids && m_raids->getParent()) {
+    if (m_raids->getParent()) {
         ControlTips* hint = ControlTips::create();
         hint->setText("点击扫荡");
         hint->pointToRight();
@@ -271,32 +237,28 @@ void PnlSelectMissionLayer::onSelectMission(Node* button) {
         return;
     }
     m_selected = button->getTag();
-    if (m_raids) {
-        m_raids->setVisible(std::ranges::any_of(
-            m_won, [this](const user_mission_t& won) { return won.stage_id == static_cast<uint32_t>(m_selected); }));
-    }
+    m_raids->setVisible(std::ranges::any_of(
+        m_won, [this](const user_mission_t& won) { return won.stage_id == static_cast<uint32_t>(m_selected); }));
     const MissionConf_t* stage = GameData::getBattleMission(static_cast<unsigned>(m_selected));
-    if (m_bottom) {
-        for (int slot = 0; slot < kDropSlots; ++slot) {
-            if (Node* place = m_bottom->getChildByTag(slot)) {
-                place->setVisible(false);
-            }
+    for (int slot = 0; slot < kDropSlots; ++slot) {
+        if (Node* place = m_bottom->getChildByTag(slot)) {
+            place->setVisible(false);
         }
-        int i = 0;
-        for (const itemDrop_t& drop : stage ? stage->passChangePrize : std::vector<itemDrop_t>{}) {
-            Node* place = m_bottom->getChildByTag(i++);
-            if (!place) {
-                continue;
-            }
-            KvBaseTouchSprite* icon =
-                KvBaseTouchSprite::create(engine::format("item_%d.png", drop.itemId).c_str(), getPrority() - 5);
-            icon->setTag(drop.itemId);
-            icon->setAnchorPoint({0, 0});
-            icon->setEndCallback({this, &PnlSelectMissionLayer::onItemClick});
-            place->removeAllChildrenWithCleanup(true);
-            place->addChild(icon);
-            place->setVisible(true);
+    }
+    int i = 0;
+    for (const itemDrop_t& drop : stage ? stage->passChangePrize : std::vector<itemDrop_t>{}) {
+        Node* place = m_bottom->getChildByTag(i++);
+        if (!place) {
+            continue;
         }
+        KvBaseTouchSprite* icon =
+            KvBaseTouchSprite::create(engine::format("item_%d.png", drop.itemId).c_str(), getPrority() - 5);
+        icon->setTag(drop.itemId);
+        icon->setAnchorPoint({0, 0});
+        icon->setEndCallback({this, &PnlSelectMissionLayer::onItemClick});
+        place->removeAllChildrenWithCleanup(true);
+        place->addChild(icon);
+        place->setVisible(true);
     }
     if (Node* container = m_container.get()) {
         if (Node* old = container->getChildByTag(kSelectionEffectTag)) {
@@ -330,21 +292,31 @@ void PnlSelectMissionLayer::onRaids([[maybe_unused]] Node* sender) {
     if (ControlTips* hint = m_hint.get()) {
         hint->removeFromParentAndCleanup(true);
     }
-    if (Node* panel = GameManager::sharedInstance()->showRaidsLayer(m_selected, nullptr)) {
-        if (auto* sweep = dynamic_cast<SweepPanel*>(panel)) {
-            sweep->setRaidCount(m_proposedSweeps);
-        }
+    if (PnlRaidsLayer* sweep = openSweep(m_selected)) {
+        sweep->setRaidCount(m_proposedSweeps);
     }
 }
 
-void PnlSelectMissionLayer::onBeginFight(Object* note) {
-    const auto* payload = dynamic_cast<NotificeObject*>(note);
-    const auto* reply = payload ? payload->message<cli_user_battle_start_out>() : nullptr;
+PnlRaidsLayer* PnlSelectMissionLayer::openSweep(int stageId) {
+    auto* sweep = dynamic_cast<PnlRaidsLayer*>(getChildByTag(kSweepPanelTag));
+    if (!sweep) {
+        sweep = PnlRaidsLayer::open(dynamic_cast<Object*>(m_town.get()));
+        if (!sweep) {
+            return nullptr;
+        }
+        addChild(sweep, 0, kSweepPanelTag);
+    }
+    sweep->setMissionID(stageId);
+    return sweep;
+}
+
+void PnlSelectMissionLayer::onBeginFight() {
     GameManager* flow = GameManager::sharedInstance();
     flow->enterBattleLayer(static_cast<unsigned short>(m_selected));
     // The start reply's quotas go to the battle world unread; a stage battle keeps the default type.
-    if (auto* battle = dynamic_cast<BattleLayer*>(flow->getBattleLayer()); battle && reply) {
-        battle->setConfig(reply->value_a, reply->value_b, &reply->drop_quotas, &reply->second_drops);
+    if (auto* battle = dynamic_cast<BattleLayer*>(flow->getBattleLayer())) {
+        const UserDataEx::BattleTerms& terms = UserDataEx::shareInstance()->battleTerms;
+        battle->setConfig(terms.valueA, terms.valueB, &terms.dropQuotas, &terms.secondDrops);
     }
 }
 

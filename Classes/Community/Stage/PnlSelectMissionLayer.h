@@ -14,44 +14,42 @@
 
 #include <vector>
 
+class PnlRaidsLayer;
+
 /// The stage panel of the current town: its stages on a scrolling map with the stars won, the selected stage's
 /// drops, and the start and sweep buttons.
 class PnlSelectMissionLayer : public Panel<PnlSelectMissionLayer, GrayLayer> {
 public:
     static constexpr const char* kFile = "SelectMissionResources/PnlSelectMissionLayer.ccbi";
-    static constexpr int kPanelPriority = -20;
     static constexpr int32_t kScrollPlaceholderTag = 101;
     static constexpr int kDropSlots = 6;
     static constexpr int32_t kSelectionEffectTag = 4001;
     static constexpr int32_t kArrowZOrder = 4;
+    /// The sweep panel among the panel's children.
+    static constexpr int32_t kSweepPanelTag = 777;
 
     PnlSelectMissionLayer();
     ~PnlSelectMissionLayer() override;
-    void bind(engine::Bindings& scene) override;
     TouchLayer* loadLayer() override;
 
     void onClose(engine::Node* sender);
     void onStart(engine::Node* sender);
     void onRaids(engine::Node* sender);
+    static constexpr Tap<PnlSelectMissionLayer> kTaps[] = {{"onClose", &PnlSelectMissionLayer::onClose},
+                                                           {"onStart", &PnlSelectMissionLayer::onStart},
+                                                           {"onRaids", &PnlSelectMissionLayer::onRaids}};
     void onSelectMission(engine::Node* button);
     void onItemClick(engine::Node* icon);
 
     void selectMissionByMissionID(int stageId) { m_preselected = stageId; }
-    void getMissionComplete(engine::Object* note);
-    void onBeginFight(engine::Object* note);
+    void getMissionComplete();
+    void onBeginFight();
     void onDeleteArrow(engine::Object* note);
+    /// Opens the sweep panel of a stage over this panel, or turns the open one to that stage.
+    PnlRaidsLayer* openSweep(int stageId);
 
     /// Replaces the won stages and rebuilds the map.
     void setMission(const std::vector<user_mission_t>& won);
-
-    int selectedStage() const { return m_selected; }
-    int proposedSweeps() const { return m_proposedSweeps; }
-    KvGroup* group() const { return m_group.get(); }
-    engine::Node* arrow() const { return m_arrow; }
-    ControlTips* sweepHint() const { return m_hint; }
-    engine::Button* raidsButton() const { return m_raids.get(); }
-    engine::Sprite* bottom() const { return m_bottom.get(); }
-    engine::Node* container() const;
 
 private:
     void createMissions();
@@ -59,13 +57,13 @@ private:
     void press(engine::Node& button);
     engine::Node* buttonOf(int stageId) const;
 
-    engine::Retained<engine::LabelTTF> m_name;
-    engine::Retained<engine::Sprite> m_backdrop;
-    engine::Retained<engine::Sprite> m_bottom;
-    engine::Retained<engine::Sprite> m_scrollBg;
-    engine::Retained<engine::Button> m_close;
-    engine::Retained<engine::Button> m_raids;
-    engine::Retained<engine::Button> m_start;
+    Part<engine::LabelTTF> m_name{this, "lblName"};
+    Part<engine::Sprite> m_backdrop{this, "SprBg"};
+    Part<engine::Sprite> m_bottom{this, "SprBottom"};
+    Part<engine::Sprite> m_scrollBg{this, "SprScrollBg"};
+    Part<engine::Button> m_close{this, "BtnClose"};
+    Part<engine::Button> m_raids{this, "BtnRaids"};
+    Part<engine::Button> m_start{this, "BtnStart"};
 
     engine::Retained<KvGroup> m_group;
     engine::Weak<KvScrollView> m_scroll;

@@ -118,7 +118,6 @@ Node* NpcDialog::addRow(float y, const char* caption, int32_t tag, void (NpcDial
         row->addChild(label);
     }
     m_backdrop->addChild(row);
-    m_rows.push_back(row);
     return row;
 }
 

@@ -26,13 +26,9 @@ public:
     void showSecretShop(engine::Node* row);
     void close(engine::Node* sender);
 
-    /// The rows in the order they stand, top first: task rows carry their task id, shop rows the two tags above.
-    const std::vector<engine::Node*>& rows() const { return m_rows; }
-
 private:
     engine::Node* addRow(float y, const char* caption, int32_t tag, void (NpcDialog::*handler)(engine::Node*));
 
     int m_npcId = 0;
     engine::Node* m_backdrop = nullptr;
-    std::vector<engine::Node*> m_rows;
 };

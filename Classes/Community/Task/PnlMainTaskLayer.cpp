@@ -9,6 +9,7 @@
 #include "Controlls/KvSelectButton.h"
 #include "Controlls/KvTips.h"
 #include "Controlls/PnlUtils.h"
+#include "Controlls/TouchPriorities.h"
 #include "GameManager.h"
 #include "Global.h"
 #include "Network/OnlineManager.h"
@@ -23,9 +24,7 @@ namespace {
 
 constexpr int kFirstBranchTask = 700;
 constexpr uint8_t kAccepted = 1;
-constexpr uint8_t kAvailable = 2;
 constexpr int kListPriorityBelow = 3;
-constexpr int kButtonPriorityBelow = 9;
 constexpr int kTabPriorityBelow = 4;
 constexpr int kCellPriorityBelow = 1;
 constexpr float kTabCaptionSize = 21;
@@ -64,47 +63,15 @@ PnlMainTaskLayer::PnlMainTaskLayer() : m_tabGroup(KvGroup::create()), m_tasks(Kv
     observe(note::DROP_TASK_COMPLETE_NOTE, &PnlMainTaskLayer::onDropTaskComplete);
 }
 
-PnlMainTaskLayer::~PnlMainTaskLayer() = default;
-
-void PnlMainTaskLayer::bind(Bindings& scene) {
-    scene.member("btnClose", m_close);
-    scene.member("btnGiveup", m_giveup);
-    scene.member("btnFollow", m_follow);
-    scene.member("add_money", m_addMoney);
-    scene.member("add_gold", m_addGold);
-    scene.member("sprBg", m_frame);
-    scene.member("lblName", m_desc);
-    scene.member("lblExp", m_exp);
-    scene.member("lblMoney", m_money);
-    scene.member("lblYXB", m_silver);
-    scene.member("lblGold", m_gold);
-    scene.member("noTask", m_noTask);
-    scene.callback("onClose", &PnlMainTaskLayer::onClose);
-    scene.callback("onGiveup", &PnlMainTaskLayer::onGiveup);
-    scene.callback("onFollow", &PnlMainTaskLayer::onFollow);
-    scene.callback("onAddMoney", &PnlMainTaskLayer::onAddMoney);
-    scene.callback("onAddGold", &PnlMainTaskLayer::onAddGold);
-}
-
 TouchLayer* PnlMainTaskLayer::loadLayer() {
-    if (!m_frame || !m_desc || !m_desc->getParent() || !m_noTask) {
-        logBadAsset(kFile, "the frame, the description or the empty-list mark is missing");
+    if (!m_desc->getParent()) {
+        logBadAsset(kFile, "the description stands alone");
         return this;
     }
     m_frame->setPosition(Global::_ui_middle);
-    setPrority(kPanelPriority);
-    for (Button* button : {m_addMoney.get(), m_addGold.get()}) {
-        if (button) {
-            button->setTouchPriority(kCurrencyPriority);
-        }
-    }
+    setPrority(priority::kScreen);
     m_noTask->setVisible(false);
     m_list = PnlUtils::createListView(getPrority() - kListPriorityBelow, m_frame->getChildByTag(kListTag));
-    for (Button* button : {m_close.get(), m_giveup.get(), m_follow.get()}) {
-        if (button) {
-            button->setTouchPriority(getPrority() - kButtonPriorityBelow);
-        }
-    }
 
     Node* strip = m_frame->getChildByTag(kTabStripTag);
     for (const auto& [tab, caption, x] :
@@ -145,12 +112,8 @@ void PnlMainTaskLayer::press(KvGroup& group, KvSelectButton& button) {
     group.btnTouch(&button);
 }
 
-KvSelectButton* PnlMainTaskLayer::tabButton(int tab) const {
-    return tab == kAcceptedTab ? m_acceptedTab.get() : m_availableTab.get();
-}
-
 Node* PnlMainTaskLayer::detail() const {
-    return m_frame ? m_frame->getChildByTag(kDetailTag) : nullptr;
+    return m_frame->getChildByTag(kDetailTag);
 }
 
 void PnlMainTaskLayer::setDetailVisible(bool visible) {
@@ -161,16 +124,12 @@ void PnlMainTaskLayer::setDetailVisible(bool visible) {
 
 void PnlMainTaskLayer::refresh() {
     UserData* user = UserData::sharedInstance();
-    if (m_gold) {
-        m_gold->setString(UserData::getShortNum(user->getGold()));
-    }
-    if (m_silver) {
-        m_silver->setString(UserData::getShortNum(user->getyxb()));
-    }
+    m_gold->setString(UserData::getShortNum(user->getGold()));
+    m_silver->setString(UserData::getShortNum(user->getyxb()));
 }
 
 void PnlMainTaskLayer::selectLayer(Node* tab) {
-    if (!tab || tab->getTag() == m_tab || !m_frame) {
+    if (!tab || tab->getTag() == m_tab) {
         return;
     }
     for (int32_t tag = kFirstStrayTag; tag <= kLastStrayTag; ++tag) {
@@ -205,9 +164,7 @@ void PnlMainTaskLayer::refreshTaskList() {
         cells.push_back(cell);
         first = first ? first : cell;
     }
-    if (m_noTask) {
-        m_noTask->setVisible(cells.empty());
-    }
+    m_noTask->setVisible(cells.empty());
     if (KvListView* list = m_list.get()) {
         list->settopDistence(kListTop);
         list->setleftDistence(kListLeft);
@@ -222,7 +179,7 @@ void PnlMainTaskLayer::refreshTaskList() {
 void PnlMainTaskLayer::selectTask(Node* cell) {
     const auto& tasks = UserDataEx::shareInstance()->tasks;
     const auto found = cell ? tasks.find(cell->getTag()) : tasks.end();
-    if (found == tasks.end() || !m_desc) {
+    if (found == tasks.end()) {
         return;
     }
     setDetailVisible(true);
@@ -231,9 +188,7 @@ void PnlMainTaskLayer::selectTask(Node* cell) {
     const TaskConfig_t* row = GameData::getTaskConf(static_cast<unsigned>(m_selected));
     m_desc->setString(row ? row->desc : std::string());
     m_desc->getParent()->removeChildByTag(kProgressTag);
-    if (m_giveup) {
-        m_giveup->setVisible(m_selected >= kFirstBranchTask && m_tab == kAcceptedTab);
-    }
+    m_giveup->setVisible(m_selected >= kFirstBranchTask && m_tab == kAcceptedTab);
     if (task.accept_state == kAccepted) {
         showProgress(task.progress, task.goal);
     }
@@ -281,7 +236,7 @@ void PnlMainTaskLayer::showRewards(const std::array<int, 4>& swapIds) {
     rewards->setPosition(kRewardOrigin);
     m_desc->getParent()->removeChildByTag(kRewardTag);
     m_desc->getParent()->addChild(rewards, 0, kRewardTag);
-    m_rewards.clear();
+    size_t shown = 0;
     for (const int exchange : rewardExchanges(swapIds, hero ? static_cast<int>(hero->getRoleId()) : 0)) {
         const SwapItem_t* swap = GameData::getSwapItem(exchange);
         if (!swap) {
@@ -304,10 +259,8 @@ void PnlMainTaskLayer::showRewards(const std::array<int, 4>& swapIds) {
             button->setTag(gain.itemId);
             button->setEndCallback({this, &PnlMainTaskLayer::onShowTips});
             button->setAnchorPoint({0.5f, 0.5f});
-            button->setPosition(static_cast<float>(m_rewards.size()) * (button->getContentSize().width + kRewardGap),
-                                0);
+            button->setPosition(static_cast<float>(shown++) * (button->getContentSize().width + kRewardGap), 0);
             rewards->addChild(button);
-            m_rewards.push_back(button);
         }
     }
 }
@@ -327,12 +280,12 @@ void PnlMainTaskLayer::onGiveup([[maybe_unused]] Node* sender) {
 }
 
 void PnlMainTaskLayer::onDropTaskComplete() {
+    // The reply's handler has made the task available again.
     UserDataEx* taskSide = UserDataEx::shareInstance();
-    if (const auto found = taskSide->tasks.find(m_selected); found != taskSide->tasks.end()) {
-        found->second.accept_state = kAvailable;
-        found->second.progress = 0;
+    if (taskSide->tasks.contains(m_selected)) {
         setDetailVisible(false);
     }
+    // The panel itself picks the next current task.
     if (taskSide->tasks.contains(taskSide->getCurTask())) {
         taskSide->setCurTask(taskSide->getOptimalTask());
     }

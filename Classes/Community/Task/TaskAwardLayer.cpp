@@ -113,7 +113,6 @@ bool TaskAwardLayer::initWithTask(int npcId, int taskId) {
         button->setAnchorPoint({0, 0});
         button->setPosition(x, kRewardY);
         backdrop->addChild(button);
-        m_rewards.push_back(button);
         x += kRewardStep;
     }
     return true;

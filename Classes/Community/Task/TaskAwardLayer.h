@@ -27,12 +27,8 @@ public:
     /// The exchange whose gains the dialog shows: slot 0 when set, else the slot of the hero's profession; 0 for none.
     static int rewardExchange(const std::array<int, 4>& swapIds, int profession);
 
-    KvButton* actionButton() const { return m_action; }
-    const std::vector<engine::Node*>& rewardButtons() const { return m_rewards; }
-
 private:
     int m_npcId = 0;
     int m_taskId = 0;
     KvButton* m_action = nullptr;
-    std::vector<engine::Node*> m_rewards;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Controlls/TouchPriorities.h"
+
 namespace engine {
 class LabelTTF;
 class Node;
@@ -12,7 +14,7 @@ class KvButton;
 /// button and portrait. Their contents are placed inside the backdrop.
 class TaskDialogFrame {
 public:
-    static constexpr int kPopupPriority = -128;
+    static constexpr int kPopupPriority = priority::kPopup;
     static constexpr int kZOrder = 128;
     static constexpr float kWidth = 786;
     static constexpr float kHeight = 456;

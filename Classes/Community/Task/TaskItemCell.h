@@ -25,14 +25,11 @@ public:
     /// Shows one task of the list; a task without its row shows no name.
     void loadData(const task_info_t& task);
 
-    engine::Sprite* kindIcon() const { return m_kind; }
-    engine::Sprite* stateTip() const { return m_tip; }
-    engine::LabelTTF* nameLabel() const { return m_name; }
+private:
     /// The progress part ("%d") and the goal part ("/%d") of the count.
     engine::LabelTTF* progressPart() const;
     engine::LabelTTF* goalPart() const;
 
-private:
     engine::Sprite* m_kind = nullptr;
     engine::Sprite* m_tip = nullptr;
     engine::LabelTTF* m_name = nullptr;
