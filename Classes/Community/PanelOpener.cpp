@@ -6,6 +6,7 @@
 #include "Community/CommunityLayer.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
+#include "Community/Shop/PnlNpcShop.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
@@ -64,6 +65,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuWorldMap, fromFile<PnlMap>},
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
+        {kMenuNpcShop, PnlNpcShop::openInTown, MenuPlacement::kMiddleAnchored},
     };
     return table;
 }
