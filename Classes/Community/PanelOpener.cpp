@@ -7,6 +7,7 @@
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
+#include "Community/Shop/PnlSecretShop.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
@@ -66,6 +67,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
         {kMenuNpcShop, PnlNpcShop::openInTown, MenuPlacement::kMiddleAnchored},
+        {kMenuSecretShop, fromFile<PnlSecretShop>, MenuPlacement::kCentred},
     };
     return table;
 }

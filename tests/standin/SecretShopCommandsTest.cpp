@@ -33,8 +33,8 @@ Goods readGoods(const std::vector<uint8_t>& body, size_t at) {
     const uint32_t count = wordAt(body, at + 4);
     for (uint32_t i = 0; i < count; ++i) {
         const size_t good = at + 8 + i * 16;
-        list.goods.push_back({wordAt(body, good), wordAt(body, good + 4), wordAt(body, good + 8),
-                              wordAt(body, good + 12)});
+        list.goods.push_back(
+            {wordAt(body, good), wordAt(body, good + 4), wordAt(body, good + 8), wordAt(body, good + 12)});
     }
     EXPECT_EQ(body.size(), at + 8 + count * 16);
     return list;
@@ -60,8 +60,8 @@ protected:
 
 // The goods that a level-1 hero may be offered, as the shop's table lists them for levels 1 to 5.
 const std::map<uint32_t, std::pair<uint32_t, uint32_t>> kLowOffers = {
-    {10001, {5, 400}}, {20001, {10, 400}}, {10002, {2, 800}}, {20002, {5, 150}},
-    {30001, {3, 500}}, {40001, {1, 250}},  {40101, {1, 180}}, {60001, {1, 1500}},
+    {10001, {5, 400}}, {20001, {10, 400}}, {10002, {2, 800}},  {20002, {5, 150}}, {30001, {3, 500}},
+    {40001, {1, 250}}, {40101, {1, 180}},  {60001, {1, 1500}}, {40002, {1, 800}}, {60002, {1, 3000}},
 };
 
 TEST_F(SecretShopCommandsTest, AVisitShowsSixDifferentGoodsOfTheTableUntilTheirTimeIsUp) {
