@@ -11,6 +11,7 @@
 #include "Controlls/KvTipsLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/KvVertScrollView.h"
+#include "Controlls/PartnerTips.h"
 #include "Controlls/RemindMessageBox.h"
 #include "Controlls/SpendCheck.h"
 #include "Controlls/StuffTips.h"
@@ -63,6 +64,7 @@ PnlBagLayer::PnlBagLayer() : m_group(KvGroup::create()) {
     observe(note::BAGEQUIPCHANGE_NOTE, &PnlBagLayer::updateEquip);
     observe(note::BAGITEMCHANGE_NOTE, &PnlBagLayer::updateItem);
     observe(note::BAGSTUFFCHANGE_NOTE, &PnlBagLayer::updateStuff);
+    observe(note::BAGCARDCHANGE_NOTE, &PnlBagLayer::updateCard);
     observe(note::BAGCHANGE_NOTE, &PnlBagLayer::updateAll);
     observe(note::BAGSIZECHANGE_NOTE, &PnlBagLayer::setBagCount);
 }
@@ -247,9 +249,9 @@ void PnlBagLayer::updateStuff() {
 }
 
 void PnlBagLayer::updateAll() {
-    // Cards have no page.
     updateEquip();
     updateItem();
+    updateCard();
     updateStuff();
 }
 
@@ -301,6 +303,18 @@ void PnlBagLayer::onStuffInfo(Node* cell) {
     if (const auto found = materials.find(static_cast<uint32_t>(cell->getTag())); found != materials.end()) {
         StuffTips* tip = StuffTips::create();
         tip->setStuffInfo(m_role.get(), found->second, cell);
+        tip->setSellCallback({this, &PnlBagLayer::onSaleItem});
+        KvTipsLayer* holder = KvTipsLayer::create();
+        holder->setTips(tip, nullptr);
+        KvTopLayer::getInstance()->addChild(holder);
+    }
+}
+
+void PnlBagLayer::onCardInfo(Node* cell) {
+    UserData::ItemMap& cards = UserData::sharedInstance()->bagCards();
+    if (const auto found = cards.find(static_cast<uint32_t>(cell->getTag())); found != cards.end()) {
+        PartnerTips* tip = PartnerTips::create();
+        tip->setContent(found->second);
         tip->setSellCallback({this, &PnlBagLayer::onSaleItem});
         KvTipsLayer* holder = KvTipsLayer::create();
         holder->setTips(tip, nullptr);

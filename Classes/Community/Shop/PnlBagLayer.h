@@ -64,6 +64,8 @@ private:
     void updateEquip();
     void updateItem();
     void updateStuff();
+    /// Cards have no page: a change of them rebuilds nothing.
+    void updateCard() {}
     void updateAll();
     void setBagCount();
     /// Empties the page, lays out its frames and returns the rows; the caller adds the cells.
@@ -74,6 +76,8 @@ private:
     void onEquipInfo(engine::Node* cell);
     void onItemInfo(engine::Node* cell);
     void onStuffInfo(engine::Node* cell);
+    /// A card's tip, for a cell keyed by the card's bag key; no page shows cards, so no cell calls it yet.
+    void onCardInfo(engine::Node* cell);
     void onSaleItemComfirm(engine::Node* sender);
     void onAddBagConfirm(engine::Node* sender);
 
