@@ -153,11 +153,11 @@ TEST_F(SecretShop, AChangeOfSilverAloneBlinksTheSilverRedAndThenBothAreRewritten
     ASSERT_TRUE(gold && money);
     EXPECT_EQ(money->getString(), "900");
     user->addYXB(-100);
-    EXPECT_EQ(money->getColor(), engine::Color(255, 0, 0));
-    EXPECT_EQ(gold->getColor(), engine::Color(255, 255, 255));
+    EXPECT_EQ(money->getColor(), (engine::Color{255, 0, 0}));
+    EXPECT_EQ(gold->getColor(), (engine::Color{255, 255, 255}));
     screen::seconds(1.2);
     EXPECT_EQ(money->getString(), "800");
-    EXPECT_EQ(money->getColor(), engine::Color(255, 255, 255));
+    EXPECT_EQ(money->getColor(), (engine::Color{255, 255, 255}));
     EXPECT_TRUE(money->isVisible());
 }
 

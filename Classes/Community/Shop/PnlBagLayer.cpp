@@ -165,7 +165,8 @@ int PnlBagLayer::beginPage(PageView& page, size_t records) {
     }
     const int rows = rowsFor(records);
     cells->removeAllChildrenWithCleanup(true);
-    for (size_t i = 0; i < static_cast<size_t>(rows * kColumns); ++i) {
+    const auto cellCount = static_cast<size_t>(rows) * kColumns;
+    for (size_t i = 0; i < cellCount; ++i) {
         Sprite* frame = Sprite::create("public/public_bag_frame.png");
         frame->setPosition(cellPlace(i, rows));
         cells->addChild(frame);
