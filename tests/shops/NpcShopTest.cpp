@@ -4,6 +4,7 @@
 #include "Controlls/BagItemButton.h"
 #include "Controlls/KvSelectButton.h"
 #include "Controlls/PnlGetGuideLayer.h"
+#include "Platform/Analytics.h"
 #include "Player/UserData.h"
 #include "tests/shops/ShopFixture.h"
 #include "tests/support/Screen.h"
@@ -92,6 +93,10 @@ TEST_F(NpcShop, APurchaseNeedsTheWholePriceInSilverAndAFreePlace) {
         if (c.sent) {
             ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBuy}));
             EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{kOre, static_cast<uint32_t>(kOreCount)}));
+            // Recorded as one unit at the unit price, whatever the count.
+            ASSERT_FALSE(platform::Analytics::events().empty());
+            EXPECT_EQ(platform::Analytics::events().back().kind, "buy");
+            EXPECT_EQ(platform::Analytics::events().back().detail, "item=20001 count=1 price=50.00");
         } else {
             EXPECT_TRUE(m_line.sent.empty());
             EXPECT_TRUE(screen::shows(c.refusal));

@@ -111,13 +111,19 @@ TEST_F(SecretShopCommandsTest, AGoodIsSoldOnceAtItsOwnPriceAndOnlyFromTheListSho
     EXPECT_EQ(attribute(0), Roles::kStartSilver - third.price);
 }
 
-TEST_F(SecretShopCommandsTest, AGoodThatTheSilverCannotPayForIsRefused) {
+TEST_F(SecretShopCommandsTest, AGoodThatTheSilverOrTheBagCannotTakeIsRefused) {
     const Goods list = goods();
     std::optional<Roles::Role> role = saves->roles.load(roleId);
     role->silver = list.goods[0].price - 1;
     ASSERT_TRUE(saves->roles.save(*role));
     EXPECT_EQ(request(kBuy, {1, list.goods[0].price}).head.ret, 10008u);
+
+    role->silver = list.goods[0].price;
+    ASSERT_TRUE(saves->roles.save(*role));
+    ASSERT_TRUE(saves->roles.addToBag(roleId, 40001, Roles::kStartBagCapacity, Roles::kStartBagCapacity));
+    EXPECT_EQ(request(kBuy, {1, list.goods[0].price}).head.ret, 10016u);
     EXPECT_EQ(goods().goods[0].sold, 0u);
+    EXPECT_EQ(attribute(0), list.goods[0].price) << "nothing charged";
 }
 
 TEST_F(SecretShopCommandsTest, ReplacingTheGoodsCosts30GoldAndNeedsThem) {
