@@ -184,9 +184,13 @@ public:
         return panel;
     }
 
-    /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) requires requires { Derived::kFile; }
-    { return load(Derived::kFile, owner); }
+    /// Reads the file that the class names as `kFile`. A template, so that clang checks for the name only where a
+    /// screen opens, once the class is whole, and not while its base is being made.
+    template <class Screen = Derived>
+    static Screen* open(engine::Object* owner = nullptr) requires requires {
+        Screen::kFile;
+    }
+    { return load(Screen::kFile, owner); }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 
