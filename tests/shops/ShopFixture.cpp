@@ -69,7 +69,9 @@ void ShopTest::reply(uint16_t command, const Bytes& body, uint32_t result) {
     head.ret = result;
     std::vector<uint8_t> frame(head.len);
     head.encode(frame.data());
-    std::memcpy(frame.data() + kProtoHeadLength, body.data(), body.size());
+    if (body.size() > 0) {
+        std::memcpy(frame.data() + kProtoHeadLength, body.data(), body.size());
+    }
     OnlineManager::sharedManager()->process_Online_CMD(frame.data(), static_cast<int>(body.size()));
     Stage::frames(1);
 }
