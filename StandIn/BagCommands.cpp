@@ -30,6 +30,9 @@ constexpr uint32_t kPlacePriceStep = 2;
 constexpr uint32_t kFreePlaces = 59;
 constexpr uint32_t kMostPlacePrice = 200;
 
+/// The shop of the town's NPCs, the only one that sells for silver.
+constexpr int kNpcShop = 1;
+
 constexpr uint32_t kMaxWord = std::numeric_limits<uint32_t>::max();
 /// An exchange of this type gives one of its outcomes, by a roll from 0 to 100.
 constexpr uint8_t kRandomSwap = 2;
@@ -37,6 +40,14 @@ constexpr float kRollRange = 100;
 
 uint32_t classOf(uint32_t itemId) {
     return itemId / kClassDivisor;
+}
+
+/// Whether the NPC shop's table offers the item; what a client asks for beyond that is not for sale.
+bool npcShopSells(uint32_t itemId) {
+    const std::vector<ItemUnit_t>* goods = GameData::getShopItem(kNpcShop);
+    return goods && std::ranges::any_of(*goods, [itemId](const ItemUnit_t& entry) {
+               return entry.itemId >= 0 && static_cast<uint32_t>(entry.itemId) == itemId && entry.count > 0;
+           });
 }
 
 /// The sum, or nothing when it would not fit the word the client keeps it in.
@@ -256,7 +267,8 @@ GameReply buyItem(GameRequest& request) {
     Saves& saves = request.saves;
     const item* row = GameData::getItem(in.item_id);
     std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
-    if (!row || !role || row->price_buy <= 0 || in.count == 0 || in.item_id <= rewards::kLast) {
+    if (!row || !role || row->price_buy <= 0 || in.count == 0 || in.item_id <= rewards::kLast ||
+        !npcShopSells(in.item_id)) {
         return refuse(code::kBadData);
     }
     const uint64_t price = static_cast<uint64_t>(row->price_buy) * in.count;

@@ -50,6 +50,9 @@ constexpr std::array kSchema = {
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
     "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
     " state INTEGER NOT NULL, opponent_id INTEGER NOT NULL DEFAULT 0, prizes TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS secret_goods (role_id INTEGER NOT NULL, slot INTEGER NOT NULL,"
+    " item_id INTEGER NOT NULL, count INTEGER NOT NULL, price INTEGER NOT NULL, sold INTEGER NOT NULL DEFAULT 0,"
+    " due INTEGER NOT NULL, PRIMARY KEY (role_id, slot))",
 };
 
 } // namespace

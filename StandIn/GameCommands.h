@@ -27,6 +27,13 @@ GameReply expand(GameRequest& request);
 GameReply sellItem(GameRequest& request);
 } // namespace bag
 
+namespace secretShop {
+GameReply goods(GameRequest& request);
+GameReply buy(GameRequest& request);
+/// New goods at once, for gold.
+GameReply replace(GameRequest& request);
+} // namespace secretShop
+
 namespace town {
 GameReply action(GameRequest& request);
 /// Tells the others in the player's town where the player stands.

@@ -325,6 +325,34 @@ bool Roles::setDailyCount(uint32_t roleId, uint32_t event, int64_t day, uint32_t
                      {roleId, event, day, count});
 }
 
+std::vector<Roles::SecretGood> Roles::secretGoods(uint32_t roleId) {
+    std::vector<SecretGood> goods;
+    const auto rows = m_db.run(
+        "SELECT slot, item_id, count, price, sold, due FROM secret_goods WHERE role_id = ? ORDER BY slot", {roleId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        goods.push_back({row.word(0), row.word(1), row.word(2), row.word(3), row.number(4) != 0, row.number(5)});
+    }
+    return goods;
+}
+
+bool Roles::saveSecretGoods(uint32_t roleId, const std::vector<SecretGood>& goods) {
+    if (!m_db.exec("DELETE FROM secret_goods WHERE role_id = ?", {roleId})) {
+        return false;
+    }
+    for (const SecretGood& good : goods) {
+        if (!m_db.exec("INSERT INTO secret_goods (role_id, slot, item_id, count, price, sold, due)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       {roleId, good.slot, good.itemId, good.count, good.price, good.sold ? 1 : 0, good.due})) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Roles::markSecretSold(uint32_t roleId, uint32_t slot) {
+    return m_db.exec("UPDATE secret_goods SET sold = 1 WHERE role_id = ? AND slot = ?", {roleId, slot});
+}
+
 std::vector<Roles::Partner> Roles::partners(uint32_t roleId) {
     std::vector<Partner> partners;
     const auto rows = m_db.run(

@@ -63,6 +63,15 @@ public:
         uint32_t missionId = 0;
         uint32_t stars = 0;
     };
+    /// One of the secret shop's goods, in its 1-based slot, with the time its list is replaced.
+    struct SecretGood {
+        uint32_t slot = 0;
+        uint32_t itemId = 0;
+        uint32_t count = 0;
+        uint32_t price = 0;
+        bool sold = false;
+        int64_t due = 0;
+    };
     struct Partner {
         uint32_t partnerId = 0;
         uint64_t exp = 0;
@@ -117,6 +126,11 @@ public:
     uint32_t dailyCount(uint32_t roleId, uint32_t event, int64_t day);
     bool setDailyCount(uint32_t roleId, uint32_t event, int64_t day, uint32_t count);
     std::vector<Partner> partners(uint32_t roleId);
+    /// The secret shop's goods in slot order; none before the first visit.
+    std::vector<SecretGood> secretGoods(uint32_t roleId);
+    /// Replaces the whole list.
+    bool saveSecretGoods(uint32_t roleId, const std::vector<SecretGood>& goods);
+    bool markSecretSold(uint32_t roleId, uint32_t slot);
 
 private:
     bool addPieces(uint32_t roleId, uint32_t itemId, uint32_t count);

@@ -6,6 +6,8 @@
 #include "Community/CommunityLayer.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
+#include "Community/Shop/PnlNpcShop.h"
+#include "Community/Shop/PnlSecretShop.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
@@ -64,6 +66,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuWorldMap, fromFile<PnlMap>},
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
+        {kMenuNpcShop, PnlNpcShop::openInTown, MenuPlacement::kMiddleAnchored},
+        {kMenuSecretShop, fromFile<PnlSecretShop>, MenuPlacement::kCentred},
     };
     return table;
 }

@@ -109,3 +109,20 @@ TEST_F(BagCommandsTest, AFullBagTakesNoMoreAndChargesNothing) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(BagCommandsTest, OnlyWhatTheNpcShopOffersIsSoldAndAtItsTablePrice) {
+    // Priced in the item table, but in no row of the NPC shop.
+    constexpr uint32_t kUnlisted = 40002;
+    ASSERT_GT(GameData::getItem(kUnlisted)->price_buy, 0);
+    EXPECT_EQ(request(507, {kUnlisted, 1}).head.ret, 10009u);
+    EXPECT_EQ(countOf(kUnlisted), 0u);
+
+    const GameClient::Frame bought = request(507, {kOre, 5});
+    ASSERT_EQ(bought.head.ret, 0u);
+    EXPECT_EQ(wordAt(bought.body, 0), 5u * static_cast<uint32_t>(GameData::getItem(kOre)->price_buy));
+    EXPECT_EQ(wordAt(request(600, {}).body, 0), Roles::kStartSilver - wordAt(bought.body, 0));
+}
+
+} // namespace

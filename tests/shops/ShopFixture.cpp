@@ -1,0 +1,98 @@
+#include "tests/shops/ShopFixture.h"
+
+#include "Config/GameData.h"
+#include "Controlls/KvTopLayer.h"
+#include "Engine/Core/FileUtils.h"
+#include "GameManager.h"
+#include "Global.h"
+#include "Network/OnlineManager.h"
+#include "Network/Protocol/ByteArray.h"
+#include "Network/Protocol/Messages/BagMessages.h"
+#include "Network/Protocol/ProtoHead.h"
+#include "Player/UserData.h"
+#include "ResourcesManager/ResourcesManager.h"
+#include "tests/support/Folders.h"
+
+#include <cstring>
+
+int ShopLine::sendDataToOnline(int, uint16_t cmd, const Cmessage* message, uint32_t) {
+    Sent frame{cmd, {}};
+    byte_array_t writer;
+    if (message) {
+        message->write_to_buf(writer);
+        const char* bytes = writer.get_data();
+        for (uint32_t at = 0; at + 4 <= writer.get_pos(); at += 4) {
+            uint32_t word = 0;
+            std::memcpy(&word, bytes + at, sizeof word);
+            frame.words.push_back(word);
+        }
+    }
+    sent.push_back(std::move(frame));
+    return 1;
+}
+
+std::vector<uint16_t> ShopLine::commands() const {
+    std::vector<uint16_t> commands;
+    for (const Sent& frame : sent) {
+        commands.push_back(frame.cmd);
+    }
+    return commands;
+}
+
+ShopTest::ShopTest() {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();
+    EXPECT_TRUE(loaded);
+    Global::_ui_width = 960;
+    Global::_ui_heigth = 640;
+    Global::_ui_middle = {480, 320};
+    OnlineManager::sharedManager()->setTransport(&m_line);
+    m_stage.scene->addChild(KvTopLayer::getInstance(), GameManager::kTopOverlayZOrder);
+    m_town = RecordingTown::create();
+    m_stage.scene->addChild(m_town);
+    GameManager::sharedInstance()->setCommunityLayer(m_town);
+    UserData::sharedInstance()->bagCapacity = 60;
+    Stage::frames(1);
+}
+
+ShopTest::~ShopTest() {
+    m_stage.scene->removeAllChildren();
+    GameManager::sharedInstance()->setCommunityLayer(nullptr);
+    OnlineManager::purgeManager();
+    engine::drainAutoreleasePool();
+}
+
+void ShopTest::reply(uint16_t command, const Bytes& body, uint32_t result) {
+    cli_proto_head_t head;
+    head.len = kProtoHeadLength + body.size();
+    head.cmd = command;
+    head.ret = result;
+    std::vector<uint8_t> frame(head.len);
+    head.encode(frame.data());
+    if (body.size() > 0) {
+        std::memcpy(frame.data() + kProtoHeadLength, body.data(), body.size());
+    }
+    OnlineManager::sharedManager()->process_Online_CMD(frame.data(), static_cast<int>(body.size()));
+    Stage::frames(1);
+}
+
+void ShopTest::reply(uint16_t command, const Cmessage& body) {
+    byte_array_t writer;
+    body.write_to_buf(writer);
+    Bytes bytes;
+    for (uint32_t i = 0; i < writer.get_pos(); ++i) {
+        bytes.u8(static_cast<uint8_t>(writer.get_data()[i]));
+    }
+    reply(command, bytes);
+}
+
+void ShopTest::bagReply(uint32_t used, uint32_t capacity, const std::vector<package_item_t>& items,
+                        const std::vector<package_item_t>& materials, const std::vector<package_equipment_t>& pieces) {
+    cli_user_get_package_out out;
+    out.bag_used = used;
+    out.bag_capacity = capacity;
+    out.items.assign(items.begin(), items.end());
+    out.materials.assign(materials.begin(), materials.end());
+    out.equipment.assign(pieces.begin(), pieces.end());
+    reply(501, out);
+}
