@@ -173,6 +173,8 @@ GameReply attributes(GameRequest& request) {
     if (!role) {
         return refuse(code::kBadData);
     }
+    // A payment may have raised the recharge total since the login.
+    request.connection.vipLevel = vipLevelOf(role->rechargeGold);
     cli_user_get_attr_item_out out;
     out.silver = role->silver;
     out.exp = static_cast<uint32_t>(role->exp);

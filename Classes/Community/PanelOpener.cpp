@@ -9,6 +9,7 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Vip/PnlRechargeLayer.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
 #include "Controlls/TouchPriorities.h"
@@ -64,6 +65,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuWorldMap, fromFile<PnlMap>},
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
+        {kMenuRecharge, fromFile<PnlRechargeLayer>, MenuPlacement::kRecharge},
     };
     return table;
 }
