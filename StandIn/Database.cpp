@@ -50,6 +50,8 @@ constexpr std::array kSchema = {
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
     "CREATE TABLE IF NOT EXISTS payments (order_id TEXT PRIMARY KEY, role_id INTEGER NOT NULL,"
     " amount_cents INTEGER NOT NULL, gold INTEGER NOT NULL, paid_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS vip_gifts (role_id INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " PRIMARY KEY (role_id, level))",
     "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
     " state INTEGER NOT NULL, opponent_id INTEGER NOT NULL DEFAULT 0, prizes TEXT NOT NULL DEFAULT '')",
 };

@@ -55,6 +55,7 @@ constexpr std::array kRoutes = {
     Route{cmd::DROP_TASK, &tasks::drop},
     Route{cmd::GET_ATTRIBUTES, &session::attributes},
     Route{cmd::LOGIN_EXTENSION, &session::loginExtension},
+    Route{cmd::GET_PLATFORM_BONUS, &bonus::platform},
     Route{cmd::START_ARENA_BATTLE, &battle::arenaStart},
     Route{cmd::OVER_ARENA_BATTLE, &battle::arenaOver},
     Route{cmd::DEVELOPER_GRANT, &developer::grant, true, true},

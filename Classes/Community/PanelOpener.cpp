@@ -10,6 +10,7 @@
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
+#include "Community/Vip/VipLayer.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
 #include "Controlls/TouchPriorities.h"
@@ -66,6 +67,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
         {kMenuRecharge, fromFile<PnlRechargeLayer>, MenuPlacement::kRecharge},
+        {kMenuVip, created<VipLayer>},
     };
     return table;
 }
