@@ -86,6 +86,13 @@ GameReply platform(GameRequest& request);
 uint32_t vipGiftsTaken(Saves& saves, uint32_t roleId);
 } // namespace bonus
 
+namespace mall {
+/// One page of a mall tab, four goods to a page.
+GameReply page(GameRequest& request);
+/// Buys a count of a good for gold, at the server's price in force and within its limit.
+GameReply buy(GameRequest& request);
+} // namespace mall
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
