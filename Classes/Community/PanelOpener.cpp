@@ -4,6 +4,7 @@
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
@@ -68,6 +69,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
         {kMenuRecharge, fromFile<PnlRechargeLayer>, MenuPlacement::kRecharge},
         {kMenuVip, created<VipLayer>},
+        {kMenuMall, created<MallLayer>, MenuPlacement::kOwn, {{38, 1}}},
     };
     return table;
 }
