@@ -10,6 +10,7 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
 #include "Controlls/KvScaleButton.h"
@@ -70,6 +71,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRecharge, fromFile<PnlRechargeLayer>, MenuPlacement::kRecharge},
         {kMenuVip, created<VipLayer>},
         {kMenuMall, created<MallLayer>, MenuPlacement::kOwn, {{38, 1}}},
+        {kMenuFirstRecharge, fromFile<PnlFirstRechargeLayer>, MenuPlacement::kMiddleAnchored},
     };
     return table;
 }

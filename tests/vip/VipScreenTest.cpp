@@ -1,3 +1,4 @@
+#include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -88,6 +89,26 @@ TEST_F(RoadTest, ARechargeOrderNamesTheTimeTheZoneFromNoughtAndTheRole) {
     }
     EXPECT_EQ(PnlRechargeLayer::amountOf(6), 0);
     EXPECT_EQ(PnlRechargeLayer::amountOf(-1), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RoadTest, TheFirstRechargeSlotsShowTheGiftInOrderAndTapForTheirItemsTip) {
+    PnlFirstRechargeLayer* window = PnlFirstRechargeLayer::open(m_town);
+    ASSERT_NE(window, nullptr);
+    m_town->addChild(window);
+    Stage::frames(1);
+    // The shipped gift: item 10901's exchange, whose seventh item is twenty 小还丹.
+    const std::vector<ItemUnit_t> gifts = PnlFirstRechargeLayer::giftList();
+    ASSERT_EQ(gifts.size(), 8u);
+    EXPECT_TRUE(screen::shows("20000", window)) << "the second slot counts its silver";
+    engine::Node* slots = screen::named("giftNode", window);
+    ASSERT_NE(slots, nullptr);
+    screen::tap(slots->getChildByTag(7));
+    EXPECT_TRUE(screen::shows("小还丹"));
+    EXPECT_TRUE(screen::shows("数量: 20"));
 }
 
 } // namespace
