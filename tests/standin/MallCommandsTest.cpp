@@ -1,4 +1,6 @@
+#include "Config/GameData.h"
 #include "Network/Protocol/Commands.h"
+#include "StandIn/MallGoods.h"
 #include "tests/standin/StandInFixture.h"
 
 namespace {
@@ -73,6 +75,23 @@ TEST_F(MallCommandsTest, PurchasesPayTheServersPriceWithinTheLimitAndTheWallet) 
         saves->database.first("SELECT count FROM gift_pack WHERE role_id = ? AND item_id = 10001", {roleId});
     ASSERT_TRUE(pack);
     EXPECT_EQ(pack->word(0), 6u);
+}
+
+TEST_F(MallCommandsTest, EveryShippedGoodSellsKnownItemsAndASingleItemIsSoldUnderItsOwnId) {
+    // The client matches owned counts to a single item's good id.
+    for (const uint32_t tab : {1u, 2u}) {
+        const std::vector<const MallGoods::Good*> goods = MallGoods::shipped().tab(tab);
+        EXPECT_FALSE(goods.empty()) << tab;
+        for (const MallGoods::Good* good : goods) {
+            for (const ItemUnit_t& unit : good->contents) {
+                EXPECT_NE(GameData::getItem(static_cast<uint32_t>(unit.itemId)), nullptr) << good->id;
+            }
+            if (tab == 1) {
+                ASSERT_EQ(good->contents.size(), 1u) << good->id;
+                EXPECT_EQ(static_cast<uint32_t>(good->contents[0].itemId), good->id);
+            }
+        }
+    }
 }
 
 } // namespace

@@ -39,6 +39,7 @@ public:
     void onShowTips(engine::Node* icon);
 
     uint32_t getGoodID() const { return m_goodId; }
+    void setGoodID(uint32_t id) { m_goodId = id; }
     int getPriceInForce() const { return m_price; }
     int getPrority() const { return m_priority; }
     void setPrority(int priority) { m_priority = priority; }
