@@ -184,9 +184,13 @@ public:
         return panel;
     }
 
-    /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) requires requires { Derived::kFile; }
-    { return load(Derived::kFile, owner); }
+    /// Reads the file that the class names as `kFile`. A template, so that the check waits for the finished class
+    /// (clang would otherwise judge it once, while the panel's bases are still being built).
+    template <class D = Derived>
+    static D* open(engine::Object* owner = nullptr) requires requires {
+        D::kFile;
+    }
+    { return load(D::kFile, owner); }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 

@@ -31,7 +31,6 @@ constexpr int32_t kColouredPart = 1;
 constexpr int kBadgeZ = 2;
 constexpr int kNewBadge = 1;
 constexpr int kHotBadge = 2;
-constexpr float kSecondsPerHour = 3600;
 constexpr float kRowWordX = 65;
 constexpr float kRowIconX = 90;
 constexpr float kRowAmountX = 110;
