@@ -93,6 +93,19 @@ TEST_F(Mall, GoodsStandNewThenHotThenPlainThenOtherBadgesAndOwnedCountsAreAsked)
     EXPECT_FALSE(screen::shows("强化石", mall));
 }
 
+TEST_F(Mall, SwipingOnFromTheLastPageAsksForTheNextAndItsGoodsFollowTheFirst) {
+    MallLayer* mall = open();
+    deliver(1, 1, {good(1, "甲", 0, 1), good(2, "乙", 0, 1), good(3, "丙", 0, 1), good(4, "丁", 0, 1)});
+    m_line.sent.clear();
+    screen::drag({800, 300}, {200, 300});
+    screen::seconds(1);
+    ASSERT_FALSE(m_line.sent.empty());
+    EXPECT_EQ(m_line.sent[0].cmd, kPage);
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1, 2}));
+    deliver(1, 2, {good(5, "戊", 0, 1)});
+    EXPECT_EQ(order(mall, {"甲", "乙", "丙", "丁", "戊"}), (std::vector<std::string>{"甲", "乙", "丙", "丁", "戊"}));
+}
+
 TEST_F(Mall, APurchaseWithinTheGoldIsAskedForAndItsReplyCountsDownTheLimit) {
     UserData::sharedInstance()->setGold(20);
     MallLayer* mall = open();
