@@ -159,7 +159,10 @@ TEST_F(Mall, AnOffersCountDownEndsInANoticeThatLeavesTheButton) {
     EXPECT_TRUE(screen::shows("01:02:05", mall));
     screen::seconds(1.05);
     EXPECT_TRUE(screen::shows("01:02:04", mall));
+    // A later page rebuilds the list; the count-downs go on.
+    deliver(1, 2, {good(20001, "铁矿石", 0, 5)});
     screen::seconds(1.05);
+    EXPECT_TRUE(screen::shows("01:02:03", mall));
     EXPECT_TRUE(screen::shows("时间期限已到！", mall));
     EXPECT_EQ(MallItemCell::clockOf(0), "00:00:00");
     screen::seconds(1);
@@ -168,7 +171,7 @@ TEST_F(Mall, AnOffersCountDownEndsInANoticeThatLeavesTheButton) {
         buttons += node->getName() == "BtnBuy" ? 1 : 0;
         return true;
     });
-    EXPECT_EQ(buttons, 2);
+    EXPECT_EQ(buttons, 3) << "every cell keeps its button";
 }
 
 TEST_F(Mall, APackAboveThePlayersVipLevelOpensOnlyWithTheLevelAndALimitLeft) {
