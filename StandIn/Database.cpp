@@ -48,6 +48,14 @@ constexpr std::array kSchema = {
     " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, event))",
     "CREATE TABLE IF NOT EXISTS skills (role_id INTEGER NOT NULL, skill_id INTEGER NOT NULL,"
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
+    "CREATE TABLE IF NOT EXISTS payments (order_id TEXT PRIMARY KEY, role_id INTEGER NOT NULL,"
+    " amount_cents INTEGER NOT NULL, gold INTEGER NOT NULL, paid_at INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS vip_gifts (role_id INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " PRIMARY KEY (role_id, level))",
+    "CREATE TABLE IF NOT EXISTS mall_buys (role_id INTEGER NOT NULL, good_id INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (role_id, good_id))",
+    "CREATE TABLE IF NOT EXISTS gift_pack (role_id INTEGER NOT NULL, item_id INTEGER NOT NULL,"
+    " count INTEGER NOT NULL, PRIMARY KEY (role_id, item_id))",
     "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
     " state INTEGER NOT NULL, opponent_id INTEGER NOT NULL DEFAULT 0, prizes TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS secret_goods (role_id INTEGER NOT NULL, slot INTEGER NOT NULL,"

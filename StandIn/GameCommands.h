@@ -86,6 +86,20 @@ GameReply arenaStart(GameRequest& request);
 GameReply arenaOver(GameRequest& request);
 } // namespace battle
 
+namespace bonus {
+/// Claims a platform bonus: the growth gift of a VIP level that the role has reached, once.
+GameReply platform(GameRequest& request);
+/// Bit L - 1 for each level L whose growth gift the role has taken.
+uint32_t vipGiftsTaken(Saves& saves, uint32_t roleId);
+} // namespace bonus
+
+namespace mall {
+/// One page of a mall tab, four goods to a page.
+GameReply page(GameRequest& request);
+/// Buys a count of a good for gold, at the server's price in force and within its limit.
+GameReply buy(GameRequest& request);
+} // namespace mall
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
@@ -102,4 +116,5 @@ inline constexpr uint32_t kBagFull = 10016;
 inline constexpr uint32_t kNoVip = 10017;
 inline constexpr uint32_t kNoEnergy = 10018;
 inline constexpr uint32_t kTooFew = 10025;
+inline constexpr uint32_t kTaken = 10028;
 } // namespace code

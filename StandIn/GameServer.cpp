@@ -58,8 +58,11 @@ constexpr std::array kRoutes = {
     Route{cmd::GET_MAGIC_STORE, &secretShop::goods},
     Route{cmd::BUY_MAGIC_ITEM, &secretShop::buy},
     Route{cmd::FLUSH_MAGIC_STORE, &secretShop::replace},
+    Route{cmd::GET_PLATFORM_BONUS, &bonus::platform},
     Route{cmd::START_ARENA_BATTLE, &battle::arenaStart},
     Route{cmd::OVER_ARENA_BATTLE, &battle::arenaOver},
+    Route{cmd::GET_SHOP_INFO, &mall::page},
+    Route{cmd::BUY_GOODS_IN_SHOP, &mall::buy},
     Route{cmd::DEVELOPER_GRANT, &developer::grant, true, true},
 };
 static_assert(std::ranges::is_sorted(kRoutes, {}, &Route::cmd), "the table is searched by command");

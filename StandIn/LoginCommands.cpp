@@ -119,6 +119,9 @@ LoginCommands::Signing LoginCommands::signingFromSettings(const platform::Settin
             signing.templates[std::string(command)] = settings.getString(key);
         }
     }
+    if (settings.has("payment.signature")) {
+        signing.payment = settings.getString("payment.signature");
+    }
     return signing;
 }
 

@@ -23,6 +23,8 @@ public:
     /// The signature templates by command number (and "sid" for SDK sessions), read from the settings.
     struct Signing {
         std::map<std::string, std::string, std::less<>> templates;
+        /// The payment notices' template, "payment.signature".
+        std::string payment;
     };
 
     static Signing signingFromSettings(const platform::Settings& settings);

@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kLoginPath = "/login_svr/login.php";
 constexpr const char* kSessionPath = "/UCGameServerSDK/samples/verifySession.php";
+constexpr const char* kPaymentPath = "/UCGameServerSDK/samples/PayCallbackService.php";
 constexpr int kStartWaits = 500;
 constexpr int kStartWaitMilliseconds = 10;
 
@@ -42,7 +43,9 @@ void answer(httplib::Response& response, const LoginCommands::Reply& reply) {
 } // namespace
 
 LoginServer::LoginServer(Saves& saves, LoginCommands::Signing signing, uint16_t gamePort)
-    : m_commands(saves, std::move(signing), gamePort), m_server(std::make_unique<httplib::Server>()) {
+    : m_commands(saves, signing, gamePort),
+      m_payments(saves, signing.payment),
+      m_server(std::make_unique<httplib::Server>()) {
     m_server->Get(kLoginPath, [this](const httplib::Request& request, httplib::Response& response) {
         const LoginCommands::Query query = queryOf(request);
         if (const uint32_t refused = m_refusals ? m_refusals->next(commandOf(query)) : 0) {
@@ -53,6 +56,11 @@ LoginServer::LoginServer(Saves& saves, LoginCommands::Signing signing, uint16_t 
     });
     m_server->Get(kSessionPath, [this](const httplib::Request& request, httplib::Response& response) {
         answer(response, m_commands.verifySession(request.get_param_value("sid")));
+    });
+    m_server->Get(kPaymentPath, [this](const httplib::Request& request, httplib::Response& response) {
+        const PaymentNotices::Reply reply = m_payments.notice(queryOf(request));
+        response.status = reply.status;
+        response.set_content(reply.body, "text/plain; charset=utf-8");
     });
 }
 

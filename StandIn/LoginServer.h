@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StandIn/LoginCommands.h"
+#include "StandIn/PaymentNotices.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,7 @@ class Server;
 class Refusals;
 
 /// The login web server on loopback: HTTP GET of the login commands and of the SDK session check, answered by
-/// `LoginCommands` on the server's own threads.
+/// `LoginCommands`, and of the payment notices, answered by `PaymentNotices`, on the server's own threads.
 class LoginServer {
 public:
     LoginServer(Saves& saves, LoginCommands::Signing signing, uint16_t gamePort);
@@ -29,6 +30,7 @@ public:
 
 private:
     LoginCommands m_commands;
+    PaymentNotices m_payments;
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;
     uint16_t m_port = 0;

@@ -26,6 +26,7 @@ constexpr uint32_t kHammers = 0;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kEventDayWord = 1;
+constexpr size_t kVipGiftWord = 4;
 
 uint32_t vipLevelOf(uint32_t rechargeGold) {
     const VipConf* table = GameData::pVipConf;
@@ -159,6 +160,7 @@ GameReply loginExtension(GameRequest& request) {
     out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
     out.bonus_values = {kWantedClaims, kHammers};
     out.event_words[kEventDayWord] = day;
+    out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
     return replyWith(out);
 }
 
@@ -173,6 +175,8 @@ GameReply attributes(GameRequest& request) {
     if (!role) {
         return refuse(code::kBadData);
     }
+    // A payment may have raised the recharge total since the login.
+    request.connection.vipLevel = vipLevelOf(role->rechargeGold);
     cli_user_get_attr_item_out out;
     out.silver = role->silver;
     out.exp = static_cast<uint32_t>(role->exp);

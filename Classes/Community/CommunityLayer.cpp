@@ -612,5 +612,10 @@ void CommunityLayer::onFirstRechargeAnswer(bool succeeded, const std::string& bo
     log("response succeed!");
     if (body == "1") {
         m_firstRechargeOpen = true;
+        // An answer that comes after the bar was built still brings the first-recharge button.
+        if (m_buttonBar && !menuButton(kMenuFirstRecharge)) {
+            createMenuItem(kMenuFirstRecharge);
+            placeMenuButtons();
+        }
     }
 }

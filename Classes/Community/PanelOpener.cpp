@@ -4,6 +4,7 @@
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -11,6 +12,9 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Vip/PnlFirstRechargeLayer.h"
+#include "Community/Vip/PnlRechargeLayer.h"
+#include "Community/Vip/VipLayer.h"
 #include "Controlls/KvScaleButton.h"
 #include "Controlls/TouchLayer.h"
 #include "Controlls/TouchPriorities.h"
@@ -68,6 +72,10 @@ const std::vector<MenuScreen>& rows() {
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
         {kMenuNpcShop, PnlNpcShop::openInTown, MenuPlacement::kMiddleAnchored},
         {kMenuSecretShop, fromFile<PnlSecretShop>, MenuPlacement::kCentred},
+        {kMenuRecharge, fromFile<PnlRechargeLayer>, MenuPlacement::kRecharge},
+        {kMenuVip, created<VipLayer>},
+        {kMenuMall, created<MallLayer>, MenuPlacement::kOwn, {{38, 1}}},
+        {kMenuFirstRecharge, fromFile<PnlFirstRechargeLayer>, MenuPlacement::kMiddleAnchored},
     };
     return table;
 }

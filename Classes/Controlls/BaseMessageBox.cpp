@@ -60,11 +60,14 @@ bool BaseMessageBox::init(const char* title, const char* message, bool cancel, c
     const engine::Size window = windowSize();
     m_okButton = addRedButton({window.width / 2, window.height / 2 - kButtonsBelowCentre}, kBlankCaption,
                               {this, &BaseMessageBox::onFunc1});
+    // Named for the players' scripts, which cannot tell a box's captions from the screen's beneath it.
+    m_okButton->setName("BtnBoxOk");
     if (cancel) {
         m_okButton->setPosition(window.width / 2 - kButtonsApart, window.height / 2 - kButtonsBelowCentre);
         m_cancel = cancelHandler;
         m_cancelButton = addRedButton({window.width / 2 + kButtonsApart, window.height / 2 - kButtonsBelowCentre},
                                       kBlankCaption, {this, &BaseMessageBox::onFunc2});
+        m_cancelButton->setName("BtnBoxCancel");
     }
     return true;
 }

@@ -55,6 +55,7 @@ GoodsCountMessageBox* GoodsCountMessageBox::create(const char* title, const char
     box->m_minus->setBeginCallback({box, &GoodsCountMessageBox::onReduceClick});
     countBack->addChild(box->m_minus);
     box->m_plus = KvDownButton::create(kPlusImage, kPlusPressedImage, stepperPriority);
+    box->m_plus->setName("BtnIncrease");
     box->m_plus->setPosition(back.width + kStepperBeside, back.height / 2);
     box->m_plus->setBeginCallback({box, &GoodsCountMessageBox::onAddClick});
     countBack->addChild(box->m_plus);

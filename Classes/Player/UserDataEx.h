@@ -143,7 +143,7 @@ public:
     uint32_t bookedTakenStage = 0;
     /// 0 while today's welfare is still to take.
     uint32_t welfareTaken = 0;
-    /// Not 0 once today's VIP gift is taken.
+    /// The VIP screen's word: bit L - 1 is set once the growth gift of VIP level L is taken.
     uint32_t vipGiftTaken = 0;
     uint32_t offlineHoursNow = 0;
     /// Offline experience waiting to be taken.

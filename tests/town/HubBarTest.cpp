@@ -267,4 +267,17 @@ TEST_F(TownHubStart, TheFirstRechargeAnswerOpensTheOfferOnlyForOneAndIsNotLogged
     EXPECT_NE(m_hub->menuButton(kMenuFirstRecharge), nullptr);
 }
 
+TEST_F(TownHubStart, AFirstRechargeAnswerAfterTheBarStillBringsOneButton) {
+    m_hub = TownWorld::hub();
+    m_hub->createCommunity();
+    ASSERT_EQ(m_hub->menuButton(kMenuFirstRecharge), nullptr);
+    m_hub->onFirstRechargeAnswer(true, "1");
+    m_hub->onFirstRechargeAnswer(true, "1");
+    int buttons = 0;
+    for (const auto& child : m_hub->getButtonBar()->getChildren()) {
+        buttons += child->getTag() == kMenuFirstRecharge ? 1 : 0;
+    }
+    EXPECT_EQ(buttons, 1);
+}
+
 } // namespace

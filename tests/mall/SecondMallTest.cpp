@@ -1,0 +1,132 @@
+#include "Config/GameData.h"
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/SpriteFrameCache.h"
+#include "Engine/Services/Image.h"
+#include "FakeShop/PnlGoodsCell.h"
+#include "FakeShop/PnlMall.h"
+#include "Global.h"
+#include "Player/UserData.h"
+#include "tests/render/GlContext.h"
+#include "tests/road/RoadFixture.h"
+#include "tests/support/Folders.h"
+#include "tests/support/Screen.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr uint16_t kBuy = 651;
+constexpr engine::Size kDesign{960, 640};
+
+/// One hidden window for every picture of the run, as large as the largest screen.
+struct Gpu {
+    GlContext context{1136, 768};
+    engine::Renderer renderer;
+    bool ready = context && renderer.init();
+};
+
+Gpu& gpu() {
+    static Gpu* shared = new Gpu;
+    return *shared;
+}
+
+class SecondMall : public RoadTest {
+protected:
+    PnlMall* open() {
+        // The item pictures are frames of the sheet that every scene of the game loads.
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
+        PnlMall* mall = PnlMall::open();
+        EXPECT_NE(mall, nullptr);
+        if (mall) {
+            m_town->addChild(mall);
+        }
+        Stage::frames(1);
+        return mall;
+    }
+};
+
+TEST_F(SecondMall, ItsCellsFillTwoRowsColumnByColumn) {
+    const engine::Point expected[] = {{0, 280}, {0, 50}, {300, 280}, {300, 50}, {600, 280}};
+    for (int b = 0; b < 5; ++b) {
+        EXPECT_EQ(PnlMall::cellPlace(b), expected[b]) << b;
+    }
+    EXPECT_EQ(PnlMall::containerWidth(5), 873);
+    // The shipped second shop: five goods, the third three 强化石 at 20 gold each.
+    PnlMall* mall = open();
+    ASSERT_NE(mall, nullptr);
+    for (const char* name : {"青铜刀", "布衣", "强化石", "黑铁刀", "黑风令"}) {
+        EXPECT_TRUE(screen::shows(name, mall)) << name;
+    }
+    EXPECT_EQ(PnlGoodsCell::costOf({30001, 3}), 60);
+}
+
+TEST_F(SecondMall, ABuyChecksTheGoldFirstThenTheBag) {
+    UserData* user = UserData::sharedInstance();
+    user->setGold(59);
+    user->bagUsed = 10;
+    user->bagCapacity = 10;
+    PnlMall* mall = open();
+    ASSERT_NE(mall, nullptr);
+    engine::Node* cell = screen::showing("强化石", mall)->getParent();
+    ASSERT_NE(cell, nullptr);
+    screen::tapNamed("m_btnBuy", cell);
+    EXPECT_TRUE(screen::shows("元宝不足"));
+    user->setGold(60);
+    screen::seconds(3);
+    screen::tapNamed("m_btnBuy", cell);
+    EXPECT_TRUE(screen::shows("背包空间不足！"));
+    EXPECT_TRUE(m_line.sent.empty());
+    user->bagCapacity = 11;
+    screen::tapNamed("m_btnBuy", cell);
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBuy}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{30001, 3}));
+}
+
+class SecondMallLooks : public SecondMall, public testing::WithParamInterface<engine::Size> {
+protected:
+    void TearDown() override {
+        engine::Director* director = engine::Director::sharedDirector();
+        director->setFrameSize(kDesign);
+        director->setDesignResolutionSize(kDesign, engine::ResolutionPolicy::FixedHeight);
+    }
+};
+
+TEST_P(SecondMallLooks, TheFrameStandsOnTheMiddleOfEveryScreen) {
+    if (!gpu().ready) {
+        GTEST_SKIP() << "no GL ES 2 context here";
+    }
+    const engine::Size frame = GetParam();
+    engine::Director* director = engine::Director::sharedDirector();
+    director->setFrameSize(frame);
+    director->setDesignResolutionSize(kDesign, frame.width / frame.height > 1.5f
+                                                   ? engine::ResolutionPolicy::FixedHeight
+                                                   : engine::ResolutionPolicy::FixedWidth);
+    const engine::Size visible = director->getWinSize();
+    Global::_ui_width = visible.width;
+    Global::_ui_heigth = visible.height;
+    Global::_ui_middle = {visible.width / 2, visible.height / 2};
+    PnlMall* mall = open();
+    ASSERT_NE(mall, nullptr);
+    const engine::Node* framed = mall->getChildByTag(PnlMall::kFrameTag);
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->getPosition(), Global::_ui_middle);
+
+    Stage::frames(1);
+    const int width = static_cast<int>(visible.width);
+    const int height = static_cast<int>(visible.height);
+    gpu().renderer.setViewport(visible, visible);
+    gpu().renderer.render(director->frameDrawList(), {0, 0, 0, 255});
+    engine::Image shot(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
+    shot.pixels() = gpu().renderer.readPixels(0, 0, width, height);
+    const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
+    std::filesystem::create_directories(folder);
+    const std::string name = std::to_string(static_cast<int>(frame.width)) + "x" +
+                             std::to_string(static_cast<int>(frame.height)) + "-second-mall.png";
+    EXPECT_TRUE(shot.savePng((folder / name).string()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SecondMallLooks,
+                         testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}, engine::Size{1024, 768}));
+
+} // namespace
