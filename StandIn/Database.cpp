@@ -48,6 +48,10 @@ constexpr std::array kSchema = {
     " count INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, event))",
     "CREATE TABLE IF NOT EXISTS skills (role_id INTEGER NOT NULL, skill_id INTEGER NOT NULL,"
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
+    "CREATE TABLE IF NOT EXISTS friends (role_id INTEGER NOT NULL, friend_id INTEGER NOT NULL,"
+    " status INTEGER NOT NULL, since INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, friend_id))",
+    "CREATE TABLE IF NOT EXISTS offline_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, reader_id INTEGER NOT NULL,"
+    " sender_id INTEGER NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
     " state INTEGER NOT NULL, opponent_id INTEGER NOT NULL DEFAULT 0, prizes TEXT NOT NULL DEFAULT '')",
 };

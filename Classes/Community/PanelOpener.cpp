@@ -1,5 +1,6 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
@@ -64,6 +65,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuWorldMap, fromFile<PnlMap>},
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
+        {kMenuChat, fromFile<PnlChatLayer>},
     };
     return table;
 }
