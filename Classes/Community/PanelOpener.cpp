@@ -5,6 +5,7 @@
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Friend/FriendBase.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
@@ -66,6 +67,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
         {kMenuChat, fromFile<PnlChatLayer>},
+        {kMenuFriend, fromFile<FriendBase>},
     };
     return table;
 }
