@@ -325,7 +325,7 @@ void PnlChatLayer::onNameClick(Node* item) {
     KvTopLayer::getInstance()->addChild(holder);
 
     // The prefix is only text on the world channel.
-    const std::string prefix = "对" + name + "说:";
+    const std::string prefix = format("对%s说:", name.c_str());
     std::string rest = m_text->getText();
     if (!m_whisperPrefix.empty()) {
         if (const size_t at = rest.find(m_whisperPrefix); at != std::string::npos) {

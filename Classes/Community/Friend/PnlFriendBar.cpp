@@ -75,7 +75,7 @@ void PnlFriendBar::onAdd(Node* /*sender*/) {
 }
 
 void PnlFriendBar::onDelete(Node* /*sender*/) {
-    const std::string text = "你确定删除好友【" + std::string(m_name->getDisplayedText()) + "】么？";
+    const std::string text = format("你确定删除好友【%s】么？", std::string(m_name->getDisplayedText()).c_str());
     if (KvMessageBox* box = KvMessageBox::create(KvMessageBox::kConfirmOrCancel, "确认", text.c_str(),
                                                  {this, &PnlFriendBar::onConfirmDelete}, {})) {
         box->setMsgAlignment(TextAlignment::Center);
