@@ -180,3 +180,22 @@ TEST_F(ChatPanel, ItOpensOnTheTalkTabWhileTalkIsUnreadAndClosingClearsEveryChatC
     EXPECT_EQ(counts->unreadFriendMessages, 0u);
     EXPECT_EQ(counts->friendNotices, 0u);
 }
+
+TEST_F(ChatPanel, LinesOfOneSecondStandInTheOrderTheyCameTheNewestLowest) {
+    ASSERT_NE(open(), nullptr);
+    UserData::ChatHistory& world = UserData::sharedInstance()->worldHistory;
+    for (const auto& [slot, text] : {std::pair{0, "先"}, {1, "后"}}) {
+        messageBody line;
+        line.sender_id = kOtherId;
+        line.time = 1700000000;
+        line.sender_name = "乙";
+        line.text = text;
+        world[slot] = line;
+    }
+    engine::postNotification(note::GLOBAL_MESSAGE_UPDATE);
+    screen::frames(1);
+    const engine::Node* first = screen::showing(":先");
+    const engine::Node* last = screen::showing(":后");
+    ASSERT_TRUE(first && last);
+    EXPECT_GT(engine::search::worldBoxOf(*first).origin.y, engine::search::worldBoxOf(*last).origin.y);
+}

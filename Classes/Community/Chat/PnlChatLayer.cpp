@@ -53,9 +53,10 @@ ChatManager* townLimits() {
 }
 
 std::vector<const messageBody*> newestFirst(const UserData::ChatHistory& history) {
+    // Lines of one second keep the order they came in: a later slot holds a later line.
     std::vector<const messageBody*> messages;
-    for (const auto& [slot, message] : history) {
-        messages.push_back(&message);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        messages.push_back(&it->second);
     }
     std::stable_sort(messages.begin(), messages.end(), &PnlChatLayer::cmp);
     return messages;

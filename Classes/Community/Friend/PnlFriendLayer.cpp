@@ -38,9 +38,10 @@ const Color kOwnColour{255, 255, 0};
 const Color kFriendColour{0, 255, 0};
 
 std::vector<const messageBody*> newestFirst(const UserData::ChatHistory& history) {
+    // Lines of one second keep the order they came in: a later slot holds a later line.
     std::vector<const messageBody*> messages;
-    for (const auto& [slot, message] : history) {
-        messages.push_back(&message);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        messages.push_back(&it->second);
     }
     std::stable_sort(messages.begin(), messages.end(), &PnlFriendLayer::cmp);
     return messages;
