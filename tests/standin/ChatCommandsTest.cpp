@@ -161,4 +161,30 @@ TEST_F(ChatCommands, AFriendAskedByNameAndAcceptedReadsALineWrittenWhileAwayOnce
     }
 }
 
+TEST_F(ChatCommands, ARefusalDropsTheRequestAndPassesOverIdsThatWaitForNothing) {
+    Player a = enter("refusea", "甲");
+    Player b = enter("refuseb", "乙");
+    a.client->send(kAddFriend, a.roleId, nameField("乙"));
+    ASSERT_EQ(a.client->receiveCommand(kAddFriend)->head.ret, 0u);
+
+    // The dialog's close refuses every row it lists, answered or not.
+    std::vector<uint8_t> refuseAll;
+    putWord(refuseAll, 2);
+    putWord(refuseAll, 0);
+    putWord(refuseAll, a.roleId);
+    putWord(refuseAll, a.roleId + 7);
+    b.client->send(kDealRequest, b.roleId, refuseAll);
+    ASSERT_EQ(b.client->receiveCommand(kDealRequest)->head.ret, 0u);
+
+    std::vector<uint8_t> listRequest;
+    putWord(listRequest, 0);
+    b.client->send(kFriendList, b.roleId, listRequest);
+    const std::optional<GameClient::Frame> list = b.client->receiveCommand(kFriendList);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(wordAt(list->body, 0), 0u);
+    // Refused, A may ask again.
+    a.client->send(kAddFriend, a.roleId, nameField("乙"));
+    EXPECT_EQ(a.client->receiveCommand(kAddFriend)->head.ret, 0u);
+}
+
 } // namespace
