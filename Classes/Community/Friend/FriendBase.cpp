@@ -87,7 +87,8 @@ TouchLayer* FriendBase::loadLayer() {
         view->setPosition(frame->getPosition());
         // Only the list turns the pages; the player cannot drag them.
         view->setDirection(ScrollView::Direction::None);
-        frame->getParent()->addChild(view);
+        // Below the send bar, which stands over the conversation's page.
+        frame->getParent()->addChild(view, -1);
         m_pages = view;
         m_pageRows = pages;
         if (PnlFriendLayer* list = PnlFriendLayer::open()) {
