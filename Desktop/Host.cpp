@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string_view>
+#include <cmath>
 #include <thread>
 
 namespace desktop {
@@ -33,6 +34,8 @@ struct Host::Sdl {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool textInput = false;
+    /// Where the window was last told the focused field is, in design points.
+    engine::Rect textInputRect;
 
     ~Sdl() {
         if (context) {
@@ -125,15 +128,41 @@ void Host::resize(engine::Size pixels) {
     director().setFrameSize(pixels);
 }
 
-engine::Point Host::toDesign(engine::Point windowPoint) const {
+engine::Point Host::density() const {
     int windowWidth = 0;
     int windowHeight = 0;
     SDL_GetWindowSize(m_sdl->window, &windowWidth, &windowHeight);
     const engine::Size pixels = framePixels();
     // On a dense display the drawable has more pixels than the window has coordinates.
-    const float across = windowWidth > 0 ? pixels.width / static_cast<float>(windowWidth) : 1;
-    const float up = windowHeight > 0 ? pixels.height / static_cast<float>(windowHeight) : 1;
-    return director().convertToGL({windowPoint.x * across, windowPoint.y * up});
+    return {windowWidth > 0 ? pixels.width / static_cast<float>(windowWidth) : 1,
+            windowHeight > 0 ? pixels.height / static_cast<float>(windowHeight) : 1};
+}
+
+engine::Point Host::toDesign(engine::Point windowPoint) const {
+    const engine::Point pixelsPer = density();
+    return director().convertToGL({windowPoint.x * pixelsPer.x, windowPoint.y * pixelsPer.y});
+}
+
+engine::Rect windowRectOf(engine::Rect design, float scale, float frameHeight, engine::Point density) {
+    const float across = density.x > 0 ? density.x : 1;
+    const float up = density.y > 0 ? density.y : 1;
+    const float top = frameHeight - (design.origin.y + design.size.height) * scale;
+    return {{design.origin.x * scale / across, top / up},
+            {design.size.width * scale / across, design.size.height * scale / up}};
+}
+
+void Host::placeTextInput() {
+    const engine::TextReceiver* receiver = engine::TextInput::sharedInstance()->receiver();
+    const engine::Rect design = receiver ? receiver->inputRect() : engine::Rect{};
+    if (!receiver || design == m_sdl->textInputRect) {
+        return;
+    }
+    m_sdl->textInputRect = design;
+    const engine::Rect window =
+        windowRectOf(design, director().getContentScale(), director().getFrameSize().height, density());
+    SDL_Rect place{static_cast<int>(std::lround(window.origin.x)), static_cast<int>(std::lround(window.origin.y)),
+                   static_cast<int>(std::lround(window.size.width)), static_cast<int>(std::lround(window.size.height))};
+    SDL_SetTextInputRect(&place);
 }
 
 bool Host::isEnding() const {
@@ -173,7 +202,11 @@ void Host::drawFrame(bool toScreen) {
     const bool wantsText = engine::TextInput::sharedInstance()->receiver() != nullptr;
     if (wantsText != m_sdl->textInput) {
         m_sdl->textInput = wantsText;
+        m_sdl->textInputRect = {};
         wantsText ? SDL_StartTextInput() : SDL_StopTextInput();
+    }
+    if (wantsText) {
+        placeTextInput();
     }
 }
 
@@ -233,9 +266,7 @@ void Host::handleEvents() {
             typeText(event.text.text);
             break;
         case SDL_TEXTEDITING:
-            if (engine::TextReceiver* receiver = engine::TextInput::sharedInstance()->receiver()) {
-                receiver->setComposition(event.edit.text);
-            }
+            composeText(event.edit.text);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -312,6 +343,12 @@ void Host::touchUp(int32_t finger, engine::Point point) {
 void Host::typeText(const std::string& text) {
     if (engine::TextReceiver* receiver = engine::TextInput::sharedInstance()->receiver()) {
         receiver->insertText(text);
+    }
+}
+
+void Host::composeText(const std::string& text) {
+    if (engine::TextReceiver* receiver = engine::TextInput::sharedInstance()->receiver()) {
+        receiver->setComposition(text);
     }
 }
 

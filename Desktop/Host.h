@@ -18,6 +18,10 @@ class Renderer;
 
 namespace desktop {
 
+/// Where a rectangle of design points lies in window coordinates (y down): the director draws `scale` pixels a point
+/// on a frame `frameHeight` pixels high, and the window has `density` drawable pixels to each of its coordinates.
+engine::Rect windowRectOf(engine::Rect design, float scale, float frameHeight, engine::Point density);
+
 /// The phone as the desktop plays it: a window with a GL ES 2 surface, the mouse and mapped keys as fingers, typed and
 /// input-method text for the focused edit box, minimising as the background, and closing as the end of the run.
 ///
@@ -54,6 +58,8 @@ public:
     void touchMove(int32_t finger, engine::Point point);
     void touchUp(int32_t finger, engine::Point point);
     void typeText(const std::string& text);
+    /// The input method's text in composition, as the window reports it while the player picks characters.
+    void composeText(const std::string& text);
     void enterBackground();
     void enterForeground();
     bool isInBackground() const { return m_background; }
@@ -75,7 +81,12 @@ private:
     struct Sdl;
 
     void handleEvents();
+    /// Tells the window where the focused text field is, whenever that changes, so that the input method's candidate
+    /// list opens beside it.
+    void placeTextInput();
     void pressKey(const std::string& key, bool down);
+    /// Drawable pixels to each window coordinate, across and up.
+    engine::Point density() const;
 
     Display m_display;
     engine::Size m_windowSize;

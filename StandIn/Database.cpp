@@ -56,6 +56,10 @@ constexpr std::array kSchema = {
     " count INTEGER NOT NULL, PRIMARY KEY (role_id, good_id))",
     "CREATE TABLE IF NOT EXISTS gift_pack (role_id INTEGER NOT NULL, item_id INTEGER NOT NULL,"
     " count INTEGER NOT NULL, PRIMARY KEY (role_id, item_id))",
+    "CREATE TABLE IF NOT EXISTS friends (role_id INTEGER NOT NULL, friend_id INTEGER NOT NULL,"
+    " status INTEGER NOT NULL, since INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, friend_id))",
+    "CREATE TABLE IF NOT EXISTS offline_lines (id INTEGER PRIMARY KEY AUTOINCREMENT, reader_id INTEGER NOT NULL,"
+    " sender_id INTEGER NOT NULL, time INTEGER NOT NULL, text TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
     " state INTEGER NOT NULL, opponent_id INTEGER NOT NULL DEFAULT 0, prizes TEXT NOT NULL DEFAULT '')",
     "CREATE TABLE IF NOT EXISTS secret_goods (role_id INTEGER NOT NULL, slot INTEGER NOT NULL,"

@@ -99,6 +99,20 @@ GameReply page(GameRequest& request);
 /// Buys a count of a good for gold, at the server's price in force and within its limit.
 GameReply buy(GameRequest& request);
 } // namespace mall
+namespace chat {
+/// A line on the world, friend or private channel.
+GameReply say(GameRequest& request);
+/// Pushes a friend notice (a channel of 21 to 23, without a line) to the role when it is online.
+void notify(GameRequest& request, uint32_t roleId, uint32_t notice);
+} // namespace chat
+
+namespace friends {
+GameReply list(GameRequest& request);
+GameReply add(GameRequest& request);
+GameReply deal(GameRequest& request);
+GameReply remove(GameRequest& request);
+GameReply find(GameRequest& request);
+} // namespace friends
 
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.

@@ -59,10 +59,16 @@ constexpr std::array kRoutes = {
     Route{cmd::BUY_MAGIC_ITEM, &secretShop::buy},
     Route{cmd::FLUSH_MAGIC_STORE, &secretShop::replace},
     Route{cmd::GET_PLATFORM_BONUS, &bonus::platform},
+    Route{cmd::CHAT, &chat::say},
     Route{cmd::START_ARENA_BATTLE, &battle::arenaStart},
     Route{cmd::OVER_ARENA_BATTLE, &battle::arenaOver},
     Route{cmd::GET_SHOP_INFO, &mall::page},
     Route{cmd::BUY_GOODS_IN_SHOP, &mall::buy},
+    Route{cmd::GET_FRIEND_LIST, &friends::list},
+    Route{cmd::ADD_FRIEND, &friends::add},
+    Route{cmd::DEAL_FRIEND_REQUEST, &friends::deal},
+    Route{cmd::DEL_FRIEND, &friends::remove},
+    Route{cmd::FIND_USER_FROM_NICK, &friends::find},
     Route{cmd::DEVELOPER_GRANT, &developer::grant, true, true},
 };
 static_assert(std::ranges::is_sorted(kRoutes, {}, &Route::cmd), "the table is searched by command");

@@ -2,6 +2,7 @@
 
 #include "StandIn/Accounts.h"
 #include "StandIn/Database.h"
+#include "StandIn/Friends.h"
 #include "StandIn/Roles.h"
 #include "StandIn/StartingRoles.h"
 
@@ -15,6 +16,7 @@ struct Saves {
     Database database;
     Accounts accounts{database};
     Roles roles{database};
+    Friends friends{database};
     /// What new roles start with, when the starter named a file of starts.
     StartingRoles newRoles;
     /// Unix seconds.

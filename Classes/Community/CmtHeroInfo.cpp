@@ -1,6 +1,7 @@
 #include "Community/CmtHeroInfo.h"
 
 #include "Community/Chat/ChatManager.h"
+#include "Community/Chat/PnlChatLayer.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/KvTopLayer.h"
@@ -34,7 +35,10 @@ void CmtHeroInfo::setTitle(const std::string& nick) {
 }
 
 void CmtHeroInfo::onTalkClick([[maybe_unused]] engine::Node* sender) {
-    GameManager::sharedInstance()->showLayerWithMenuType(kChatTag, kSubLayerNewRoot);
+    if (auto* chat = dynamic_cast<PnlChatLayer*>(
+            GameManager::sharedInstance()->showLayerWithMenuType(kChatTag, kSubLayerNewRoot))) {
+        chat->talkTo(static_cast<int>(m_userId), m_nick);
+    }
 }
 
 void CmtHeroInfo::onChatClick([[maybe_unused]] engine::Node* sender) {

@@ -1,10 +1,12 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Mall/MallLayer.h"
+#include "Community/Friend/FriendBase.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -76,6 +78,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuVip, created<VipLayer>},
         {kMenuMall, created<MallLayer>, MenuPlacement::kOwn, {{38, 1}}},
         {kMenuFirstRecharge, fromFile<PnlFirstRechargeLayer>, MenuPlacement::kMiddleAnchored},
+        {kMenuChat, fromFile<PnlChatLayer>},
+        {kMenuFriend, fromFile<FriendBase>},
     };
     return table;
 }

@@ -76,3 +76,18 @@ KvListScrollView* PnlUtils::createListScrollView(int priority, Node* node) {
     const Size size = node->getContentSize();
     return replace(node, KvListScrollView::create(0, 1, size.width, priority, size, nullptr));
 }
+
+engine::Node* PnlUtils::findTagged(engine::Node* root, int tag) {
+    if (!root) {
+        return nullptr;
+    }
+    for (const engine::Retained<engine::Node>& child : root->getChildren()) {
+        if (child->getTag() == tag) {
+            return child.get();
+        }
+        if (engine::Node* found = findTagged(child.get(), tag)) {
+            return found;
+        }
+    }
+    return nullptr;
+}

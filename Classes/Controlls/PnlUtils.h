@@ -24,4 +24,7 @@ public:
     static KvScrollView* createScrollView(int priority, engine::Node* node);
     /// One page as wide as the placeholder, starting at the first.
     static KvListScrollView* createListScrollView(int priority, engine::Node* node);
+    /// The first node below `root`, at any depth and in file order, that carries the tag: the frames and places that
+    /// a scene file marks by tag inside a window.
+    static engine::Node* findTagged(engine::Node* root, int tag);
 };

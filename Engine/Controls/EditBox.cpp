@@ -171,6 +171,10 @@ void EditBox::returnPressed() {
     detachWithIME();
 }
 
+Rect EditBox::inputRect() const {
+    return nodeToWorldTransform().apply(Rect{Point{}, getContentSize()});
+}
+
 void EditBox::registerWithTouchDispatcher() {
     // It does not swallow: a tap elsewhere takes the focus away and still reaches what it landed on.
     TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, getTouchPriority(), false);

@@ -61,6 +61,8 @@ public:
     void deleteBackward() override;
     void setComposition(std::string_view utf8) override;
     void returnPressed() override;
+    /// The box's rectangle on the screen.
+    Rect inputRect() const override;
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(Touch* touch) override;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Geometry.h"
+
 #include <string_view>
 
 namespace engine {
@@ -15,6 +17,9 @@ public:
     virtual void setComposition(std::string_view utf8) = 0;
     /// Return was pressed.
     virtual void returnPressed() = 0;
+    /// Where the receiver stands on the screen, in design points, so that the input method opens its candidates beside
+    /// it; empty when it has no place.
+    virtual Rect inputRect() const { return {}; }
 };
 
 /// Routes the keyboard's text to the one receiver that has the focus, and tells the window when to ask for text.

@@ -298,3 +298,17 @@ TEST(EditBoxes, ShowPlaceholderStarsAndCompositionAndTellTheirDelegate) {
     box = nullptr;
     EXPECT_EQ(TextInput::sharedInstance()->receiver(), nullptr);
 }
+
+TEST(EditBoxes, TellTheInputMethodWhereTheyStandOnTheScreen) {
+    Stage stage;
+    Retained<Node> window = Node::create();
+    window->setPosition(40, 20);
+    stage.scene->addChild(window);
+    Retained<EditBox> box = EditBox::create({200, 40});
+    // Placed by its middle inside the window.
+    box->setPosition(300, 100);
+    window->addChild(box);
+    EXPECT_EQ(box->inputRect(), (Rect{{240, 100}, {200, 40}}));
+    window->setScale(2);
+    EXPECT_EQ(box->inputRect(), (Rect{{440, 180}, {400, 80}}));
+}

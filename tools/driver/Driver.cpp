@@ -208,6 +208,7 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Move:
     case Step::Kind::Up:
     case Step::Kind::Type:
+    case Step::Kind::Compose:
         touch(step);
         return true;
     case Step::Kind::Seconds:
@@ -266,6 +267,9 @@ void Driver::touch(const Step& step) {
         break;
     case Step::Kind::Up:
         m_host.touchUp(step.finger, aimed(step));
+        break;
+    case Step::Kind::Compose:
+        m_host.composeText(step.text);
         break;
     default:
         m_host.typeText(step.text);

@@ -180,6 +180,7 @@ std::string readArguments(Step& step, const std::string& verb, const Words& rest
     case Step::Kind::Up:
         return readTouch(step, arguments);
     case Step::Kind::Type:
+    case Step::Kind::Compose:
         return readText(step, arguments, true, verb + " takes a quoted text");
     case Step::Kind::Shot:
         return readText(step, arguments, false, verb + " takes a file name");
@@ -216,6 +217,7 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"move", Step::Kind::Move},
         {"up", Step::Kind::Up},
         {"type", Step::Kind::Type},
+        {"compose", Step::Kind::Compose},
         {"seconds", Step::Kind::Seconds},
         {"frames", Step::Kind::Frames},
         {"background", Step::Kind::Background},

@@ -21,6 +21,8 @@ struct Step {
         Move,
         Up,
         Type,
+        /// Text that the input method is still composing, shown in the focused field until it is typed.
+        Compose,
         Seconds,
         Frames,
         Background,

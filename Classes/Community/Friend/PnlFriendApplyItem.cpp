@@ -1,0 +1,42 @@
+#include "Community/Friend/PnlFriendApplyItem.h"
+
+using namespace engine;
+
+const char* PnlFriendApplyItem::professionName(int profession) {
+    switch (profession) {
+    case 1:
+        return "玄机";
+    case 2:
+        return "武道";
+    case 3:
+        return "天策";
+    default:
+        return "";
+    }
+}
+
+TouchLayer* PnlFriendApplyItem::loadLayer() {
+    setPrority(kRowPriority);
+    return this;
+}
+
+void PnlFriendApplyItem::setContent(int requesterId, int level, const char* name, int profession) {
+    m_accept->setTag(requesterId);
+    m_refuse->setTag(requesterId);
+    m_level->setString(format("%d", level));
+    m_name->setString(name ? name : "");
+    m_profession->setString(professionName(profession));
+}
+
+void PnlFriendApplyItem::onAccept(Node* /*sender*/) {
+    if (m_delegate) {
+        m_delegate->PnlFriendApplyItemDeal(m_accept->getTag(), true);
+    }
+}
+
+void PnlFriendApplyItem::onRefuse(Node* sender) {
+    // Through the dialog, so that the refusal is recorded as no acceptance.
+    if (m_delegate && sender) {
+        m_delegate->PnlFriendApplyItemDeal(sender->getTag(), false);
+    }
+}
