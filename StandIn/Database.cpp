@@ -50,6 +50,11 @@ constexpr std::array kSchema = {
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, skill_id))",
     "CREATE TABLE IF NOT EXISTS battles (role_id INTEGER PRIMARY KEY, mission_id INTEGER NOT NULL,"
     " state INTEGER NOT NULL, opponent_id INTEGER NOT NULL DEFAULT 0, prizes TEXT NOT NULL DEFAULT '')",
+    "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY AUTOINCREMENT, role_id INTEGER NOT NULL,"
+    " send_time INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0, sender TEXT NOT NULL, title TEXT NOT NULL,"
+    " content TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
+    " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
 };
 
 } // namespace

@@ -79,6 +79,15 @@ GameReply arenaStart(GameRequest& request);
 GameReply arenaOver(GameRequest& request);
 } // namespace battle
 
+namespace mail {
+/// The newest mails of the role, read and unread, with their attachments.
+GameReply list(GameRequest& request);
+/// Marks a mail read, credits its attachments once, or deletes it; only the role's own mails.
+GameReply update(GameRequest& request);
+/// The letters every new role finds in its mailbox: a notice, and the welcome with its gifts.
+void welcome(Saves& saves, uint32_t roleId);
+} // namespace mail
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);

@@ -57,6 +57,8 @@ constexpr std::array kRoutes = {
     Route{cmd::LOGIN_EXTENSION, &session::loginExtension},
     Route{cmd::START_ARENA_BATTLE, &battle::arenaStart},
     Route{cmd::OVER_ARENA_BATTLE, &battle::arenaOver},
+    Route{cmd::RECEIVE_MAIL, &mail::list},
+    Route{cmd::UPDATE_MAIL, &mail::update},
     Route{cmd::DEVELOPER_GRANT, &developer::grant, true, true},
 };
 static_assert(std::ranges::is_sorted(kRoutes, {}, &Route::cmd), "the table is searched by command");

@@ -15,6 +15,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/TextureCache.h"
 #include "Global.h"
+#include "Mail/PnlMailLayer.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -64,6 +65,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuWorldMap, fromFile<PnlMap>},
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
+        {kMenuMail, fromFile<PnlMailLayer>},
     };
     return table;
 }
