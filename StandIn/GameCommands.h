@@ -79,6 +79,13 @@ GameReply arenaStart(GameRequest& request);
 GameReply arenaOver(GameRequest& request);
 } // namespace battle
 
+namespace players {
+/// Another player's hero, worn equipment and partners: a role of the asker's zone or one of the world's rivals.
+GameReply details(GameRequest& request);
+/// The level or power ranking of the asker's zone, its roles and the rivals, with the asker's own row.
+GameReply ranking(GameRequest& request);
+} // namespace players
+
 namespace mail {
 /// The newest mails of the role, read and unread, with their attachments.
 GameReply list(GameRequest& request);

@@ -3,6 +3,7 @@
 #include "Community/Chat/ChatManager.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Friend/FriendInfoLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Clock.h"
 #include "GameManager.h"
@@ -87,6 +88,9 @@ void CmtHeroInfo::onFriendClick([[maybe_unused]] engine::Node* sender) {
 }
 
 void CmtHeroInfo::onLookClick([[maybe_unused]] engine::Node* sender) {
+    if (FriendInfoLayer* details = FriendInfoLayer::open()) {
+        KvTopLayer::getInstance()->addChild(details);
+    }
     OnlineManager::sharedManager()->userGetOtherUser(m_userId);
 }
 
