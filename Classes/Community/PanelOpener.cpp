@@ -5,6 +5,7 @@
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
@@ -66,6 +67,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuTask, fromFile<PnlMainTaskLayer>},
         {kMenuSelectMission, fromFile<PnlSelectMissionLayer>},
         {kMenuMail, fromFile<PnlMailLayer>},
+        {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
     };
     return table;
 }

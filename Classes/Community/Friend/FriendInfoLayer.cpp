@@ -31,7 +31,7 @@ constexpr const char* kCaptionPlate = "public/hero_font_bg.png";
 constexpr int kLastProfession = 3;
 constexpr uint32_t kSkillCodeFactor = 100;
 constexpr float kRoleButtonScale = 0.9f;
-constexpr float kRoleButtonPitch = 105;
+constexpr float kRoleButtonPitch = 120;
 constexpr int32_t kCaptionPlateZ = 10;
 const Color kSkillLevelColour{255, 250, 0};
 
@@ -126,7 +126,9 @@ void FriendInfoLayer::createRoleList() {
             const Size size = button->getContentSize();
             KvBaseButton* plate = KvBaseButton::create(kCaptionPlate, kRoleButtonPriority);
             plate->setLbl(placeCaption(i), kFont, 20, 0);
-            plate->setPosition(size.width / 2, 0);
+            plate->setPosition(size.width / 2, size.height);
+            // The plate lies over its button's rim, so a touch on it chooses the role too.
+            plate->setEndCallback({this, &FriendInfoLayer::onRolePlate});
             button->addChild(plate, kCaptionPlateZ);
         }
         m_group->addBtn(button);
@@ -146,6 +148,13 @@ void FriendInfoLayer::onSelectRole(Node* button) {
     const int index = button ? button->getTag() : -1;
     if (index >= 0 && static_cast<size_t>(index) < m_roles.size()) {
         setHeroData(m_roles[static_cast<size_t>(index)].get());
+    }
+}
+
+void FriendInfoLayer::onRolePlate(Node* plate) {
+    if (auto* button = dynamic_cast<KvSelectButton*>(plate ? plate->getParent() : nullptr)) {
+        m_group->setSelectButton(button);
+        onSelectRole(button);
     }
 }
 

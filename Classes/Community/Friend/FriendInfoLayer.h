@@ -40,6 +40,7 @@ private:
     void onGetOtherComplete(engine::Object* note);
     void createRoleList();
     void onSelectRole(engine::Node* button);
+    void onRolePlate(engine::Node* plate);
     void setHeroData(RoleData* role);
     void showAttrbuite();
     void createUserItem();
