@@ -234,7 +234,7 @@ void PnlMailLayer::takeItemSucc() {
                 lines->add(String::create(engine::format("%s X %u", known->item_name.c_str(), attachment.count)));
             }
         }
-        if (lines->size() > 0) {
+        if (!lines->empty()) {
             KvTopLayer::getInstance()->ShowTip(lines);
         }
         mail->attachments.clear();

@@ -1,5 +1,6 @@
 #include "tests/standin/StandInFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 

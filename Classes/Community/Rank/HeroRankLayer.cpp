@@ -28,6 +28,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "Arial-BoldMT";
+/// The own place before a reply, or when the list does not hold the player.
+constexpr const char* kUnranked = "我的排名: $200+$";
 constexpr const char* kWindowImage = "public/public_window6.png";
 constexpr const char* kTitleImage = "public/ui_biaoti_1.png";
 constexpr const char* kCloseImage = "public/public_close.png";
@@ -162,7 +164,8 @@ void HeroRankLayer::showOwnRank(const std::string& rank) {
     if (ColorLabelTTF* before = m_ownRank.get()) {
         before->removeFromParentAndCleanup(true);
     }
-    ColorLabelTTF* label = ColorLabelTTF::create("我的排名: $" + rank + "$", kTextWhite, {kTextYellow}, kFont, 20);
+    const std::string line = rank == kNoRank ? kUnranked : "我的排名: $" + rank + "$";
+    ColorLabelTTF* label = ColorLabelTTF::create(line, kTextWhite, {kTextYellow}, kFont, 20);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(10, bar->getContentSize().height / 2);
     bar->addChild(label);
