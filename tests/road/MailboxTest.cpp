@@ -1,4 +1,5 @@
 #include "Controlls/BagItemButton.h"
+#include "Controlls/KvTipsLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/RemindMessageBox.h"
 #include "Engine/Controls/Button.h"
@@ -24,6 +25,7 @@ constexpr uint32_t kPill = 10001;
 constexpr uint32_t kOre = 20001;
 constexpr uint32_t kStone = 30001;
 constexpr uint32_t kCloth = 40101;
+constexpr uint32_t kUnknown = 49999;
 
 /// A mail sent an hour ago.
 mail_info_t mail(uint32_t id, const std::string& title, std::vector<item_unit_t> attachments = {},
@@ -137,10 +139,16 @@ TEST_F(Mailbox, MoneyShowsApartAndOnlyThreeItemsTakeSlots) {
 }
 
 TEST_F(Mailbox, ATakeEmptiesTheMailItWasAskedForEvenWhenAnotherIsChosenMeanwhile) {
-    PnlMailLayer* box =
-        open({mail(9, "礼物", {{kPill, 5}, {kStone, 2}}, mail_info_t::kRead), mail(7, "另一封", {{kOre, 1}}, 1)});
+    PnlMailLayer* box = open({mail(9, "礼物", {{kPill, 5}, {kStone, 2}, {kUnknown, 1}}, mail_info_t::kRead),
+                              mail(7, "另一封", {{kOre, 1}}, 1)});
     ASSERT_NE(box, nullptr);
     changes();
+    // An item the table lacks takes its slot but opens no tip.
+    screen::tap(screen::named("mailInfo", box)->getChildByTag(PnlMailLayer::kSlotTags[2]));
+    EXPECT_EQ(screen::first<KvTipsLayer>(KvTopLayer::getInstance()), nullptr);
+    screen::tap(screen::named("mailInfo", box)->getChildByTag(PnlMailLayer::kSlotTags[0]));
+    ASSERT_NE(screen::first<KvTipsLayer>(KvTopLayer::getInstance()), nullptr) << "the pill's tip";
+    screen::tap(engine::Point{20, 20});
     ASSERT_TRUE(screen::tapNamed("takeBtn", box));
     EXPECT_EQ(changes(), (std::vector<std::pair<uint32_t, uint32_t>>{{9, 2}}));
     EXPECT_FALSE(screen::named<engine::Button>("takeBtn", box)->isEnabled());
