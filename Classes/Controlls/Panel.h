@@ -184,9 +184,9 @@ public:
         return panel;
     }
 
-    /// Reads the file that the class names as `kFile`.
-    static Derived* open(engine::Object* owner = nullptr) requires requires { Derived::kFile; }
-    { return load(Derived::kFile, owner); }
+    /// Reads the file that the class names as `kFile`. Only a class that names one may call it; the body is made
+    /// only for a call, since clang checks a constraint on the class before the class is complete.
+    static Derived* open(engine::Object* owner = nullptr) { return load(Derived::kFile, owner); }
 
     ~Panel() override { engine::NotificationCenter::sharedInstance()->removeAllObservers(this); }
 
