@@ -96,6 +96,8 @@ void HeroRankLayer::loadView() {
     close->setAnchorPoint({1, 1});
     close->setPosition(w + 10, h + 10);
     close->setEndCallback({this, &HeroRankLayer::onCloseClick});
+    // Named as a scene file would name it, so that it is found as the way out.
+    close->setName("btnClose");
     window->addChild(close);
 
     Sprite* ownBar = picture(kOwnBarImage);
