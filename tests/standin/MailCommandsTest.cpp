@@ -112,6 +112,21 @@ TEST_F(MailCommandsTest, TheGiftsAreCreditedOnceAndTheMailStaysReadAndEmpty) {
     EXPECT_EQ(after.state, 1u);
 }
 
+TEST_F(MailCommandsTest, ABagWithoutRoomForEveryGiftTakesNoneOfThem) {
+    const Mail welcome = mails()[0];
+    // Room for the pills and the stones, none for the cloth, which needs a place of its own.
+    std::optional<Roles::Role> role = saves->roles.load(roleId);
+    ASSERT_TRUE(role);
+    role->bagCapacity = saves->roles.bagUsed(roleId) + 2;
+    ASSERT_TRUE(saves->roles.save(*role));
+    const uint32_t pills = countOf(kEnergyPill);
+
+    EXPECT_EQ(request(kUpdateMail, {welcome.id, kTake}).head.ret, 10016u) << "the bag is full";
+    EXPECT_EQ(countOf(kEnergyPill), pills);
+    EXPECT_EQ(countOf(kStone), 0u);
+    EXPECT_EQ(mails()[0].attachments, welcome.attachments);
+}
+
 TEST_F(MailCommandsTest, ReadingAndDeletingChangeOnlyThatMail) {
     const std::vector<Mail> box = mails();
     ASSERT_EQ(request(kUpdateMail, {box[1].id, kRead}).head.ret, 0u);
