@@ -65,6 +65,11 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS secret_goods (role_id INTEGER NOT NULL, slot INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, price INTEGER NOT NULL, sold INTEGER NOT NULL DEFAULT 0,"
     " due INTEGER NOT NULL, PRIMARY KEY (role_id, slot))",
+    "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY AUTOINCREMENT, role_id INTEGER NOT NULL,"
+    " send_time INTEGER NOT NULL, state INTEGER NOT NULL DEFAULT 0, sender TEXT NOT NULL, title TEXT NOT NULL,"
+    " content TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
+    " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
 };
 
 } // namespace

@@ -113,6 +113,21 @@ GameReply deal(GameRequest& request);
 GameReply remove(GameRequest& request);
 GameReply find(GameRequest& request);
 } // namespace friends
+namespace players {
+/// Another player's hero, worn equipment and partners: a role of the asker's zone or one of the world's rivals.
+GameReply details(GameRequest& request);
+/// The level or power ranking of the asker's zone, its roles and the rivals, with the asker's own row.
+GameReply ranking(GameRequest& request);
+} // namespace players
+
+namespace mail {
+/// The newest mails of the role, read and unread, with their attachments.
+GameReply list(GameRequest& request);
+/// Marks a mail read, credits its attachments once, or deletes it; only the role's own mails.
+GameReply update(GameRequest& request);
+/// The letters every new role finds in its mailbox: a notice, and the welcome with its gifts.
+void welcome(Saves& saves, uint32_t roleId);
+} // namespace mail
 
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.

@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TextTemplate.h"
 #include "Platform/Settings.h"
+#include "StandIn/GameCommands.h"
 #include "StandIn/Saves.h"
 
 #include <json/json.h>
@@ -311,6 +312,7 @@ std::string LoginCommands::createRole(const Query& query) {
         // The nick is the only rule an insert can break.
         return result(kNameTaken);
     }
+    mail::welcome(m_saves, *roleId);
     if (const StartingRoles::Start* start = m_saves.newRoles.startFor(*roleId - Database::kFirstRoleId)) {
         if (!StartingRoles::apply(*start, m_saves, *roleId)) {
             engine::log("role %u: the starter's start did not save; it starts fresh", *roleId);

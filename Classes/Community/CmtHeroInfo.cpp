@@ -4,6 +4,7 @@
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Friend/FriendInfoLayer.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/TouchPriorities.h"
 #include "Engine/Core/Clock.h"
@@ -71,6 +72,9 @@ void CmtHeroInfo::onFriendClick([[maybe_unused]] engine::Node* sender) {
 }
 
 void CmtHeroInfo::onLookClick([[maybe_unused]] engine::Node* sender) {
+    if (FriendInfoLayer* details = FriendInfoLayer::open()) {
+        KvTopLayer::getInstance()->addChild(details);
+    }
     OnlineManager::sharedManager()->userGetOtherUser(m_userId);
 }
 

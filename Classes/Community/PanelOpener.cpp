@@ -8,6 +8,7 @@
 #include "Community/Mall/MallLayer.h"
 #include "Community/Friend/FriendBase.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
 #include "Community/Shop/PnlSecretShop.h"
@@ -23,6 +24,7 @@
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/TextureCache.h"
 #include "Global.h"
+#include "Mail/PnlMailLayer.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -80,6 +82,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFirstRecharge, fromFile<PnlFirstRechargeLayer>, MenuPlacement::kMiddleAnchored},
         {kMenuChat, fromFile<PnlChatLayer>},
         {kMenuFriend, fromFile<FriendBase>},
+        {kMenuMail, fromFile<PnlMailLayer>},
+        {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
     };
     return table;
 }

@@ -8,6 +8,7 @@
 #include "Network/Protocol/Messages/PlayerMessages.h"
 #include "Network/Protocol/Messages/RankMessages.h"
 #include "Notifications.h"
+#include "Player/UserData.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ void OnlineManager::userFindUserFromNickToOnlineCbk(byte_array_t& reader) {
 void OnlineManager::userReceiveMailCbk(byte_array_t& reader) {
     cli_user_mail_out reply;
     readReply(reader, reply, false);
+    // The list replaces the mailbox: what the server no longer sends is gone.
+    std::map<int, mail_info_t>& mails = UserData::sharedInstance()->mails;
+    mails.clear();
+    for (const mail_info_t& mail : reply.mails) {
+        mails[static_cast<int>(mail.mail_id)] = mail;
+    }
     postReply(note::USER_RECEIVE_MAIL, reply);
 }
 

@@ -174,7 +174,7 @@ void PnlFriendLayer::layOutFriends(int shown) {
     m_friends->setContentOffset({0, kFrameHeight - n * kRowHeight});
     if (!getChildByTag(kArrowTag)) {
         Sprite* arrow = Sprite::create(kArrowImage);
-        arrow->setRotation(-90);
+        arrow->setRotation(90);
         arrow->setPosition(kArrowAt);
         arrow->runAction(RepeatForever::create(Sequence::create(
             {MoveBy::create(kArrowSeconds, {0, kArrowRise}), MoveBy::create(kArrowSeconds, {0, -kArrowRise})})));
