@@ -1,7 +1,9 @@
 // The crowd of a busy battle: the hero, three partners, monsters and projectiles. A whole frame is measured against
-// drawing its finished draw list again, the update against a crowd four times as large, and the slowest frames of a
-// fresh battle, its first hits and pick-ups among them, against the middle one.
+// drawing the finished draw lists of the same frames again, the update against a crowd four times as large, and the
+// slowest frames of a fresh battle, its first hits and pick-ups among them, against the middle one.
 
+#include "Engine/Render/Renderer.h"
+#include "Engine/Scene/Director.h"
 #include "bench/Crowd.h"
 #include "bench/Figures.h"
 
@@ -43,34 +45,58 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+template <typename T>
+double middleOf(std::vector<T> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return static_cast<double>(values[values.size() / 2]);
+}
+
+/// Each frame's draw list is kept, outside the time, for the replay; the counters are the median frame's draw calls
+/// and the area its quads cover over the screen's.
 void crowdFrame(benchmark::State& state) {
+    Crowd::forgetDrawLists();
     Crowd crowd(kCrowd);
     if (!crowd) {
         state.SkipWithError(crowd.problem().c_str());
         return;
     }
     play(crowd, kWarmFrames);
+    const engine::Renderer* renderer = engine::Director::sharedDirector()->getRenderer();
+    const engine::Size screen = engine::Director::sharedDirector()->getFrameSize();
+    std::vector<uint32_t> drawCalls;
+    std::vector<double> fill;
     for (auto _ : state) {
         state.PauseTiming();
         crowd.keepUp();
         state.ResumeTiming();
         crowd.frame();
+        state.PauseTiming();
+        Crowd::keepDrawList();
+        drawCalls.push_back(renderer->lastFrame().drawCalls);
+        fill.push_back(renderer->lastFrame().pixels / (screen.width * screen.height));
+        state.ResumeTiming();
     }
     if (!crowd.fighting()) {
         state.SkipWithError("the battle ended before the last frame");
     }
+    state.counters["draw_calls"] = middleOf(drawCalls);
+    state.counters["fill_ratio"] = middleOf(fill);
 }
 
+/// The draw lists that the last run of `crowdFrame` drew, drawn again in the same order.
 void crowdDrawListReplay(benchmark::State& state) {
-    Crowd crowd(kCrowd);
-    if (!crowd) {
-        state.SkipWithError(crowd.problem().c_str());
+    const size_t frames = Crowd::keptDrawLists();
+    if (frames == 0) {
+        state.SkipWithError("no crowd frames were drawn to replay");
         return;
     }
-    play(crowd, kWarmFrames);
-    Crowd::keepDrawList();
+    size_t next = 0;
     for (auto _ : state) {
-        Crowd::replay();
+        Crowd::replay(next);
+        next = (next + 1) % frames;
     }
 }
 
@@ -124,5 +150,7 @@ BENCHMARK(freshBattleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool kCrowdFigures =
     addFigure({"frame_vs_floor", "crowdFrame", "crowdDrawListReplay", 1.15}) &&
+    addFigure({"draw_calls", "crowdFrame", "", 60, 1, 1, "draw_calls"}) &&
+    addFigure({"fill_ratio", "crowdFrame", "", 3.5, 1, 1, "fill_ratio"}) &&
     addFigure({"crowd_growth", updateName(kLargeCrowd), updateName(kCrowd), 4.4}) &&
     addFigure({"worst_frame", "freshBattleFrames/iterations:1", "", 2, 1, 1, "worst_over_median"});

@@ -137,6 +137,8 @@ struct Renderer::Gpu {
     float threshold = 1;
     /// One quad over the whole target, for lowering the stencil.
     GLuint screenBuffer = 0;
+    /// The vertices of the frame being drawn, for counting what its draws cover.
+    const std::vector<QuadVertex>* frameVertices = nullptr;
 
     Program makeProgram(const char* fragmentSource, const std::string& name) const {
         Program program;
@@ -242,6 +244,8 @@ struct Renderer::Gpu {
     void beginFrame(const DrawList& list, Rgba clear);
     /// Draws the quad at `first` with the neighbours that join it, and answers the last one drawn.
     size_t drawQuads(const std::vector<DrawList::Command>& commands, size_t first, Stats& stats);
+    /// The framebuffer pixels that a quad, or the triangle fan of a polygon, covers inside the scissor.
+    double coveredPixels(const DrawList::Command& command) const;
     void drawShape(const DrawList::Command& command);
     void pushScissor(Rect rect);
     void popScissor();
@@ -326,6 +330,59 @@ void Renderer::contextLost() {
 
 namespace {
 
+/// A convex polygon of at most four corners, and room for the corners that cutting it by a rectangle adds.
+struct Corners {
+    std::array<Point, 8> at{};
+    size_t count = 0;
+};
+
+/// The area of a convex polygon of up to four corners inside a clip rectangle: the polygon cut by each of the
+/// clip's edges in turn. It counts on the stack, so that counting a frame's fill costs no allocation.
+float areaInside(Corners polygon, const Rect& clip) {
+    float minX = polygon.at[0].x, maxX = minX, minY = polygon.at[0].y, maxY = minY;
+    for (size_t i = 1; i < polygon.count; ++i) {
+        minX = std::min(minX, polygon.at[i].x);
+        maxX = std::max(maxX, polygon.at[i].x);
+        minY = std::min(minY, polygon.at[i].y);
+        maxY = std::max(maxY, polygon.at[i].y);
+    }
+    if (maxX <= clip.minX() || minX >= clip.maxX() || maxY <= clip.minY() || minY >= clip.maxY()) {
+        return 0;
+    }
+    if (minX < clip.minX() || maxX > clip.maxX() || minY < clip.minY() || maxY > clip.maxY()) {
+        // Each edge keeps what lies on its inner side, `inside(p) >= 0`, and cuts the sides that cross it; a cut
+        // adds at most one corner to a convex polygon.
+        const auto cut = [&polygon](auto inside) {
+            Corners kept;
+            for (size_t i = 0; i < polygon.count; ++i) {
+                const Point& a = polygon.at[i];
+                const Point& b = polygon.at[(i + 1) % polygon.count];
+                const float da = inside(a);
+                const float db = inside(b);
+                if (da >= 0) {
+                    kept.at[kept.count++] = a;
+                }
+                if ((da >= 0) != (db >= 0)) {
+                    const float t = da / (da - db);
+                    kept.at[kept.count++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+                }
+            }
+            polygon = kept;
+        };
+        cut([&](Point p) { return p.x - clip.minX(); });
+        cut([&](Point p) { return clip.maxX() - p.x; });
+        cut([&](Point p) { return p.y - clip.minY(); });
+        cut([&](Point p) { return clip.maxY() - p.y; });
+    }
+    float twice = 0;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const Point& a = polygon.at[i];
+        const Point& b = polygon.at[(i + 1) % polygon.count];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
+
 bool joins(const DrawList::Command& batch, const DrawList::Command& next) {
     return next.kind == DrawList::Kind::Quad && next.texture == batch.texture && next.shader == batch.shader &&
            next.blend == batch.blend;
@@ -361,6 +418,7 @@ void Renderer::Gpu::beginFrame(const DrawList& list, Rgba clear) {
     threshold = 1;
 
     const auto& vertices = list.vertices();
+    frameVertices = &vertices;
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
                  GL_STREAM_DRAW);
@@ -386,7 +444,36 @@ size_t Renderer::Gpu::drawQuads(const std::vector<DrawList::Command>& commands, 
     glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
     ++stats.drawCalls;
     stats.quads += static_cast<uint32_t>(quads);
+    for (size_t i = first; i <= last; ++i) {
+        stats.pixels += coveredPixels(commands[i]);
+    }
     return last;
+}
+
+double Renderer::Gpu::coveredPixels(const DrawList::Command& command) const {
+    Rect clip(0, 0, points.width, points.height);
+    if (!scissors.empty()) {
+        const Rect& scissor = scissors.back();
+        const float x0 = std::max(scissor.minX(), 0.0f);
+        const float y0 = std::max(scissor.minY(), 0.0f);
+        const float x1 = std::min(scissor.maxX(), points.width);
+        const float y1 = std::min(scissor.maxY(), points.height);
+        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    const QuadVertex* v = frameVertices->data() + command.firstVertex;
+    double area = 0;
+    if (command.kind == DrawList::Kind::Quad) {
+        // Bottom left, bottom right, top left, top right: around the quad it is 0, 1, 3, 2.
+        area = areaInside({{v[0].position, v[1].position, v[3].position, v[2].position}, 4}, clip);
+    } else if (command.kind == DrawList::Kind::Polygon) {
+        for (uint32_t i = 1; i + 1 < command.vertexCount; ++i) {
+            area += areaInside({{v[0].position, v[i].position, v[i + 1].position}, 3}, clip);
+        }
+    }
+    const double pixelsPerPoint = points.width > 0 && points.height > 0
+                                      ? static_cast<double>(pixels.width) / points.width * pixels.height / points.height
+                                      : 0;
+    return area * pixelsPerPoint;
 }
 
 void Renderer::Gpu::drawShape(const DrawList::Command& command) {
@@ -499,6 +586,7 @@ void Renderer::render(const DrawList& list, Rgba clear) {
         case DrawList::Kind::Polygon:
             gpu.drawShape(command);
             ++m_stats.drawCalls;
+            m_stats.pixels += gpu.coveredPixels(command);
             break;
         case DrawList::Kind::PushScissor:
             gpu.pushScissor(command.rect);

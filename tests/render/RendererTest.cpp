@@ -121,6 +121,30 @@ TEST_F(RendererTest, JoinsNeighbouringQuadsThatShareTextureAndBlending) {
     EXPECT_EQ(renderer.lastFrame().quads, 103u);
 }
 
+TEST_F(RendererTest, CountsThePixelsItsDrawsCoverInsideTheScreenAndTheScissor) {
+    // Whole, half off the screen's right edge, wholly off it, and a triangle.
+    list.addQuad(quad({0, 0, 16, 8}), nullptr, BlendMode::Premultiplied);
+    list.addQuad(quad({kSide - 8, 0, 16, 16}), nullptr, BlendMode::Premultiplied);
+    list.addQuad(quad({-40, 0, 20, 20}), nullptr, BlendMode::Premultiplied);
+    const auto corner = [](float x, float y) { return QuadVertex{{x, y}, 0, 0, {}}; };
+    list.addShape(DrawList::Kind::Polygon, {corner(0, 0), corner(10, 0), corner(0, 10)}, BlendMode::Premultiplied);
+    // A square turned an eighth, its centre on the left edge: half of its 128 pixels are on the screen.
+    list.addQuad({corner(0, 24), corner(8, 32), corner(-8, 32), corner(0, 40)}, nullptr, BlendMode::Premultiplied);
+    // The scissor keeps a quarter of the screen.
+    list.pushScissor({0, 0, kSide / 2, kSide / 2});
+    list.addQuad(quad({0, 0, kSide, kSide}), nullptr, BlendMode::Premultiplied);
+    list.popScissor();
+    renderer.render(list);
+    EXPECT_DOUBLE_EQ(renderer.lastFrame().pixels, 16 * 8 + 8 * 16 + 50 + 64 + kSide * kSide / 4);
+
+    // Twice the pixels per point count four times the pixels.
+    renderer.setViewport({kSide / 2, kSide / 2}, {kSide, kSide});
+    list.clear();
+    list.addQuad(quad({0, 0, 4, 4}), nullptr, BlendMode::Premultiplied);
+    renderer.render(list);
+    EXPECT_DOUBLE_EQ(renderer.lastFrame().pixels, 64);
+}
+
 TEST_F(RendererTest, PicturesComeBackAfterTheContextWasLost) {
     Retained<Texture> picture = solid({0, 0, 255, 255});
     list.addQuad(quad({0, 0, kSide, kSide}), picture, BlendMode::Premultiplied, Shader::grey());
