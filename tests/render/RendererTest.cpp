@@ -121,6 +121,34 @@ TEST_F(RendererTest, JoinsNeighbouringQuadsThatShareTextureAndBlending) {
     EXPECT_EQ(renderer.lastFrame().quads, 103u);
 }
 
+TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAreLeftOut) {
+    Retained<Texture> red = solid({255, 0, 0, 255});
+    Retained<Texture> green = solid({0, 255, 0, 255});
+    // Red and green side by side in four columns, then a red quad over the second column: it overlaps a green quad
+    // drawn before it, so it must stay after that one, and shows red.
+    for (int column = 0; column < 4; ++column) {
+        const auto x = static_cast<float>(column * 16);
+        list.addQuad(quad({x, 0, 8, 8}), red, BlendMode::Premultiplied);
+        list.addQuad(quad({x + 8, 0, 8, 8}), green, BlendMode::Premultiplied);
+        // Off the screen, in the other texture: it draws nothing and parts nothing.
+        list.addQuad(quad({-20, 0, 8, 8}), column % 2 ? red : green, BlendMode::Premultiplied);
+    }
+    list.addQuad(quad({24, 0, 8, 8}), red, BlendMode::Premultiplied);
+    // A scissor closes the batches before it: the last red quad cannot join the first ones across it.
+    list.pushScissor({0, 0, kSide, kSide});
+    list.popScissor();
+    list.addQuad(quad({0, 40, 8, 8}), red, BlendMode::Premultiplied);
+    renderer.render(list);
+
+    EXPECT_EQ(renderer.lastFrame().drawCalls, 4u);
+    EXPECT_EQ(renderer.lastFrame().quads, 10u);
+    expectNear(at(4, 4), {255, 0, 0, 255});
+    expectNear(at(12, 4), {0, 255, 0, 255});
+    expectNear(at(28, 4), {255, 0, 0, 255});
+    expectNear(at(60, 4), {0, 255, 0, 255});
+    expectNear(at(4, 44), {255, 0, 0, 255});
+}
+
 TEST_F(RendererTest, CountsThePixelsItsDrawsCoverInsideTheScreenAndTheScissor) {
     // Whole, half off the screen's right edge, wholly off it, and a triangle.
     list.addQuad(quad({0, 0, 16, 8}), nullptr, BlendMode::Premultiplied);
