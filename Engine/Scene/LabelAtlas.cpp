@@ -25,6 +25,10 @@ bool LabelAtlas::init(std::string_view text, Texture* charMap, uint32_t itemWidt
     return true;
 }
 
+Texture* LabelAtlas::charMap() const {
+    return m_charMap;
+}
+
 void LabelAtlas::setString(std::string_view text) {
     m_text = std::string(text);
     setContentSize({static_cast<float>(m_text.size() * m_itemWidth), static_cast<float>(m_itemHeight)});

@@ -19,6 +19,8 @@ public:
 
     void setString(std::string_view text);
     const std::string& getString() const { return m_text; }
+    /// The picture of the characters; null when it could not be read.
+    Texture* charMap() const;
     std::string_view getDisplayedText() const override { return m_text; }
 
 protected:
