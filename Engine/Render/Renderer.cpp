@@ -154,6 +154,8 @@ struct Renderer::Gpu {
     struct Step {
         uint32_t firstVertex = 0;
         uint32_t quads = 0;
+        /// An opaque picture at full opacity covers what lies below whatever the blending: it is drawn without.
+        bool opaque = false;
     };
 
     uint32_t context = 1;
@@ -179,6 +181,7 @@ struct Renderer::Gpu {
         uint32_t last = 0;
         uint32_t quads = 0;
         Rect bounds;
+        bool opaque = false;
     };
 
     /// The frame's steps, one a command; its batches in drawing order, each quad's successor in its batch, and the
@@ -318,6 +321,8 @@ struct Renderer::Gpu {
     double coveredPixels(const QuadVertex* corners, uint32_t count, bool quad) const;
     /// Whether a quad's bounds lie wholly outside the target, where it cannot touch a pixel.
     bool outside(const Rect& box) const;
+    /// Whether every pixel of the texture is opaque; looked at once a revision.
+    static bool isOpaque(const Texture* texture);
     void drawShape(const DrawList::Command& command, const Step& step);
     void pushScissor(Rect rect);
     void popScissor();
@@ -472,6 +477,23 @@ void Renderer::Gpu::deleteDeadTextures() const {
     graveyard.clear();
 }
 
+bool Renderer::Gpu::isOpaque(const Texture* texture) {
+    if (!texture) {
+        return true;
+    }
+    auto& copy = const_cast<Texture*>(texture)->gpu;
+    if (copy.opaqueRevision != texture->revision()) {
+        const std::vector<uint8_t>& pixels = texture->pixels();
+        bool opaque = !pixels.empty();
+        for (size_t alpha = 3; opaque && alpha < pixels.size(); alpha += 4) {
+            opaque = pixels[alpha] == 255;
+        }
+        copy.opaque = opaque;
+        copy.opaqueRevision = texture->revision();
+    }
+    return copy.opaque;
+}
+
 bool Renderer::Gpu::outside(const Rect& box) const {
     return box.maxX() <= 0 || box.maxY() <= 0 || box.minX() >= points.width || box.minY() >= points.height;
 }
@@ -485,28 +507,41 @@ void Renderer::Gpu::plan(const DrawList& list) {
     batches.clear();
     // Batches from this one on may still take quads: a scissor, a stencil step or a shape closes those before it.
     size_t firstOpen = 0;
+    // A stencil mask marks whatever its quads cover, clear or not.
+    bool marking = false;
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawList::Command& command = commands[i];
         if (command.kind != DrawList::Kind::Quad) {
             if (command.kind == DrawList::Kind::Lines || command.kind == DrawList::Kind::Polygon) {
                 batches.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), 0, {}});
             }
+            marking = command.kind == DrawList::Kind::StencilMaskBegin ||
+                      (marking && command.kind != DrawList::Kind::StencilMaskEnd);
             firstOpen = batches.size();
             continue;
         }
-        const Rect box = boundsOf(&vertices[command.firstVertex]);
+        const QuadVertex* corners = &vertices[command.firstVertex];
+        const Rect box = boundsOf(corners);
         boxes[i] = box;
-        if (outside(box)) {
-            // Draws nothing, so it parts no neighbours.
+        const bool unshaded = command.shader == nullptr && !marking;
+        const auto alphaIs = [corners](uint8_t alpha) {
+            return corners[0].color.a == alpha && corners[1].color.a == alpha && corners[2].color.a == alpha &&
+                   corners[3].color.a == alpha;
+        };
+        // Off the screen, or wholly clear with the plain program: it draws nothing, so it parts no neighbours.
+        if (outside(box) || (unshaded && alphaIs(0))) {
             continue;
         }
+        const bool opaque =
+            unshaded && command.blend != BlendMode::Additive && alphaIs(255) && isOpaque(command.texture);
         // The quad may join a batch of its own state drawn earlier if it overlaps nothing drawn since: quads that
         // share no pixel give the same picture in either order.
         bool joined = false;
         const size_t oldest = std::max(firstOpen, batches.size() > kLookBack ? batches.size() - kLookBack : 0);
         for (size_t j = batches.size(); j-- > oldest;) {
             Batch& batch = batches[j];
-            if (batch.quads > 0 && batch.quads < kMaxBatchQuads && joins(commands[batch.first], command)) {
+            if (batch.quads > 0 && batch.quads < kMaxBatchQuads && batch.opaque == opaque &&
+                joins(commands[batch.first], command)) {
                 nextInBatch[batch.last] = static_cast<uint32_t>(i);
                 batch.last = static_cast<uint32_t>(i);
                 ++batch.quads;
@@ -519,7 +554,7 @@ void Renderer::Gpu::plan(const DrawList& list) {
             }
         }
         if (!joined) {
-            batches.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), 1, box});
+            batches.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), 1, box, opaque});
         }
     }
     // Each batch's vertices in a row, the batches in drawing order.
@@ -528,6 +563,7 @@ void Renderer::Gpu::plan(const DrawList& list) {
         Step& step = steps[batch.first];
         step.firstVertex = static_cast<uint32_t>(batched.size());
         step.quads = batch.quads;
+        step.opaque = batch.opaque;
         if (batch.quads == 0) {
             const DrawList::Command& shape = commands[batch.first];
             const auto from = vertices.begin() + shape.firstVertex;
@@ -574,7 +610,13 @@ void Renderer::Gpu::drawQuads(const DrawList::Command& command, const Step& step
     blend(command.blend);
     textureName(command.texture);
     bindVertices(step.firstVertex);
+    if (step.opaque) {
+        glDisable(GL_BLEND);
+    }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (step.opaque) {
+        glEnable(GL_BLEND);
+    }
     ++stats.drawCalls;
     stats.quads += step.quads;
     for (uint32_t quad = 0; quad < step.quads; ++quad) {

@@ -35,6 +35,9 @@ public:
         uint32_t revision = 0;
         /// The GL context that holds `name`; a name from an earlier, lost context means nothing.
         uint32_t context = 0;
+        /// Whether every pixel is opaque, as of the revision that was looked at.
+        uint32_t opaqueRevision = 0;
+        bool opaque = false;
     };
     GpuCopy gpu;
 

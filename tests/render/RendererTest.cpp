@@ -130,8 +130,9 @@ TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAr
         const auto x = static_cast<float>(column * 16);
         list.addQuad(quad({x, 0, 8, 8}), red, BlendMode::Premultiplied);
         list.addQuad(quad({x + 8, 0, 8, 8}), green, BlendMode::Premultiplied);
-        // Off the screen, in the other texture: it draws nothing and parts nothing.
+        // Off the screen, or wholly clear, in the other texture: it draws nothing and parts nothing.
         list.addQuad(quad({-20, 0, 8, 8}), column % 2 ? red : green, BlendMode::Premultiplied);
+        list.addQuad(quad({x, 0, 16, 8}, {255, 255, 255, 0}), column % 2 ? green : red, BlendMode::Premultiplied);
     }
     list.addQuad(quad({24, 0, 8, 8}), red, BlendMode::Premultiplied);
     // A scissor closes the batches before it: the last red quad cannot join the first ones across it.
@@ -147,6 +148,25 @@ TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAr
     expectNear(at(28, 4), {255, 0, 0, 255});
     expectNear(at(60, 4), {0, 255, 0, 255});
     expectNear(at(4, 44), {255, 0, 0, 255});
+}
+
+TEST_F(RendererTest, OpaquePicturesAtFullOpacityCoverWhatLiesBelowAsWhenBlended) {
+    // Opaque red drawn without blending, half-opaque and faded red blended, over green; then an opaque quad turned
+    // half clear by its colour, which must still blend.
+    Retained<Texture> red = solid({255, 0, 0, 255});
+    Retained<Texture> halfRed = solid({128, 0, 0, 128});
+    list.addQuad(quad({0, 0, kSide, kSide}), solid({0, 255, 0, 255}), BlendMode::Premultiplied);
+    list.addQuad(quad({0, 0, 16, 16}), red, BlendMode::Premultiplied);
+    list.addQuad(quad({16, 0, 16, 16}), halfRed, BlendMode::Premultiplied);
+    list.addQuad(quad({32, 0, 16, 16}, {255, 255, 255, 128}), red, BlendMode::Premultiplied);
+    list.addQuad(quad({48, 0, 16, 16}), red, BlendMode::Alpha);
+    renderer.render(list);
+
+    expectNear(at(8, 8), {255, 0, 0, 255});
+    expectNear(at(24, 8), {128, 127, 0, 255});
+    expectNear(at(40, 8), {128, 127, 0, 255});
+    expectNear(at(56, 8), {255, 0, 0, 255});
+    expectNear(at(8, 40), {0, 255, 0, 255});
 }
 
 TEST_F(RendererTest, CountsThePixelsItsDrawsCoverInsideTheScreenAndTheScissor) {
