@@ -19,6 +19,7 @@
 #include "Engine/Scene/Animation.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Engine/Services/AudioEngine.h"
 #include "Global.h"
@@ -393,10 +394,10 @@ void BattleUnitSprite::underAttackHarmAction(int damage, bool crit) {
     if (!number) {
         return;
     }
-    engine::Sprite* minus =
-        number->charMap()
-            ? engine::Sprite::createWithTexture(number->charMap(), engine::Rect{0, cellHeight, cellWidth, cellHeight})
-            : engine::Sprite::create();
+    engine::Sprite* minus = number->charMap()
+                                ? engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::createTrimmed(
+                                      number->charMap(), engine::Rect{0, cellHeight, cellWidth, cellHeight}))
+                                : engine::Sprite::create();
     minus->setAnchorPoint(engine::kAnchorRight);
     minus->setPosition(0, hero ? 16 : 14);
     number->addChild(minus);

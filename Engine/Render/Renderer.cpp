@@ -138,6 +138,11 @@ bool overlaps(const Rect& a, const Rect& b) {
     return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
 }
 
+uint32_t nextContext() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 struct Renderer::Gpu {
@@ -158,7 +163,9 @@ struct Renderer::Gpu {
         bool opaque = false;
     };
 
-    uint32_t context = 1;
+    /// Which GL context the renderer draws into, unique in the process: textures and programs are shared by every
+    /// renderer, and what one made in its context means nothing in another's.
+    uint32_t context = nextContext();
     bool ready = false;
     Program plain;
     Program mask;
@@ -398,7 +405,7 @@ Size Renderer::viewportPixels() const {
 
 void Renderer::contextLost() {
     Gpu& gpu = *m_gpu;
-    ++gpu.context;
+    gpu.context = nextContext();
     gpu.ready = false;
     gpu.plain = {};
     gpu.mask = {};

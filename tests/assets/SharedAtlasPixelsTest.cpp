@@ -1,5 +1,6 @@
 // A battle's crowd drawn from the atlas that its monsters' sheets share, with the shadows and the damage numbers that
-// join them, against the same crowd drawn from sheets of their own, the plain shadow and the separate minus sign.
+// join them and leave out their clear borders, against the same crowd drawn from sheets of their own, the plain
+// shadow, and each digit and the minus sign whole from pictures of their own.
 
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Log.h"
@@ -50,7 +51,7 @@ std::string buildSeparateSheets(const TempFolder& sources, const TempFolder& out
 struct Look {
     std::function<engine::Sprite*(int monster)> shadow;
     std::function<engine::Sprite*(int monster, int frame)> body;
-    std::function<engine::Node*(const std::string& digits)> number;
+    std::function<engine::Node*(const std::string& digits, uint8_t opacity)> number;
 };
 
 /// The crowd as a battle lays it out: shadows under overlapping bodies at fractional places, some turned, then the
@@ -70,21 +71,39 @@ engine::Node* crowd(const Look& look) {
         root->addChild(unit);
     }
     for (int i = 0; i < kNumbers; ++i) {
-        engine::Node* number = look.number(std::to_string(100 + i * 37));
+        engine::Node* number = look.number(std::to_string(100 + i * 37), static_cast<uint8_t>(255 - i * 5));
         number->setAnchorPoint(engine::kAnchorLeft);
         number->setPosition(static_cast<float>(i) * 37.7f + 11.3f, 330 + static_cast<float>(i % 4) * 9.6f);
         number->setScale(1.2f + static_cast<float>(i % 3) * 0.15f);
-        number->setOpacity(static_cast<uint8_t>(255 - i * 5));
         root->addChild(number);
     }
     return root;
 }
 
-engine::Node* number(engine::LabelAtlas* digits, engine::Sprite* minus) {
+engine::Node* number(engine::Node* digits, engine::Sprite* minus, uint8_t opacity) {
+    digits->setOpacity(opacity);
+    minus->setOpacity(opacity);
     minus->setAnchorPoint(engine::kAnchorRight);
     minus->setPosition(0, 14);
     digits->addChild(minus);
     return digits;
+}
+
+/// Digits as the character map draws them, but each cell a whole picture of its own: what the label drew before it
+/// left out its cells' clear borders.
+engine::Node* wholeCells(const std::string& digits, const char* picture, uint8_t opacity) {
+    engine::Node* label = engine::Node::create();
+    label->setContentSize({static_cast<float>(digits.size()) * 24, 28});
+    engine::Texture* cells = engine::TextureCache::sharedTextureCache()->addImage(picture);
+    for (size_t i = 0; i < digits.size(); ++i) {
+        engine::Sprite* cell =
+            engine::Sprite::createWithTexture(cells, {static_cast<float>(digits[i] - '0') * 24, 0, 24, 28});
+        cell->setAnchorPoint({});
+        cell->setPosition(static_cast<float>(i) * 24, 0);
+        cell->setOpacity(opacity);
+        label->addChild(cell);
+    }
+    return label;
 }
 
 class SharedAtlasPixels : public testing::Test {
@@ -133,9 +152,9 @@ TEST_F(SharedAtlasPixels, ACrowdLooksTheSameAsFromSheetsOfItsOwnInFarFewerDrawCa
     const engine::Retained<engine::Node> before = crowd({
         [](int) { return engine::Sprite::create("BattleUI/shadow.png"); },
         [&](int monster, int frame) { return engine::Sprite::createWithSpriteFrame(frameOf(monster, frame)); },
-        [](const std::string& digits) {
-            return number(engine::LabelAtlas::create(digits, "BattleUI/monster_harm_num.png", 24, 28, '0'),
-                          engine::Sprite::create("BattleUI/monster_reduce.png"));
+        [](const std::string& digits, uint8_t opacity) {
+            return number(wholeCells(digits, "BattleUI/monster_harm_num.png", opacity),
+                          engine::Sprite::create("BattleUI/monster_reduce.png"), opacity);
         },
     });
     frames->removeSpriteFrames();
@@ -148,9 +167,12 @@ TEST_F(SharedAtlasPixels, ACrowdLooksTheSameAsFromSheetsOfItsOwnInFarFewerDrawCa
                 frames->spriteFrameByName(engine::format("monster_%d_shadow.png", monster)));
         },
         [&](int monster, int frame) { return engine::Sprite::createWithSpriteFrame(frameOf(monster, frame)); },
-        [](const std::string& digits) {
+        [](const std::string& digits, uint8_t opacity) {
             engine::LabelAtlas* label = engine::LabelAtlas::create(digits, "BattleUI/monster_damage.png", 24, 28, '0');
-            return number(label, engine::Sprite::createWithTexture(label->charMap(), {0, 28, 24, 28}));
+            return number(label,
+                          engine::Sprite::createWithSpriteFrame(
+                              engine::SpriteFrame::createTrimmed(label->charMap(), {0, 28, 24, 28})),
+                          opacity);
         },
     });
     ASSERT_NE(frameOf(101, 1)->getTexture(), nullptr);
