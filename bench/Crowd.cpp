@@ -19,6 +19,8 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Render/DrawList.h"
 #include "Engine/Render/Renderer.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Scheduler.h"
@@ -61,9 +63,16 @@ std::unique_ptr<desktop::Host>& host() {
     return window;
 }
 
-engine::DrawList& keptList() {
-    static engine::DrawList list;
-    return list;
+/// A frame's draw list as it was drawn, holding what it names: a label's texture may go with its label.
+struct KeptList {
+    engine::DrawList list;
+    std::vector<engine::Retained<engine::Texture>> textures;
+    std::vector<engine::Retained<engine::Shader>> shaders;
+};
+
+std::vector<KeptList>& keptLists() {
+    static std::vector<KeptList> lists;
+    return lists;
 }
 
 void drawToTheLastPixel(const engine::DrawList& list) {
@@ -249,9 +258,26 @@ void Crowd::frame() {
 }
 
 void Crowd::keepDrawList() {
-    keptList() = engine::Director::sharedDirector()->frameDrawList();
+    KeptList& kept = keptLists().emplace_back();
+    kept.list = engine::Director::sharedDirector()->frameDrawList();
+    for (const engine::DrawList::Command& command : kept.list.commands()) {
+        if (command.texture) {
+            kept.textures.emplace_back(const_cast<engine::Texture*>(command.texture));
+        }
+        if (command.shader) {
+            kept.shaders.emplace_back(const_cast<engine::Shader*>(command.shader));
+        }
+    }
 }
 
-void Crowd::replay() {
-    drawToTheLastPixel(keptList());
+void Crowd::forgetDrawLists() {
+    keptLists().clear();
+}
+
+size_t Crowd::keptDrawLists() {
+    return keptLists().size();
+}
+
+void Crowd::replay(size_t index) {
+    drawToTheLastPixel(keptLists()[index].list);
 }

@@ -40,10 +40,13 @@ public:
     void update();
     /// A whole frame: the update, the scene's draw list, and its drawing to GL up to the last pixel.
     void frame();
-    /// Draws a finished draw list again, up to the last pixel.
-    static void replay();
-    /// Keeps the draw list of the last frame for `replay`.
+    /// Keeps the draw list of the last frame for `replay`, with the textures and programs it names.
     static void keepDrawList();
+    /// Drops the kept draw lists.
+    static void forgetDrawLists();
+    static size_t keptDrawLists();
+    /// Draws the kept draw list of that number again, up to the last pixel.
+    static void replay(size_t index);
 
     BattleMapUnits* map() const { return m_map; }
     /// Whether the battle still runs: its clock has not run out and nothing has ended it. A stopped battle's frame

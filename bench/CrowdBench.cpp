@@ -1,13 +1,19 @@
 // The crowd of a busy battle: the hero, three partners, monsters and projectiles. A whole frame is measured against
-// drawing its finished draw list again, the update against a crowd four times as large, and the slowest frames of a
-// fresh battle, its first hits and pick-ups among them, against the middle one.
+// drawing the finished draw lists of the same frames again, the update against a crowd four times as large, and the
+// slowest frames of a fresh battle, its first hits and pick-ups among them, against the middle one.
 
+#include "Engine/Render/Renderer.h"
+#include "Engine/Render/Texture.h"
+#include "Engine/Scene/Director.h"
 #include "bench/Crowd.h"
 #include "bench/Figures.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -43,34 +49,81 @@ double threadSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+template <typename T>
+double middleOf(std::vector<T> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    return static_cast<double>(values[values.size() / 2]);
+}
+
+/// Each frame's draw list is kept, outside the time, for the replay; the counters are the median frame's draw calls
+/// and the area its quads cover over the screen's.
 void crowdFrame(benchmark::State& state) {
+    Crowd::forgetDrawLists();
     Crowd crowd(kCrowd);
     if (!crowd) {
         state.SkipWithError(crowd.problem().c_str());
         return;
     }
     play(crowd, kWarmFrames);
+    const engine::Renderer* renderer = engine::Director::sharedDirector()->getRenderer();
+    const engine::Size screen = engine::Director::sharedDirector()->getFrameSize();
+    std::vector<uint32_t> drawCalls;
+    std::vector<double> fill;
     for (auto _ : state) {
         state.PauseTiming();
         crowd.keepUp();
         state.ResumeTiming();
         crowd.frame();
+        state.PauseTiming();
+        Crowd::keepDrawList();
+        drawCalls.push_back(renderer->lastFrame().drawCalls);
+        fill.push_back(renderer->lastFrame().pixels / (screen.width * screen.height));
+        state.ResumeTiming();
     }
     if (!crowd.fighting()) {
         state.SkipWithError("the battle ended before the last frame");
     }
+    if (std::getenv("DUMP_FRAME")) {
+        const auto& list = engine::Director::sharedDirector()->frameDrawList();
+        for (const auto& c : list.commands()) {
+            if (c.kind == engine::DrawList::Kind::Quad) {
+                const auto* v = list.vertices().data() + c.firstVertex;
+                float x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+                for (int k = 0; k < 4; ++k) {
+                    x0 = std::min(x0, v[k].position.x);
+                    x1 = std::max(x1, v[k].position.x);
+                    y0 = std::min(y0, v[k].position.y);
+                    y1 = std::max(y1, v[k].position.y);
+                }
+                const float cx0 = std::max(x0, 0.f), cx1 = std::min(x1, 960.f), cy0 = std::max(y0, 0.f),
+                            cy1 = std::min(y1, 640.f);
+                const float area = (cx1 > cx0 && cy1 > cy0) ? (cx1 - cx0) * (cy1 - cy0) : 0;
+                std::fprintf(stderr, "Q %s b%d s%p %.0f %.1f %.1f %.1f %.1f\n",
+                             c.texture ? (c.texture->getName().empty() ? "?" : c.texture->getName().c_str()) : "-",
+                             (int)c.blend, (const void*)c.shader, area, x0, y0, x1, y1);
+            } else {
+                std::fprintf(stderr, "K%d\n", (int)c.kind);
+            }
+        }
+    }
+    state.counters["draw_calls"] = middleOf(drawCalls);
+    state.counters["fill_ratio"] = middleOf(fill);
 }
 
+/// The draw lists that the last run of `crowdFrame` drew, drawn again in the same order.
 void crowdDrawListReplay(benchmark::State& state) {
-    Crowd crowd(kCrowd);
-    if (!crowd) {
-        state.SkipWithError(crowd.problem().c_str());
+    const size_t frames = Crowd::keptDrawLists();
+    if (frames == 0) {
+        state.SkipWithError("no crowd frames were drawn to replay");
         return;
     }
-    play(crowd, kWarmFrames);
-    Crowd::keepDrawList();
+    size_t next = 0;
     for (auto _ : state) {
-        Crowd::replay();
+        Crowd::replay(next);
+        next = (next + 1) % frames;
     }
 }
 
@@ -124,5 +177,7 @@ BENCHMARK(freshBattleFrames)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 [[maybe_unused]] const bool kCrowdFigures =
     addFigure({"frame_vs_floor", "crowdFrame", "crowdDrawListReplay", 1.15}) &&
+    addFigure({"draw_calls", "crowdFrame", "", 60, 1, 1, "draw_calls"}) &&
+    addFigure({"fill_ratio", "crowdFrame", "", 3.5, 1, 1, "fill_ratio"}) &&
     addFigure({"crowd_growth", updateName(kLargeCrowd), updateName(kCrowd), 4.4}) &&
     addFigure({"worst_frame", "freshBattleFrames/iterations:1", "", 2, 1, 1, "worst_over_median"});

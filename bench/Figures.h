@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdlib>
 #include <string>
 
 /// One figure of `./test bench`: the benchmark whose time is measured, the one it is measured against, and the
@@ -20,7 +21,9 @@ struct Figure {
 /// Adds a figure to those printed after the run.
 bool addFigure(Figure figure);
 
-/// The built assets of this build.
+/// The built assets of this build, or the folder that `CORVANE_BENCH_ASSETS` names: an older program measured
+/// beside a newer one keeps to its own art.
 inline const char* benchAssets() {
-    return ASSET_DIR;
+    const char* chosen = std::getenv("CORVANE_BENCH_ASSETS");
+    return chosen && *chosen ? chosen : ASSET_DIR;
 }

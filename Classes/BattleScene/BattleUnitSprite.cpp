@@ -94,7 +94,13 @@ bool BattleUnitSprite::initWithResource(const BattleUnitConf& stats, const UnitR
     enterAction(kRoleActionStandby, true);
 
     const bool big = stats.kind == kUnitBoss || stats.kind == kUnitEnemyHero;
-    m_shadow = engine::Sprite::create(big ? "BattleUI/boss_shadow.png" : "BattleUI/shadow.png");
+    // A unit whose sheets carry its own shadow draws it from the texture of its figure, so that the two join in
+    // one draw call; the shadow's picture is the same.
+    const std::string ownShadow = resource->resFile + "shadow.png";
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    m_shadow = !big && frames->hasSpriteFrame(ownShadow)
+                   ? engine::Sprite::createWithSpriteFrameName(ownShadow)
+                   : engine::Sprite::create(big ? "BattleUI/boss_shadow.png" : "BattleUI/shadow.png");
     if (big) {
         engine::Sprite* glow = engine::Sprite::create("BattleUI/boss_shadow.png");
         glow->setPosition(m_shadow->getContentSize().center());

@@ -19,6 +19,7 @@
 #include "Engine/Scene/Animation.h"
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/Layer.h"
+#include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Engine/Services/AudioEngine.h"
 #include "Global.h"
@@ -384,13 +385,19 @@ void BattleUnitSprite::underAttackHarmAction(int damage, bool crit) {
         return;
     }
     const bool hero = m_stats.kind == kUnitHero;
+    // The digits and, in the cell under the 0, the minus sign: one texture, so that a crowd's numbers draw together.
+    const float cellWidth = hero ? 25 : 24;
+    const float cellHeight = hero ? 33 : 28;
     engine::LabelAtlas* number = engine::LabelAtlas::create(
-        engine::format("%d", damage), hero ? "BattleUI/role_harm_num.png" : "BattleUI/monster_harm_num.png",
-        hero ? 25 : 24, hero ? 33 : 28, '0');
+        engine::format("%d", damage), hero ? "BattleUI/role_damage.png" : "BattleUI/monster_damage.png",
+        static_cast<uint32_t>(cellWidth), static_cast<uint32_t>(cellHeight), '0');
     if (!number) {
         return;
     }
-    engine::Sprite* minus = engine::Sprite::create(hero ? "BattleUI/role_reduce.png" : "BattleUI/monster_reduce.png");
+    engine::Sprite* minus = number->charMap()
+                                ? engine::Sprite::createWithSpriteFrame(engine::SpriteFrame::createTrimmed(
+                                      number->charMap(), engine::Rect{0, cellHeight, cellWidth, cellHeight}))
+                                : engine::Sprite::create();
     minus->setAnchorPoint(engine::kAnchorRight);
     minus->setPosition(0, hero ? 16 : 14);
     number->addChild(minus);

@@ -27,6 +27,12 @@ constexpr GLuint kTexCoord = 1;
 constexpr GLuint kColor = 2;
 // Quads per draw call: the index buffer counts in 16 bits.
 constexpr uint32_t kMaxBatchQuads = 65536 / 4;
+constexpr uint32_t kNoCommand = UINT32_MAX;
+// How many batches back a quad may look for one that it can join, which keeps long lists from costing the square
+// of their length.
+constexpr size_t kLookBack = 32;
+// Past this many quads a batch is looked at as a whole when a later quad would pass it.
+constexpr uint32_t kQuadsLookedAt = 16;
 
 constexpr const char* kVertexSource = R"(
     attribute vec2 a_position;
@@ -110,6 +116,33 @@ GLuint link(const char* fragmentSource, const std::string& name) {
     return program;
 }
 
+Rect boundsOf(const QuadVertex* corners) {
+    float minX = corners[0].position.x, maxX = minX, minY = corners[0].position.y, maxY = minY;
+    for (size_t i = 1; i < 4; ++i) {
+        minX = std::min(minX, corners[i].position.x);
+        maxX = std::max(maxX, corners[i].position.x);
+        minY = std::min(minY, corners[i].position.y);
+        maxY = std::max(maxY, corners[i].position.y);
+    }
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+Rect unionOf(const Rect& a, const Rect& b) {
+    const float minX = std::min(a.minX(), b.minX());
+    const float minY = std::min(a.minY(), b.minY());
+    return {minX, minY, std::max(a.maxX(), b.maxX()) - minX, std::max(a.maxY(), b.maxY()) - minY};
+}
+
+/// Whether two bounds share any inside: a pixel's centre on an edge that two quads share belongs to one of them.
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.minX() < b.maxX() && b.minX() < a.maxX() && a.minY() < b.maxY() && b.minY() < a.maxY();
+}
+
+uint32_t nextContext() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 struct Renderer::Gpu {
@@ -121,7 +154,18 @@ struct Renderer::Gpu {
         GLint texture = -1;
     };
 
-    uint32_t context = 1;
+    /// Where a command's vertices lie in the frame's vertex buffer. A quad that starts a batch has the batch's
+    /// quads; a quad joined to an earlier batch, or lying wholly outside the target, has none.
+    struct Step {
+        uint32_t firstVertex = 0;
+        uint32_t quads = 0;
+        /// An opaque picture at full opacity covers what lies below whatever the blending: it is drawn without.
+        bool opaque = false;
+    };
+
+    /// Which GL context the renderer draws into, unique in the process: textures and programs are shared by every
+    /// renderer, and what one made in its context means nothing in another's.
+    uint32_t context = nextContext();
     bool ready = false;
     Program plain;
     Program mask;
@@ -137,6 +181,40 @@ struct Renderer::Gpu {
     float threshold = 1;
     /// One quad over the whole target, for lowering the stencil.
     GLuint screenBuffer = 0;
+    /// A run of quads drawn in one call, from the command that starts it to its last quad, with the bounds of all
+    /// of them; a shape is a batch of no quads.
+    struct Batch {
+        uint32_t first = 0;
+        uint32_t last = 0;
+        uint32_t quads = 0;
+        Rect bounds;
+        bool opaque = false;
+    };
+
+    /// The frame's steps, one a command; its batches in drawing order, each quad's successor in its batch, and the
+    /// vertices of the batches and shapes in drawing order. Kept from frame to frame, so that planning allocates
+    /// nothing once the lists have grown.
+    std::vector<Step> steps;
+    std::vector<Batch> batches;
+    std::vector<uint32_t> nextInBatch;
+    std::vector<Rect> boxes;
+    std::vector<QuadVertex> batched;
+
+    /// Whether a quad's bounds overlap one of the batch's quads; a long batch answers for its bounds as a whole.
+    bool overlapsAny(const Batch& batch, const Rect& box) const {
+        if (!overlaps(batch.bounds, box)) {
+            return false;
+        }
+        if (batch.quads == 0 || batch.quads > kQuadsLookedAt) {
+            return true;
+        }
+        for (uint32_t quad = batch.first; quad != kNoCommand; quad = nextInBatch[quad]) {
+            if (overlaps(boxes[quad], box)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     Program makeProgram(const char* fragmentSource, const std::string& name) const {
         Program program;
@@ -239,10 +317,20 @@ struct Renderer::Gpu {
 
     /// A frame's steps, one a kind of draw-list command; a mask's commands draw only into the stencil.
     void deleteDeadTextures() const;
-    void beginFrame(const DrawList& list, Rgba clear);
-    /// Draws the quad at `first` with the neighbours that join it, and answers the last one drawn.
-    size_t drawQuads(const std::vector<DrawList::Command>& commands, size_t first, Stats& stats);
-    void drawShape(const DrawList::Command& command);
+    /// Joins each quad to the batch before it when they share texture, shader and blending and only quads that
+    /// draw nothing lie between them, and lays the batches' vertices out one after the other.
+    void plan(const DrawList& list);
+    void beginFrame(Rgba clear);
+    /// Draws the batch that starts at the command.
+    void drawQuads(const DrawList::Command& command, const Step& step, Stats& stats);
+    /// The framebuffer pixels that a quad (bottom left, bottom right, top left, top right), or the triangle fan of
+    /// a polygon, covers inside the scissor.
+    double coveredPixels(const QuadVertex* corners, uint32_t count, bool quad) const;
+    /// Whether a quad's bounds lie wholly outside the target, where it cannot touch a pixel.
+    bool outside(const Rect& box) const;
+    /// Whether every pixel of the texture is opaque; looked at once a revision.
+    static bool isOpaque(const Texture* texture);
+    void drawShape(const DrawList::Command& command, const Step& step);
     void pushScissor(Rect rect);
     void popScissor();
     void beginMask(float alphaThreshold);
@@ -317,7 +405,7 @@ Size Renderer::viewportPixels() const {
 
 void Renderer::contextLost() {
     Gpu& gpu = *m_gpu;
-    ++gpu.context;
+    gpu.context = nextContext();
     gpu.ready = false;
     gpu.plain = {};
     gpu.mask = {};
@@ -325,6 +413,59 @@ void Renderer::contextLost() {
 }
 
 namespace {
+
+/// A convex polygon of at most four corners, and room for the corners that cutting it by a rectangle adds.
+struct Corners {
+    std::array<Point, 8> at{};
+    size_t count = 0;
+};
+
+/// The area of a convex polygon of up to four corners inside a clip rectangle: the polygon cut by each of the
+/// clip's edges in turn. It counts on the stack, so that counting a frame's fill costs no allocation.
+float areaInside(Corners polygon, const Rect& clip) {
+    float minX = polygon.at[0].x, maxX = minX, minY = polygon.at[0].y, maxY = minY;
+    for (size_t i = 1; i < polygon.count; ++i) {
+        minX = std::min(minX, polygon.at[i].x);
+        maxX = std::max(maxX, polygon.at[i].x);
+        minY = std::min(minY, polygon.at[i].y);
+        maxY = std::max(maxY, polygon.at[i].y);
+    }
+    if (maxX <= clip.minX() || minX >= clip.maxX() || maxY <= clip.minY() || minY >= clip.maxY()) {
+        return 0;
+    }
+    if (minX < clip.minX() || maxX > clip.maxX() || minY < clip.minY() || maxY > clip.maxY()) {
+        // Each edge keeps what lies on its inner side, `inside(p) >= 0`, and cuts the sides that cross it; a cut
+        // adds at most one corner to a convex polygon.
+        const auto cut = [&polygon](auto inside) {
+            Corners kept;
+            for (size_t i = 0; i < polygon.count; ++i) {
+                const Point& a = polygon.at[i];
+                const Point& b = polygon.at[(i + 1) % polygon.count];
+                const float da = inside(a);
+                const float db = inside(b);
+                if (da >= 0) {
+                    kept.at[kept.count++] = a;
+                }
+                if ((da >= 0) != (db >= 0)) {
+                    const float t = da / (da - db);
+                    kept.at[kept.count++] = {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+                }
+            }
+            polygon = kept;
+        };
+        cut([&](Point p) { return p.x - clip.minX(); });
+        cut([&](Point p) { return clip.maxX() - p.x; });
+        cut([&](Point p) { return p.y - clip.minY(); });
+        cut([&](Point p) { return clip.maxY() - p.y; });
+    }
+    float twice = 0;
+    for (size_t i = 0; i < polygon.count; ++i) {
+        const Point& a = polygon.at[i];
+        const Point& b = polygon.at[(i + 1) % polygon.count];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::abs(twice) / 2;
+}
 
 bool joins(const DrawList::Command& batch, const DrawList::Command& next) {
     return next.kind == DrawList::Kind::Quad && next.texture == batch.texture && next.shader == batch.shader &&
@@ -343,7 +484,107 @@ void Renderer::Gpu::deleteDeadTextures() const {
     graveyard.clear();
 }
 
-void Renderer::Gpu::beginFrame(const DrawList& list, Rgba clear) {
+bool Renderer::Gpu::isOpaque(const Texture* texture) {
+    if (!texture) {
+        return true;
+    }
+    auto& copy = const_cast<Texture*>(texture)->gpu;
+    if (copy.opaqueRevision != texture->revision()) {
+        const std::vector<uint8_t>& pixels = texture->pixels();
+        bool opaque = !pixels.empty();
+        for (size_t alpha = 3; opaque && alpha < pixels.size(); alpha += 4) {
+            opaque = pixels[alpha] == 255;
+        }
+        copy.opaque = opaque;
+        copy.opaqueRevision = texture->revision();
+    }
+    return copy.opaque;
+}
+
+bool Renderer::Gpu::outside(const Rect& box) const {
+    return box.maxX() <= 0 || box.maxY() <= 0 || box.minX() >= points.width || box.minY() >= points.height;
+}
+
+void Renderer::Gpu::plan(const DrawList& list) {
+    const auto& commands = list.commands();
+    const auto& vertices = list.vertices();
+    steps.assign(commands.size(), {});
+    nextInBatch.assign(commands.size(), kNoCommand);
+    boxes.resize(commands.size());
+    batches.clear();
+    // Batches from this one on may still take quads: a scissor, a stencil step or a shape closes those before it.
+    size_t firstOpen = 0;
+    // A stencil mask marks whatever its quads cover, clear or not.
+    bool marking = false;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        if (command.kind != DrawList::Kind::Quad) {
+            if (command.kind == DrawList::Kind::Lines || command.kind == DrawList::Kind::Polygon) {
+                batches.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), 0, {}});
+            }
+            marking = command.kind == DrawList::Kind::StencilMaskBegin ||
+                      (marking && command.kind != DrawList::Kind::StencilMaskEnd);
+            firstOpen = batches.size();
+            continue;
+        }
+        const QuadVertex* corners = &vertices[command.firstVertex];
+        const Rect box = boundsOf(corners);
+        boxes[i] = box;
+        const bool unshaded = command.shader == nullptr && !marking;
+        const auto alphaIs = [corners](uint8_t alpha) {
+            return corners[0].color.a == alpha && corners[1].color.a == alpha && corners[2].color.a == alpha &&
+                   corners[3].color.a == alpha;
+        };
+        // Off the screen, or wholly clear with the plain program: it draws nothing, so it parts no neighbours.
+        if (outside(box) || (unshaded && alphaIs(0))) {
+            continue;
+        }
+        const bool opaque =
+            unshaded && command.blend != BlendMode::Additive && alphaIs(255) && isOpaque(command.texture);
+        // The quad may join a batch of its own state drawn earlier if it overlaps nothing drawn since: quads that
+        // share no pixel give the same picture in either order.
+        bool joined = false;
+        const size_t oldest = std::max(firstOpen, batches.size() > kLookBack ? batches.size() - kLookBack : 0);
+        for (size_t j = batches.size(); j-- > oldest;) {
+            Batch& batch = batches[j];
+            if (batch.quads > 0 && batch.quads < kMaxBatchQuads && batch.opaque == opaque &&
+                joins(commands[batch.first], command)) {
+                nextInBatch[batch.last] = static_cast<uint32_t>(i);
+                batch.last = static_cast<uint32_t>(i);
+                ++batch.quads;
+                batch.bounds = unionOf(batch.bounds, box);
+                joined = true;
+                break;
+            }
+            if (overlapsAny(batch, box)) {
+                break;
+            }
+        }
+        if (!joined) {
+            batches.push_back({static_cast<uint32_t>(i), static_cast<uint32_t>(i), 1, box, opaque});
+        }
+    }
+    // Each batch's vertices in a row, the batches in drawing order.
+    batched.clear();
+    for (const Batch& batch : batches) {
+        Step& step = steps[batch.first];
+        step.firstVertex = static_cast<uint32_t>(batched.size());
+        step.quads = batch.quads;
+        step.opaque = batch.opaque;
+        if (batch.quads == 0) {
+            const DrawList::Command& shape = commands[batch.first];
+            const auto from = vertices.begin() + shape.firstVertex;
+            batched.insert(batched.end(), from, from + shape.vertexCount);
+            continue;
+        }
+        for (uint32_t quad = batch.first; quad != kNoCommand; quad = nextInBatch[quad]) {
+            const auto from = vertices.begin() + commands[quad].firstVertex;
+            batched.insert(batched.end(), from, from + 4);
+        }
+    }
+}
+
+void Renderer::Gpu::beginFrame(Rgba clear) {
     glViewport(0, 0, static_cast<GLsizei>(pixels.width), static_cast<GLsizei>(pixels.height));
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
@@ -360,9 +601,8 @@ void Renderer::Gpu::beginFrame(const DrawList& list, Rgba clear) {
     masking = false;
     threshold = 1;
 
-    const auto& vertices = list.vertices();
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batched.size() * sizeof(QuadVertex)), batched.data(),
                  GL_STREAM_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glEnableVertexAttribArray(kPosition);
@@ -371,29 +611,57 @@ void Renderer::Gpu::beginFrame(const DrawList& list, Rgba clear) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-size_t Renderer::Gpu::drawQuads(const std::vector<DrawList::Command>& commands, size_t first, Stats& stats) {
-    const DrawList::Command& command = commands[first];
-    size_t last = first;
-    while (last + 1 < commands.size() && last + 1 - first < kMaxBatchQuads && joins(command, commands[last + 1])) {
-        ++last;
-    }
-    const auto quads = static_cast<GLsizei>(last - first + 1);
+void Renderer::Gpu::drawQuads(const DrawList::Command& command, const Step& step, Stats& stats) {
     const Program program = masking ? mask : programFor(command.shader);
     use(program, command.blend != BlendMode::Alpha, threshold);
     blend(command.blend);
     textureName(command.texture);
-    bindVertices(command.firstVertex);
-    glDrawElements(GL_TRIANGLES, quads * 6, GL_UNSIGNED_SHORT, nullptr);
+    bindVertices(step.firstVertex);
+    if (step.opaque) {
+        glDisable(GL_BLEND);
+    }
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(step.quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    if (step.opaque) {
+        glEnable(GL_BLEND);
+    }
     ++stats.drawCalls;
-    stats.quads += static_cast<uint32_t>(quads);
-    return last;
+    stats.quads += step.quads;
+    for (uint32_t quad = 0; quad < step.quads; ++quad) {
+        stats.pixels += coveredPixels(&batched[step.firstVertex + quad * 4], 4, true);
+    }
 }
 
-void Renderer::Gpu::drawShape(const DrawList::Command& command) {
+double Renderer::Gpu::coveredPixels(const QuadVertex* corners, uint32_t count, bool quad) const {
+    Rect clip(0, 0, points.width, points.height);
+    if (!scissors.empty()) {
+        const Rect& scissor = scissors.back();
+        const float x0 = std::max(scissor.minX(), 0.0f);
+        const float y0 = std::max(scissor.minY(), 0.0f);
+        const float x1 = std::min(scissor.maxX(), points.width);
+        const float y1 = std::min(scissor.maxY(), points.height);
+        clip = Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+    }
+    const QuadVertex* v = corners;
+    double area = 0;
+    if (quad) {
+        // Around the quad its corners run 0, 1, 3, 2.
+        area = areaInside({{v[0].position, v[1].position, v[3].position, v[2].position}, 4}, clip);
+    } else {
+        for (uint32_t i = 1; i + 1 < count; ++i) {
+            area += areaInside({{v[0].position, v[i].position, v[i + 1].position}, 3}, clip);
+        }
+    }
+    const double pixelsPerPoint = points.width > 0 && points.height > 0
+                                      ? static_cast<double>(pixels.width) / points.width * pixels.height / points.height
+                                      : 0;
+    return area * pixelsPerPoint;
+}
+
+void Renderer::Gpu::drawShape(const DrawList::Command& command, const Step& step) {
     use(masking ? mask : plain, command.blend != BlendMode::Alpha, threshold);
     blend(command.blend);
     textureName(nullptr);
-    bindVertices(command.firstVertex);
+    bindVertices(step.firstVertex);
     glLineWidth(command.lineWidth);
     glDrawArrays(command.kind == DrawList::Kind::Lines ? GL_LINES : GL_TRIANGLE_FAN, 0,
                  static_cast<GLsizei>(command.vertexCount));
@@ -487,18 +755,25 @@ void Renderer::render(const DrawList& list, Rgba clear) {
         return;
     }
     gpu.deleteDeadTextures();
-    gpu.beginFrame(list, clear);
+    gpu.plan(list);
+    gpu.beginFrame(clear);
     const auto& commands = list.commands();
     for (size_t i = 0; i < commands.size(); ++i) {
         const DrawList::Command& command = commands[i];
+        const Gpu::Step& step = gpu.steps[i];
         switch (command.kind) {
         case DrawList::Kind::Quad:
-            i = gpu.drawQuads(commands, i, m_stats);
+            if (step.quads > 0) {
+                gpu.drawQuads(command, step, m_stats);
+            }
             break;
         case DrawList::Kind::Lines:
         case DrawList::Kind::Polygon:
-            gpu.drawShape(command);
+            gpu.drawShape(command, step);
             ++m_stats.drawCalls;
+            if (command.kind == DrawList::Kind::Polygon) {
+                m_stats.pixels += gpu.coveredPixels(gpu.batched.data() + step.firstVertex, command.vertexCount, false);
+            }
             break;
         case DrawList::Kind::PushScissor:
             gpu.pushScissor(command.rect);

@@ -24,6 +24,9 @@ public:
     /// Replaces the pixels, for render textures and labels whose text changed; the renderer uploads them again.
     void setPixels(uint32_t width, uint32_t height, std::vector<uint8_t> pixels);
     uint32_t revision() const { return m_revision; }
+    /// The part of a rectangle of pixels (from the top left, whole pixels) that holds every pixel that is not clear,
+    /// with a pixel to spare all round for filtering, kept within the rectangle; empty when all of it is clear.
+    Rect visibleBounds(const Rect& part) const;
 
     /// Whether the renderer should sample with linear filtering.
     void setAntiAliased(bool smooth) { m_smooth = smooth; }
@@ -35,6 +38,9 @@ public:
         uint32_t revision = 0;
         /// The GL context that holds `name`; a name from an earlier, lost context means nothing.
         uint32_t context = 0;
+        /// Whether every pixel is opaque, as of the revision that was looked at.
+        uint32_t opaqueRevision = 0;
+        bool opaque = false;
     };
     GpuCopy gpu;
 

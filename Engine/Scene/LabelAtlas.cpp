@@ -25,9 +25,28 @@ bool LabelAtlas::init(std::string_view text, Texture* charMap, uint32_t itemWidt
     return true;
 }
 
+Texture* LabelAtlas::charMap() const {
+    return m_charMap;
+}
+
 void LabelAtlas::setString(std::string_view text) {
     m_text = std::string(text);
     setContentSize({static_cast<float>(m_text.size() * m_itemWidth), static_cast<float>(m_itemHeight)});
+}
+
+const std::vector<Rect>& LabelAtlas::cellBounds(uint32_t columns, uint32_t rows) {
+    if (m_cellRevision != m_charMap->revision() || m_cellBounds.size() != static_cast<size_t>(columns) * rows) {
+        m_cellBounds.clear();
+        const auto width = static_cast<float>(m_itemWidth);
+        const auto height = static_cast<float>(m_itemHeight);
+        for (uint32_t cell = 0; cell < columns * rows; ++cell) {
+            m_cellBounds.push_back(
+                m_charMap->visibleBounds(Rect{static_cast<float>(cell % columns) * width,
+                                              static_cast<float>(cell / columns) * height, width, height}));
+        }
+        m_cellRevision = m_charMap->revision();
+    }
+    return m_cellBounds;
 }
 
 void LabelAtlas::draw(DrawList& list, const Transform& toWorld) {
@@ -44,6 +63,7 @@ void LabelAtlas::draw(DrawList& list, const Transform& toWorld) {
     const Rgba color = withAlpha(getColor(), getOpacity());
     const auto width = static_cast<float>(m_itemWidth);
     const auto height = static_cast<float>(m_itemHeight);
+    const std::vector<Rect>& bounds = cellBounds(columns, rows);
     for (size_t i = 0; i < m_text.size(); ++i) {
         const uint32_t code = static_cast<unsigned char>(m_text[i]);
         // A character outside the map takes its cell's room and draws nothing.
@@ -51,16 +71,26 @@ void LabelAtlas::draw(DrawList& list, const Transform& toWorld) {
             continue;
         }
         const uint32_t cell = code - m_startChar;
-        const float u0 = static_cast<float>(cell % columns) * width / textureWidth;
-        const float v0 = static_cast<float>(cell / columns) * height / textureHeight;
-        const float u1 = u0 + width / textureWidth;
-        const float v1 = v0 + height / textureHeight;
-        const float left = static_cast<float>(i) * width;
+        // Only the visible part of the cell is drawn, where it lies in the cell; a clear cell draws nothing.
+        const Rect& kept = bounds[cell];
+        if (kept.size.width <= 0 || kept.size.height <= 0) {
+            continue;
+        }
+        const float cellX = static_cast<float>(cell % columns) * width;
+        const float cellY = static_cast<float>(cell / columns) * height;
+        const float u0 = kept.minX() / textureWidth;
+        const float u1 = kept.maxX() / textureWidth;
+        const float v0 = kept.minY() / textureHeight;
+        const float v1 = kept.maxY() / textureHeight;
+        const float left = static_cast<float>(i) * width + (kept.minX() - cellX);
+        const float right = left + kept.size.width;
+        const float top = height - (kept.minY() - cellY);
+        const float bottom = top - kept.size.height;
         const std::array<QuadVertex, 4> quad{
-            QuadVertex{toWorld.apply(Point{left, 0}), u0, v1, color},
-            QuadVertex{toWorld.apply(Point{left + width, 0}), u1, v1, color},
-            QuadVertex{toWorld.apply(Point{left, height}), u0, v0, color},
-            QuadVertex{toWorld.apply(Point{left + width, height}), u1, v0, color},
+            QuadVertex{toWorld.apply(Point{left, bottom}), u0, v1, color},
+            QuadVertex{toWorld.apply(Point{right, bottom}), u1, v1, color},
+            QuadVertex{toWorld.apply(Point{left, top}), u0, v0, color},
+            QuadVertex{toWorld.apply(Point{right, top}), u1, v0, color},
         };
         list.addQuad(quad, m_charMap, BlendMode::Premultiplied);
     }

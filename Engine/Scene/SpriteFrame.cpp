@@ -6,6 +6,16 @@ SpriteFrame* SpriteFrame::create(Texture* texture, Rect rect, bool rotated, Poin
     return make<SpriteFrame>(texture, rect, rotated, offset, originalSize);
 }
 
+SpriteFrame* SpriteFrame::createTrimmed(Texture* texture, Rect rect) {
+    const Rect kept = texture ? texture->visibleBounds(rect) : Rect{};
+    if (kept.size.width <= 0 || kept.size.height <= 0) {
+        return createWithTexture(texture, rect);
+    }
+    // From the whole part's centre to the kept part's, y up.
+    const Point offset{kept.midX() - rect.midX(), rect.midY() - kept.midY()};
+    return create(texture, kept, false, offset, rect.size);
+}
+
 std::array<Point, 4> SpriteFrame::texCoords(const Rect& part) const {
     const float width = m_texture ? static_cast<float>(m_texture->getPixelsWide()) : 1;
     const float height = m_texture ? static_cast<float>(m_texture->getPixelsHigh()) : 1;

@@ -18,6 +18,9 @@ public:
     /// A rotated frame lies in the texture turned a quarter clockwise; `offset` places the trimmed picture's centre
     /// from the untrimmed one's, y up.
     static SpriteFrame* create(Texture* texture, Rect rect, bool rotated, Point offset, Size originalSize);
+    /// A part of a texture, in its pixels from the top-left corner, trimmed of its clear border as a sheet's frame
+    /// is (with a pixel to spare), standing for the whole part.
+    static SpriteFrame* createTrimmed(Texture* texture, Rect rect);
 
     Texture* getTexture() const { return m_texture; }
     Rect getRect() const { return m_rect; }

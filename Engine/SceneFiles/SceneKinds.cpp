@@ -91,10 +91,45 @@ SpriteFrame* frameOfImage(std::string_view image) {
     return texture ? SpriteFrame::createWithTexture(texture, Rect{Point{}, texture->getContentSize()}) : nullptr;
 }
 
-/// "image" names a file, "frame" a frame of a loaded sheet.
+/// The numbers of "x,y,width,height".
+std::optional<Rect> rectIn(std::string_view text) {
+    std::array<float, 4> numbers{};
+    for (float& number : numbers) {
+        const size_t comma = std::min(text.find(','), text.size());
+        const std::optional<float> parsed = parseNumber(text.substr(0, comma));
+        if (!parsed) {
+            return std::nullopt;
+        }
+        number = *parsed;
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return text.empty() ? std::optional<Rect>(Rect{numbers[0], numbers[1], numbers[2], numbers[3]}) : std::nullopt;
+}
+
+/// The part of a whole picture that shows, in its pixels from the top left: the rest, clear or hidden behind what
+/// is drawn over it, is left undrawn, as a sheet leaves out a frame's clear border. The picture keeps its size and
+/// place. A part that does not lie within the picture leaves the picture whole.
+SpriteFrame* visiblePart(SpriteFrame* whole, const std::string* visible) {
+    if (!whole || !visible) {
+        return whole;
+    }
+    const Size size = whole->getOriginalSize();
+    const std::optional<Rect> part = rectIn(*visible);
+    if (!part || part->minX() < 0 || part->minY() < 0 || part->size.width <= 0 || part->size.height <= 0 ||
+        part->maxX() > size.width || part->maxY() > size.height) {
+        log("The shown part \"%s\" does not lie within a picture of %gx%g", visible->c_str(),
+            static_cast<double>(size.width), static_cast<double>(size.height));
+        return whole;
+    }
+    // From the centre of the whole picture to the centre of the part, y up.
+    const Point offset{part->midX() - size.width / 2, size.height / 2 - part->midY()};
+    return SpriteFrame::create(whole->getTexture(), *part, false, offset, size);
+}
+
+/// "image" names a file, "frame" a frame of a loaded sheet; "shown" keeps a part of a file's picture.
 SpriteFrame* pictureOf(Attributes& attributes, std::string_view imageName, std::string_view frameName) {
     if (const std::string* image = attributes.take(imageName)) {
-        return frameOfImage(*image);
+        return visiblePart(frameOfImage(*image), attributes.take("shown"));
     }
     if (const std::string* frame = attributes.take(frameName)) {
         return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(*frame);

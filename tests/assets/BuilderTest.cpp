@@ -6,8 +6,10 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cstdio>
 #include <filesystem>
+#include <regex>
 
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -264,4 +266,52 @@ TEST(AssetBuilder, TheEngineReadsTheSheetsItMakes) {
     EXPECT_EQ(corner->sourceSize.width, 20);
     EXPECT_EQ(corner->offset.x, -8);
     EXPECT_EQ(corner->offset.y, 8);
+}
+
+TEST(AssetBuilder, SheetsThatNameOneAtlasShareItsTextureAndDropTheirOwn) {
+    const AssetFixture fixture;
+    ASSERT_TRUE(fixture.build().succeeded());
+    ASSERT_TRUE(fs::exists(fixture.built("effect/sparks.png")));
+    // The sparks come to share an atlas with a second sheet; one of its frames has opaque edges and is extruded.
+    const std::optional<std::string> sparks = engine::readFile(fixture.sources.path() + "/effect/sparks.sheet");
+    ASSERT_TRUE(sparks);
+    fixture.sources.write("effect/sparks.sheet",
+                          std::regex_replace(*sparks, std::regex("<sheet "), "<sheet atlas=\"effects\" "));
+    fixture.sources.write("effect/rings.sheet", R"svg(<sheet atlas="effects" template="tile" colour="#ff0000">
+<frame name="ring.png" width="12" margin="0" extrude="1"/>
+</sheet>)svg");
+    const assets::AssetBuilder::Report report = fixture.build();
+    ASSERT_TRUE(report.succeeded()) << report.problems.front();
+    EXPECT_FALSE(fs::exists(fixture.built("effect/sparks.png")));
+    EXPECT_FALSE(fs::exists(fixture.built("effect/rings.png")));
+
+    const Picture atlas = Picture::load(fixture.built("effect/effects.png"));
+    std::vector<std::array<int, 4>> placed;
+    for (const char* sheet : {"effect/sparks.plist", "effect/rings.plist"}) {
+        const auto plist = engine::readFile(fixture.built(sheet));
+        ASSERT_TRUE(plist);
+        EXPECT_THAT(*plist, HasSubstr("<string>effects.png</string>"));
+        for (const auto& [name, frame] : framesOf(*plist)) {
+            const auto [x, y, w, h] = rectangle(frame.at("frame"));
+            for (const auto& other : placed) {
+                EXPECT_TRUE(x + w <= other[0] || other[0] + other[2] <= x || y + h <= other[1] ||
+                            other[1] + other[3] <= y)
+                    << name;
+            }
+            placed.push_back({x, y, w, h});
+        }
+    }
+    ASSERT_THAT(placed, SizeIs(6));
+    // The ring's edge is repeated one pixel out all round, as sampling clamped to its edge sees it; the sparks'
+    // trimmed edges keep clear pixels beside them.
+    const auto [x, y, w, h] = placed.back();
+    EXPECT_EQ(w, 12);
+    EXPECT_EQ(atlas.at(x - 1, y + 6), atlas.at(x, y + 6));
+    EXPECT_EQ(atlas.at(x + w, y + h), atlas.at(x + w - 1, y + h - 1));
+    EXPECT_EQ(alphaOf(atlas.at(placed.front()[0] - 1, placed.front()[1])), 0);
+
+    // The engine finds the frames of both sheets in the one texture.
+    engine::FileUtils::sharedInstance()->setAssetRoot(fixture.output.path());
+    EXPECT_EQ(engine::SpriteSheet::load("effect/rings.plist")->textureName(), "effect/effects.png");
+    EXPECT_EQ(engine::SpriteSheet::load("effect/sparks.plist")->textureName(), "effect/effects.png");
 }

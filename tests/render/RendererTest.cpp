@@ -121,6 +121,78 @@ TEST_F(RendererTest, JoinsNeighbouringQuadsThatShareTextureAndBlending) {
     EXPECT_EQ(renderer.lastFrame().quads, 103u);
 }
 
+TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAreLeftOut) {
+    Retained<Texture> red = solid({255, 0, 0, 255});
+    Retained<Texture> green = solid({0, 255, 0, 255});
+    // Red and green side by side in four columns, then a red quad over the second column: it overlaps a green quad
+    // drawn before it, so it must stay after that one, and shows red.
+    for (int column = 0; column < 4; ++column) {
+        const auto x = static_cast<float>(column * 16);
+        list.addQuad(quad({x, 0, 8, 8}), red, BlendMode::Premultiplied);
+        list.addQuad(quad({x + 8, 0, 8, 8}), green, BlendMode::Premultiplied);
+        // Off the screen, or wholly clear, in the other texture: it draws nothing and parts nothing.
+        list.addQuad(quad({-20, 0, 8, 8}), column % 2 ? red : green, BlendMode::Premultiplied);
+        list.addQuad(quad({x, 0, 16, 8}, {255, 255, 255, 0}), column % 2 ? green : red, BlendMode::Premultiplied);
+    }
+    list.addQuad(quad({24, 0, 8, 8}), red, BlendMode::Premultiplied);
+    // A scissor closes the batches before it: the last red quad cannot join the first ones across it.
+    list.pushScissor({0, 0, kSide, kSide});
+    list.popScissor();
+    list.addQuad(quad({0, 40, 8, 8}), red, BlendMode::Premultiplied);
+    renderer.render(list);
+
+    EXPECT_EQ(renderer.lastFrame().drawCalls, 4u);
+    EXPECT_EQ(renderer.lastFrame().quads, 10u);
+    expectNear(at(4, 4), {255, 0, 0, 255});
+    expectNear(at(12, 4), {0, 255, 0, 255});
+    expectNear(at(28, 4), {255, 0, 0, 255});
+    expectNear(at(60, 4), {0, 255, 0, 255});
+    expectNear(at(4, 44), {255, 0, 0, 255});
+}
+
+TEST_F(RendererTest, OpaquePicturesAtFullOpacityCoverWhatLiesBelowAsWhenBlended) {
+    // Opaque red drawn without blending, half-opaque and faded red blended, over green; then an opaque quad turned
+    // half clear by its colour, which must still blend.
+    Retained<Texture> red = solid({255, 0, 0, 255});
+    Retained<Texture> halfRed = solid({128, 0, 0, 128});
+    list.addQuad(quad({0, 0, kSide, kSide}), solid({0, 255, 0, 255}), BlendMode::Premultiplied);
+    list.addQuad(quad({0, 0, 16, 16}), red, BlendMode::Premultiplied);
+    list.addQuad(quad({16, 0, 16, 16}), halfRed, BlendMode::Premultiplied);
+    list.addQuad(quad({32, 0, 16, 16}, {255, 255, 255, 128}), red, BlendMode::Premultiplied);
+    list.addQuad(quad({48, 0, 16, 16}), red, BlendMode::Alpha);
+    renderer.render(list);
+
+    expectNear(at(8, 8), {255, 0, 0, 255});
+    expectNear(at(24, 8), {128, 127, 0, 255});
+    expectNear(at(40, 8), {128, 127, 0, 255});
+    expectNear(at(56, 8), {255, 0, 0, 255});
+    expectNear(at(8, 40), {0, 255, 0, 255});
+}
+
+TEST_F(RendererTest, CountsThePixelsItsDrawsCoverInsideTheScreenAndTheScissor) {
+    // Whole, half off the screen's right edge, wholly off it, and a triangle.
+    list.addQuad(quad({0, 0, 16, 8}), nullptr, BlendMode::Premultiplied);
+    list.addQuad(quad({kSide - 8, 0, 16, 16}), nullptr, BlendMode::Premultiplied);
+    list.addQuad(quad({-40, 0, 20, 20}), nullptr, BlendMode::Premultiplied);
+    const auto corner = [](float x, float y) { return QuadVertex{{x, y}, 0, 0, {}}; };
+    list.addShape(DrawList::Kind::Polygon, {corner(0, 0), corner(10, 0), corner(0, 10)}, BlendMode::Premultiplied);
+    // A square turned an eighth, its centre on the left edge: half of its 128 pixels are on the screen.
+    list.addQuad({corner(0, 24), corner(8, 32), corner(-8, 32), corner(0, 40)}, nullptr, BlendMode::Premultiplied);
+    // The scissor keeps a quarter of the screen.
+    list.pushScissor({0, 0, kSide / 2, kSide / 2});
+    list.addQuad(quad({0, 0, kSide, kSide}), nullptr, BlendMode::Premultiplied);
+    list.popScissor();
+    renderer.render(list);
+    EXPECT_DOUBLE_EQ(renderer.lastFrame().pixels, 16 * 8 + 8 * 16 + 50 + 64 + kSide * kSide / 4);
+
+    // Twice the pixels per point count four times the pixels.
+    renderer.setViewport({kSide / 2, kSide / 2}, {kSide, kSide});
+    list.clear();
+    list.addQuad(quad({0, 0, 4, 4}), nullptr, BlendMode::Premultiplied);
+    renderer.render(list);
+    EXPECT_DOUBLE_EQ(renderer.lastFrame().pixels, 64);
+}
+
 TEST_F(RendererTest, PicturesComeBackAfterTheContextWasLost) {
     Retained<Texture> picture = solid({0, 0, 255, 255});
     list.addQuad(quad({0, 0, kSide, kSide}), picture, BlendMode::Premultiplied, Shader::grey());

@@ -37,6 +37,8 @@ constexpr const char* kIgnoredExtensions[] = {".md"};
 struct Frame {
     std::string name;
     Params params;
+    /// Which of the job's sheets the frame belongs to, when sheets share an atlas.
+    size_t sheet = 0;
 };
 
 struct Job {
@@ -54,6 +56,10 @@ struct Job {
     std::string templateName;
     Params params;
     std::vector<Frame> frames;
+    /// For a sheet that shares its atlas with others: the atlas, without ".png". A job that packs such sheets
+    /// together reads every one of them, in `members`, and makes each one's plist, then the atlas.
+    std::string atlas;
+    std::vector<std::string> members;
 };
 
 struct StateEntry {
@@ -223,6 +229,13 @@ void planSheet(const std::string& source, const std::string& text, std::vector<J
         throw SourceError("'" + shared.at("name") + "' would leave the asset folder");
     }
     job.outputs = {stem + ".plist", stem + ".png"};
+    if (shared.contains("atlas")) {
+        job.atlas = folderOf(source) + shared.at("atlas");
+        if (!staysInside(job.atlas) || job.atlas == folderOf(source)) {
+            throw SourceError("the atlas '" + shared.at("atlas") + "' would leave the asset folder");
+        }
+        job.outputs = {stem + ".plist"};
+    }
     std::set<std::string> names;
     for (const engine::XmlElement element : root.children()) {
         const std::string line = "line " + std::to_string(element.line()) + ": ";
@@ -232,6 +245,7 @@ void planSheet(const std::string& source, const std::string& text, std::vector<J
         }
         Params params = shared;
         params.erase("name");
+        params.erase("atlas");
         for (auto& [name, value] : attributesOf(element)) {
             params[name] = value;
         }
@@ -277,6 +291,41 @@ void planSheet(const std::string& source, const std::string& text, std::vector<J
     }
     job.recipe = "sheet\n" + source + "\n" + join(job.outputs, '|');
     jobs.push_back(std::move(job));
+}
+
+/// Puts the sheets that name one atlas into one job, which packs their frames together so that what a battle draws
+/// side by side shares one texture. The sheets keep their order, which is their sources'.
+void joinAtlases(std::vector<Job>& jobs) {
+    std::map<std::string, size_t> atlases;
+    std::vector<Job> joined;
+    for (Job& job : jobs) {
+        if (job.atlas.empty()) {
+            joined.push_back(std::move(job));
+            continue;
+        }
+        auto [found, fresh] = atlases.try_emplace(job.atlas, joined.size());
+        if (fresh) {
+            Job atlas;
+            atlas.kind = Job::Kind::Sheet;
+            atlas.source = job.source;
+            atlas.label = job.source;
+            atlas.atlas = job.atlas;
+            joined.push_back(std::move(atlas));
+        }
+        Job& atlas = joined[found->second];
+        for (Frame& frame : job.frames) {
+            frame.sheet = atlas.members.size();
+            atlas.frames.push_back(std::move(frame));
+        }
+        atlas.members.push_back(job.source);
+        atlas.outputs.push_back(job.outputs.front());
+    }
+    for (const auto& [name, index] : atlases) {
+        Job& atlas = joined[index];
+        atlas.outputs.push_back(name + ".png");
+        atlas.recipe = "atlas\n" + join(atlas.members, '|') + "\n" + join(atlas.outputs, '|');
+    }
+    jobs = std::move(joined);
 }
 
 /// Which jobs a source file makes.
@@ -365,16 +414,22 @@ Made make(const Job& job, const SourceTree& tree) {
         for (const Frame& frame : job.frames) {
             try {
                 const std::string templateName = SvgComposer::resolve(frame.params, "template");
-                packer.add(frame.name, SvgRenderer::render(composer.composeTemplate(templateName, frame.params)));
+                const auto extrude = frame.params.find("extrude");
+                packer.add(frame.name, SvgRenderer::render(composer.composeTemplate(templateName, frame.params)),
+                           frame.sheet, extrude != frame.params.end() && extrude->second == "1");
             } catch (const SourceError& error) {
                 throw SourceError(frame.name + ": " + error.what());
             }
         }
-        const std::string& texture = job.outputs[1];
+        // The plists, one a sheet, then the atlas they share.
+        const std::string& texture = job.outputs.back();
         SheetPacker::Result sheet = packer.pack(texture.substr(folderOf(texture).size()));
         made.dependencies = composer.dependencies();
-        made.files.emplace_back(job.outputs[0], std::move(sheet.plist));
-        made.files.emplace_back(job.outputs[1], sheet.atlas.encodePng());
+        for (size_t i = 0; i + 1 < job.outputs.size(); ++i) {
+            made.files.emplace_back(job.outputs[i], i < sheet.plists.size() ? std::move(sheet.plists[i]) : "");
+        }
+        made.files.emplace_back(texture, sheet.atlas.encodePng());
+        made.dependencies.insert(job.members.begin(), job.members.end());
         break;
     }
     }
@@ -555,11 +610,12 @@ void removeStale(const std::map<std::string, StateEntry>& previous, const std::m
                  int& removed) {
     std::error_code error;
     for (const auto& [id, entry] : previous) {
-        if (producers.contains(id)) {
-            continue;
-        }
+        // A job that still runs may make fewer files than before, as a sheet that came to share an atlas.
+        const bool running = producers.contains(id);
         if (!planned) {
-            state.insert({id, entry});
+            if (!running) {
+                state.insert({id, entry});
+            }
             continue;
         }
         for (const std::string& output : entry.outputs) {
@@ -597,6 +653,7 @@ AssetBuilder::Report AssetBuilder::run() {
             report.problems.push_back(shownFolder + path + ": " + fault.what());
         }
     }
+    joinAtlases(jobs);
     std::map<std::string, const Job*> producers;
     if (!mapProducers(jobs, shownFolder, producers, report.problems)) {
         return report;

@@ -130,9 +130,9 @@ std::string plistOf(const std::string& frames, int width, int height, const std:
 
 } // namespace
 
-void SheetPacker::add(std::string name, Image frame) {
+void SheetPacker::add(std::string name, Image frame, size_t sheet, bool extrude) {
     const Image::Rect trimmed = frame.opaqueBounds();
-    m_frames.push_back({std::move(name), std::move(frame), trimmed});
+    m_frames.push_back({std::move(name), std::move(frame), trimmed, sheet, extrude});
 }
 
 SheetPacker::Result SheetPacker::pack(const std::string& textureName) const {
@@ -145,13 +145,36 @@ SheetPacker::Result SheetPacker::pack(const std::string& textureName) const {
     }
     const Layout layout = layOut(sizes);
     Image atlas(layout.width, layout.height);
-    std::string frames;
+    size_t sheets = 0;
+    for (const Frame& frame : m_frames) {
+        sheets = std::max(sheets, frame.sheet + 1);
+    }
+    std::vector<std::string> frames(sheets);
     for (size_t i = 0; i < m_frames.size(); ++i) {
         const Frame& frame = m_frames[i];
-        atlas.paste(frame.image, frame.trimmed, layout.placements[i].x, layout.placements[i].y);
-        frames += frameEntry(frame.name, frame.image, frame.trimmed, layout.placements[i]);
+        const Placement at = layout.placements[i];
+        const Image::Rect& cut = frame.trimmed;
+        atlas.paste(frame.image, cut, at.x, at.y);
+        if (frame.extrude) {
+            // One pixel of each edge and corner outwards, into the padding, as clamping to the edge samples.
+            const int right = cut.x + cut.width - 1;
+            const int bottom = cut.y + cut.height - 1;
+            atlas.paste(frame.image, {cut.x, cut.y, 1, cut.height}, at.x - 1, at.y);
+            atlas.paste(frame.image, {right, cut.y, 1, cut.height}, at.x + cut.width, at.y);
+            atlas.paste(frame.image, {cut.x, cut.y, cut.width, 1}, at.x, at.y - 1);
+            atlas.paste(frame.image, {cut.x, bottom, cut.width, 1}, at.x, at.y + cut.height);
+            atlas.paste(frame.image, {cut.x, cut.y, 1, 1}, at.x - 1, at.y - 1);
+            atlas.paste(frame.image, {right, cut.y, 1, 1}, at.x + cut.width, at.y - 1);
+            atlas.paste(frame.image, {cut.x, bottom, 1, 1}, at.x - 1, at.y + cut.height);
+            atlas.paste(frame.image, {right, bottom, 1, 1}, at.x + cut.width, at.y + cut.height);
+        }
+        frames[frame.sheet] += frameEntry(frame.name, frame.image, cut, at);
     }
-    return {std::move(atlas), plistOf(frames, layout.width, layout.height, textureName)};
+    Result result{std::move(atlas), {}};
+    for (const std::string& sheet : frames) {
+        result.plists.push_back(plistOf(sheet, layout.width, layout.height, textureName));
+    }
+    return result;
 }
 
 } // namespace assets
