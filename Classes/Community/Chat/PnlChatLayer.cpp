@@ -1,8 +1,9 @@
 #include "Community/Chat/PnlChatLayer.h"
 
 #include "Community/Chat/ChatManager.h"
-#include "Community/Chat/RankTip.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Rank/RankCell.h"
+#include "Community/Rank/RankTip.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvContainLayer.h"
 #include "Controlls/KvEditBox.h"
@@ -321,7 +322,7 @@ void PnlChatLayer::onNameClick(Node* item) {
     }
     RankTip* card = RankTip::create();
     card->setFuncCallback({this, &PnlChatLayer::onViewPlayerInfo}, {this, &PnlChatLayer::onFriendAdd});
-    RankTipLayer* holder = RankTipLayer::create();
+    RankTipLayer* holder = RankTipLayer::create(nullptr);
     holder->setTips(card, nullptr);
     KvTopLayer::getInstance()->addChild(holder);
 
