@@ -12,8 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <string_view>
 #include <cmath>
+#include <string_view>
 #include <thread>
 
 namespace desktop {

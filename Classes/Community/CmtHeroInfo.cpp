@@ -72,10 +72,7 @@ void CmtHeroInfo::onFriendClick([[maybe_unused]] engine::Node* sender) {
 }
 
 void CmtHeroInfo::onLookClick([[maybe_unused]] engine::Node* sender) {
-    if (FriendInfoLayer* details = FriendInfoLayer::open()) {
-        KvTopLayer::getInstance()->addChild(details);
-    }
-    OnlineManager::sharedManager()->userGetOtherUser(m_userId);
+    FriendInfoLayer::showPlayer(static_cast<int>(m_userId));
 }
 
 void CmtHeroInfo::onClose([[maybe_unused]] engine::Node* sender) {

@@ -7,8 +7,8 @@
 #include "Network/Protocol/Message.h"
 #include "Network/Protocol/ProtoHead.h"
 #include "Network/Protocol/Records.h"
-#include "Player/DivinationOutcome.h"
 #include "Network/RequestFailure.h"
+#include "Player/DivinationOutcome.h"
 
 #include <algorithm>
 

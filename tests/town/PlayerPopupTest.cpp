@@ -51,6 +51,8 @@ TEST_F(PlayerPopup, TheButtonsTakeTouchesBeforeThePopupAndTheMap) {
     // The popup swallows what its buttons leave, so only a button asked before it answers a tap.
     ASSERT_TRUE(screen::tapNamed("m_lookFriend", m_popup));
     EXPECT_THAT(m_line.commands, testing::ElementsAre(cmd::GET_OTHER_USER));
+    // The details open over everything; closing them gives the popup back.
+    ASSERT_TRUE(screen::tapNamed("btnClose"));
     ASSERT_TRUE(screen::tapNamed("m_addFriend", m_popup));
     EXPECT_EQ(invitations(), 1u);
     engine::Retained<CmtHeroInfo> held(m_popup);

@@ -2,6 +2,7 @@
 
 #include "Community/Chat/ChatManager.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Friend/FriendInfoLayer.h"
 #include "Community/Rank/RankCell.h"
 #include "Community/Rank/RankTip.h"
 #include "Controlls/KvButton.h"
@@ -341,7 +342,7 @@ void PnlChatLayer::onNameClick(Node* item) {
 }
 
 void PnlChatLayer::onViewPlayerInfo(Node* button) {
-    OnlineManager::sharedManager()->userGetOtherUser(static_cast<uint32_t>(m_clickedId));
+    FriendInfoLayer::showPlayer(m_clickedId);
     if (auto* card = dynamic_cast<RankTip*>(button ? button->getParent() : nullptr)) {
         card->closeTips();
     }

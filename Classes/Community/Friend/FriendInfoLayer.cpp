@@ -58,6 +58,13 @@ TouchLayer* FriendInfoLayer::loadLayer() {
     return this;
 }
 
+void FriendInfoLayer::showPlayer(int playerId) {
+    if (FriendInfoLayer* details = open()) {
+        KvTopLayer::getInstance()->addChild(details);
+    }
+    OnlineManager::sharedManager()->userGetOtherUser(static_cast<uint32_t>(playerId));
+}
+
 void FriendInfoLayer::setUserID(int playerId) {
     OnlineManager::sharedManager()->userGetOtherUser(static_cast<uint32_t>(playerId));
 }

@@ -29,6 +29,9 @@ public:
     static constexpr int kSlots = 8;
 
     FriendInfoLayer();
+    /// Opens the details over every screen and asks for the player's: what the player card, the chat's name card, a
+    /// friend row and a ranking row do alike.
+    static void showPlayer(int playerId);
     /// Asks for the player's details; the openers send the request themselves.
     void setUserID(int playerId);
 

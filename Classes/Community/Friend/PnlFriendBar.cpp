@@ -1,5 +1,7 @@
 #include "Community/Friend/PnlFriendBar.h"
 
+#include "Community/Friend/FriendInfoLayer.h"
+
 #include "Controlls/DxUtils.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
@@ -65,7 +67,7 @@ void PnlFriendBar::onBar(Node* /*sender*/) {
 }
 
 void PnlFriendBar::onView(Node* /*sender*/) {
-    OnlineManager::sharedManager()->userGetOtherUser(static_cast<uint32_t>(m_friendId));
+    FriendInfoLayer::showPlayer(m_friendId);
 }
 
 void PnlFriendBar::onAdd(Node* /*sender*/) {
