@@ -1,7 +1,6 @@
 #include "Community/Friend/PnlFriendBar.h"
 
 #include "Community/Friend/FriendInfoLayer.h"
-
 #include "Controlls/DxUtils.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvScaleButton.h"
