@@ -15,30 +15,6 @@
 
 #include <cstring>
 
-int ShopLine::sendDataToOnline(int, uint16_t cmd, const Cmessage* message, uint32_t) {
-    Sent frame{cmd, {}};
-    byte_array_t writer;
-    if (message) {
-        message->write_to_buf(writer);
-        const char* bytes = writer.get_data();
-        for (uint32_t at = 0; at + 4 <= writer.get_pos(); at += 4) {
-            uint32_t word = 0;
-            std::memcpy(&word, bytes + at, sizeof word);
-            frame.words.push_back(word);
-        }
-    }
-    sent.push_back(std::move(frame));
-    return 1;
-}
-
-std::vector<uint16_t> ShopLine::commands() const {
-    std::vector<uint16_t> commands;
-    for (const Sent& frame : sent) {
-        commands.push_back(frame.cmd);
-    }
-    return commands;
-}
-
 ShopTest::ShopTest() {
     engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
     static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();

@@ -4,6 +4,7 @@
 #include "Network/Protocol/Records.h"
 #include "tests/engine/Stage.h"
 #include "tests/protocol/Bytes.h"
+#include "tests/road/RoadFixture.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/town/RecordingTown.h"
 
@@ -11,22 +12,6 @@
 
 #include <cstdint>
 #include <vector>
-
-/// The connection, as the commands written to it with each one's body words.
-class ShopLine : public OnlineTransport {
-public:
-    struct Sent {
-        uint16_t cmd = 0;
-        std::vector<uint32_t> words;
-    };
-    bool isOnlineConnected() const override { return true; }
-    int sendDataToOnline(int sequence, uint16_t cmd, const Cmessage* message, uint32_t userId) override;
-    void disConnectOnline() override {}
-
-    std::vector<uint16_t> commands() const;
-
-    std::vector<Sent> sent;
-};
 
 /// A running scene with the shipped tables and art, the top overlay, a recorded connection and a town that notes
 /// what it is asked to open; the player starts with a bag of 60 places.
@@ -46,6 +31,6 @@ protected:
 
     CapturedLog m_log;
     Stage m_stage;
-    ShopLine m_line;
+    RoadLine m_line;
     RecordingTown* m_town = nullptr;
 };
