@@ -11,6 +11,7 @@
 #include "Player/UserData.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -35,8 +36,11 @@ int OnlineManager::userGetPackageToOnline() {
 int OnlineManager::userGetItemListCountToOnline(const std::vector<uint32_t>& itemIds, int kind) {
     cli_user_get_item_list_count_in request;
     request.item_ids.assign(itemIds.begin(), itemIds.end());
-    m_itemCountKind = kind;
-    return send(cmd::GET_ITEM_LIST_COUNT, &request);
+    const int sent = send(cmd::GET_ITEM_LIST_COUNT, &request);
+    if (sent > 0) {
+        m_itemCountKinds.sent(kind);
+    }
+    return sent;
 }
 
 int OnlineManager::userUseItem(uint32_t key, uint32_t itemId) {
@@ -81,12 +85,13 @@ int OnlineManager::userCheatItem(uint32_t itemId, int count) {
 
 void OnlineManager::userGetItemListCountToOnlineCbk(byte_array_t& reader) {
     cli_user_get_item_list_count_out reply;
+    // Posted under the kind of the request it answers: several screens may ask in a row.
+    const std::optional<int> kind = m_itemCountKinds.answered();
     if (!readReply(reader, reply, true)) {
         return;
     }
-    // Posted under the kind of the latest request, which may be newer than the one answered.
-    if (m_itemCountKind >= 0 && static_cast<size_t>(m_itemCountKind) < kItemCountNotes.size()) {
-        postReply(kItemCountNotes[static_cast<size_t>(m_itemCountKind)], reply);
+    if (kind && *kind >= 0 && static_cast<size_t>(*kind) < kItemCountNotes.size()) {
+        postReply(kItemCountNotes[static_cast<size_t>(*kind)], reply);
     }
 }
 

@@ -152,8 +152,7 @@ void OnlineManager::purgeManager() {
 bool OnlineManager::init() {
     m_pendingCmd = 0;
     m_autoBattle = 0;
-    m_itemCountKind = 0;
-    m_partnerListKind = 0;
+    forgetPendingKinds();
     m_sessionWord = 0;
     m_sessionBytes.fill(0);
     return true;
@@ -240,6 +239,20 @@ int OnlineManager::send(uint16_t command, const Cmessage* message) {
     return sendDataToOnline(kSequence, command, message, 0);
 }
 
+void OnlineManager::forgetAnsweredKind(uint16_t command) {
+    // An error reply answers its request too, so the next reply belongs to the next request.
+    if (command == cmd::GET_ITEM_LIST_COUNT) {
+        m_itemCountKinds.answered();
+    } else if (command == cmd::GET_PARTNER_LIST) {
+        m_partnerListKinds.answered();
+    }
+}
+
+void OnlineManager::forgetPendingKinds() {
+    m_itemCountKinds.clear();
+    m_partnerListKinds.clear();
+}
+
 bool OnlineManager::handleErrCmd(int command) {
     return command == static_cast<int>(cmd::SHAKE_MONEY_TREE) || command == static_cast<int>(cmd::ACTIVITY_DICE);
 }
@@ -254,6 +267,7 @@ void OnlineManager::process_Online_CMD(const uint8_t* frame, int length) {
     const cli_proto_head_t header = cli_proto_head_t::decode(frame);
     if (header.ret != 0) {
         postFailure(header.cmd, RequestFailure::Cause::kErrorReply, header.ret);
+        forgetAnsweredKind(header.cmd);
     }
     if (header.ret == kResultRelogin) {
         events().enterLoginLayer();
@@ -330,6 +344,7 @@ void OnlineManager::askPlayer(SessionEvents::BoxKind kind, std::string_view text
 
 void OnlineManager::onOnlineTimeOut([[maybe_unused]] float elapsed) {
     postFailure(static_cast<uint16_t>(m_pendingCmd), RequestFailure::Cause::kTimedOut);
+    forgetPendingKinds();
     events().stopNetWork(kStopReplyTimeOut);
     events().removeWaiting();
     cancelReplyTimeOut();
@@ -374,6 +389,7 @@ void OnlineManager::kickUserOfflineCbk([[maybe_unused]] const cli_proto_head_t& 
     cancelReplyTimeOut();
     transport().disConnectOnline();
     m_pendingCmd = 0;
+    forgetPendingKinds();
     SessionEvents& game = events();
     if (!game.isSessionBoxShown()) {
         game.showSessionBox(SessionEvents::BoxKind::OkOnly, "您的账号在其他设备上被使用",

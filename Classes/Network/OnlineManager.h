@@ -3,6 +3,7 @@
 #include "Engine/Scene/Node.h"
 #include "Network/Protocol/ByteArray.h"
 #include "Network/RequestFailure.h"
+#include "Network/RequestKinds.h"
 #include "Network/SessionEvents.h"
 
 #include <array>
@@ -411,11 +412,16 @@ private:
     void userResetTowerCbk(byte_array_t& reader);
     void userGetVillaStateCbk(byte_array_t& reader);
 
+    /// Pops the kind that an error reply of `command` answered, for the commands whose replies name none.
+    void forgetAnsweredKind(uint16_t command);
+    /// Drops the kinds of every request still waiting: a lost or abandoned connection answers none of them.
+    void forgetPendingKinds();
+
     std::unique_ptr<cli_user_battle_over_in> m_battleOver;
     int m_pendingCmd = 0;
     int m_autoBattle = 0;
-    int m_itemCountKind = 0;
-    int m_partnerListKind = 0;
+    RequestKinds m_itemCountKinds;
+    RequestKinds m_partnerListKinds;
     /// The task of the last give-up request, which its reply does not name.
     uint32_t m_droppingTask = 0;
     uint32_t m_sessionWord = 0;

@@ -15,6 +15,7 @@
 #include "Player/UserData.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -81,8 +82,11 @@ int OnlineManager::userSwapPartnerSeat(uint32_t seatA, uint32_t seatB) {
 int OnlineManager::usergetPartnerList(uint32_t kind) {
     cli_user_get_partner_list_in request;
     request.kind = kind;
-    m_partnerListKind = static_cast<int>(kind);
-    return send(cmd::GET_PARTNER_LIST, &request);
+    const int sent = send(cmd::GET_PARTNER_LIST, &request);
+    if (sent > 0) {
+        m_partnerListKinds.sent(static_cast<int>(kind));
+    }
+    return sent;
 }
 
 int OnlineManager::userOnPlayerPartner(uint32_t partnerId, uint32_t seat) {
@@ -215,7 +219,9 @@ engine::Retained<PartnerData> OnlineManager::partnerFromRecord(const partner_inf
 void OnlineManager::usergetPartnerListCbk(byte_array_t& reader) {
     cli_user_get_partner_list_out reply;
     readReply(reader, reply, false);
-    if (m_partnerListKind == kPartnerListReserve) {
+    // The reply does not name its list: it answers the oldest request still waiting.
+    const std::optional<int> kind = m_partnerListKinds.answered();
+    if (kind == kPartnerListReserve) {
         UserData::Partners& reserve = UserData::sharedInstance()->reservePartners();
         reserve.clear();
         for (const partner_info_t& info : reply.partners) {
@@ -224,7 +230,7 @@ void OnlineManager::usergetPartnerListCbk(byte_array_t& reader) {
                 reserve.push_back(partner);
             }
         }
-    } else if (m_partnerListKind == kPartnerListExiled) {
+    } else if (kind == kPartnerListExiled) {
         postReply(note::GET_EXILE_PARTNERLIST_NOTE, reply);
     }
 }

@@ -163,6 +163,28 @@ TEST_F(PartnerReplies, TheReserveListIsRebuiltForKindTwoAndKindThreeIsOnlyPosted
     EXPECT_THAT(notes.lines(), ElementsAre("GET_EXILE_PARTNERLIST_NOTE reply"));
 }
 
+TEST_F(PartnerReplies, OverlappingListRequestsAreAnsweredInTheOrderTheyWereSent) {
+    seat(1, PartnerData::kReserve);
+    NoteLog notes({note::GET_EXILE_PARTNERLIST_NOTE});
+    const Bytes one = Bytes().i32(1).then(partnerRecord(1, 0));
+    const Bytes two = Bytes().i32(1).then(partnerRecord(2, 0));
+    // The exile list is asked for while the reserve is still being fetched: neither is read as the other.
+    online->usergetPartnerList(2);
+    online->usergetPartnerList(3);
+    dispatch(cmd::GET_PARTNER_LIST, two);
+    dispatch(cmd::GET_PARTNER_LIST, one);
+    EXPECT_THAT(reserve(), ElementsAre(2U));
+    EXPECT_THAT(notes.lines(), ElementsAre("GET_EXILE_PARTNERLIST_NOTE reply"));
+    // A failed request is answered too; a reply that nobody waits for changes nothing.
+    online->usergetPartnerList(3);
+    online->usergetPartnerList(2);
+    dispatch(cmd::GET_PARTNER_LIST, Bytes(), 10003);
+    dispatch(cmd::GET_PARTNER_LIST, one);
+    dispatch(cmd::GET_PARTNER_LIST, two);
+    EXPECT_THAT(reserve(), ElementsAre(1U));
+    EXPECT_EQ(notes.lines().size(), 1U);
+}
+
 TEST_F(PartnerReplies, ThePartnerSkillListReplacesTheOwnedSkills) {
     PartnersData::sharedInstance()->skills()->add(PartnerSkill::create());
     NoteLog notes({note::GET_SKILLLIST_NOTE});

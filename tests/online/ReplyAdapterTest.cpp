@@ -87,16 +87,24 @@ TEST_F(OnlineTest, ALooseReplyIsPostedWithWhatCouldBeRead) {
     }
 }
 
-TEST_F(OnlineTest, AnItemCountIsPostedUnderTheKindOfTheNewestRequest) {
+TEST_F(OnlineTest, EachItemCountReplyIsPostedUnderTheKindOfTheRequestItAnswers) {
     NoteLog notes(kNotes);
-    online->userGetItemListCountToOnline({10001}, 0);
-    online->userGetItemListCountToOnline({60001}, 6);
+    // Two screens ask in a row: the replies come in order, each under its own request's kind.
+    online->userGetItemListCountToOnline({10001}, 6);
+    online->userGetItemListCountToOnline({60001}, 0);
     dispatch(cmd::GET_ITEM_LIST_COUNT, Bytes().i32(0));
-    online->userGetItemListCountToOnline({10001}, 7);
+    dispatch(cmd::GET_ITEM_LIST_COUNT, Bytes().i32(0));
+    // An error reply answers its request as well; a kind without a notification and a reply nobody asked for
+    // post nothing.
+    online->userGetItemListCountToOnline({10001}, 0);
+    online->userGetItemListCountToOnline({10001}, 6);
+    dispatch(cmd::GET_ITEM_LIST_COUNT, Bytes(), 10003);
     dispatch(cmd::GET_ITEM_LIST_COUNT, Bytes().i32(0));
     online->userGetItemListCountToOnline({10001}, -1);
     dispatch(cmd::GET_ITEM_LIST_COUNT, Bytes().i32(0));
-    EXPECT_THAT(notes.lines(), ElementsAre("GET_CARD_COUNT_NOTE reply"));
+    dispatch(cmd::GET_ITEM_LIST_COUNT, Bytes().i32(0));
+    EXPECT_THAT(notes.lines(),
+                ElementsAre("GET_CARD_COUNT_NOTE reply", "GET_HAMMER_COUNT_NOTE reply", "GET_CARD_COUNT_NOTE reply"));
 }
 
 TEST_F(OnlineTest, RepliesReachTheirAdaptersWithTheirWordsInTheAdaptersOrder) {
