@@ -1,4 +1,6 @@
 // Runs every benchmark once and prints each figure as `name measured target`: the ratio of two benchmarks' times.
+// With `--crowd-frame` it runs the crowd's frame alone and prints the CPU seconds of one frame, for figures that the
+// whole game's benchmark measures against it.
 
 #include "Engine/Core/Log.h"
 #include "bench/Figures.h"
@@ -11,6 +13,9 @@
 #include <vector>
 
 namespace {
+
+/// The crowd's benchmarks report milliseconds.
+constexpr double kMillisecondsPerSecond = 1000;
 
 std::vector<Figure>& figures() {
     static std::vector<Figure> list;
@@ -44,9 +49,31 @@ bool addFigure(Figure figure) {
     return true;
 }
 
+/// The crowd's frame alone: its CPU seconds, or 1 when it was not measured.
+int crowdFrameSeconds() {
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector, "^crowdFrame$");
+    const auto frame = collector.times.find("crowdFrame");
+    if (frame == collector.times.end() || frame->second <= 0) {
+        std::fprintf(stderr, "crowdFrame: not measured\n");
+        return 1;
+    }
+    std::printf("%f\n", frame->second / kMillisecondsPerSecond);
+    return 0;
+}
+
 int main(int argc, char** argv) {
     engine::setLogSink([](engine::LogKind, std::string_view) {});
+    const bool crowdFrameOnly = argc == 2 && std::string(argv[1]) == "--crowd-frame";
+    if (crowdFrameOnly) {
+        argc = 1;
+    }
     benchmark::Initialize(&argc, argv);
+    if (crowdFrameOnly) {
+        const int status = crowdFrameSeconds();
+        benchmark::Shutdown();
+        return status;
+    }
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     int status = 0;

@@ -11,9 +11,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -85,29 +82,6 @@ void crowdFrame(benchmark::State& state) {
     }
     if (!crowd.fighting()) {
         state.SkipWithError("the battle ended before the last frame");
-    }
-    if (std::getenv("DUMP_FRAME")) {
-        const auto& list = engine::Director::sharedDirector()->frameDrawList();
-        for (const auto& c : list.commands()) {
-            if (c.kind == engine::DrawList::Kind::Quad) {
-                const auto* v = list.vertices().data() + c.firstVertex;
-                float x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
-                for (int k = 0; k < 4; ++k) {
-                    x0 = std::min(x0, v[k].position.x);
-                    x1 = std::max(x1, v[k].position.x);
-                    y0 = std::min(y0, v[k].position.y);
-                    y1 = std::max(y1, v[k].position.y);
-                }
-                const float cx0 = std::max(x0, 0.f), cx1 = std::min(x1, 960.f), cy0 = std::max(y0, 0.f),
-                            cy1 = std::min(y1, 640.f);
-                const float area = (cx1 > cx0 && cy1 > cy0) ? (cx1 - cx0) * (cy1 - cy0) : 0;
-                std::fprintf(stderr, "Q %s b%d s%p %.0f %.1f %.1f %.1f %.1f\n",
-                             c.texture ? (c.texture->getName().empty() ? "?" : c.texture->getName().c_str()) : "-",
-                             (int)c.blend, (const void*)c.shader, area, x0, y0, x1, y1);
-            } else {
-                std::fprintf(stderr, "K%d\n", (int)c.kind);
-            }
-        }
     }
     state.counters["draw_calls"] = middleOf(drawCalls);
     state.counters["fill_ratio"] = middleOf(fill);

@@ -1,8 +1,15 @@
 // corvane-game-bench: the figures of the whole game, each printed as `name measured target`: allocations in a town
-// where nothing happens, the heap after many rounds between town and battle, and the launch against a bare window.
+// where nothing happens, the slowest screen's opening against a crowd battle's frame, the launch against a bare
+// window, and the heap after many rounds of every screen, a battle and the town.
 
+#include "Community/CommunityLayer.h"
+#include "Community/PanelOpener.h"
+#include "Community/SubLayerManager.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Scene/Director.h"
+#include "Engine/Scene/NodeSearch.h"
+#include "Engine/Scene/Scene.h"
 #include "GameManager.h"
 #include "bench/Allocations.h"
 #include "bench/CpuTime.h"
@@ -42,8 +49,11 @@ constexpr int kTownFrames = 30;
 constexpr int kEarlyRounds = 5;
 constexpr int kRounds = 100;
 constexpr int kLaunches = 5;
+// Enough for a screen's requests to be answered and their replies shown.
+constexpr int kScreenFrames = 4;
 
 constexpr double kIdleTarget = 0;
+constexpr double kOpenTarget = 3;
 constexpr double kMemoryTarget = 1.02;
 constexpr double kLaunchTarget = 3;
 
@@ -72,8 +82,106 @@ void frames(GameSession& game, int count) {
     }
 }
 
-/// Into the first stage's battle and back to the town, as the stage panel and the battle's end take the player.
+/// The CPU seconds a program took to its first drawn picture, which it prints; 0 when it failed.
+double launchSeconds(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return 0;
+    }
+    double seconds = 0;
+    if (std::fscanf(pipe, "%lf", &seconds) != 1) {
+        seconds = 0;
+    }
+    return pclose(pipe) == 0 ? seconds : 0;
+}
+
+/// The nodes that the running scene shows.
+size_t visibleNodes() {
+    size_t count = 0;
+    engine::search::walkVisible(engine::Director::sharedDirector()->getRunningScene(), [&count](engine::Node*, int) {
+        ++count;
+        return true;
+    });
+    return count;
+}
+
+/// One screen of the town opened as its button opens it, closed as leaving the town's menus closes them all.
+struct Opening {
+    int tag = kMenuNone;
+    /// CPU seconds from the tap to the screen's first drawn frame.
+    double seconds = 0;
+    /// Whether the town showed no more than before once the screen was closed.
+    bool left = false;
+};
+
+Opening openAndClose(GameSession& game, int tag) {
+    CommunityLayer* town = GameManager::sharedInstance()->getCommunityLayer();
+    if (!town) {
+        return {tag};
+    }
+    const size_t before = visibleNodes();
+    const double start = processCpuSeconds();
+    town->showSubLayerByTag(static_cast<unsigned>(tag), kSubLayerNewRoot);
+    game.frame();
+    const double seconds = processCpuSeconds() - start;
+    frames(game, kScreenFrames);
+    if (engine::Node* menu = town->getMenuNode()) {
+        menu->removeAllChildren();
+    }
+    SubLayerManager::getInstance()->cleanAllTag();
+    frames(game, kScreenFrames);
+    return {tag, seconds, visibleNodes() <= before};
+}
+
+/// Every screen of the town's menu table opened and closed once; false, with the tag named, when one stayed.
+bool everyScreen(GameSession& game, std::vector<Opening>* openings = nullptr) {
+    for (const MenuScreen& row : PanelOpener::table()) {
+        const Opening opening = openAndClose(game, row.tag);
+        if (!opening.left) {
+            std::fprintf(stderr, "corvane-game-bench: the screen of menu tag %d did not leave the town\n", row.tag);
+            return false;
+        }
+        if (openings) {
+            openings->push_back(opening);
+        }
+    }
+    return true;
+}
+
+/// The CPU seconds of one crowd battle frame, as `corvane-bench --crowd-frame` measures it; 0 when it failed.
+double crowdFrameSeconds() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::canonical("/proc/self/exe", error).parent_path();
+    return launchSeconds((folder / "corvane-bench").string() + " --crowd-frame");
+}
+
+/// The slowest opening of a town screen over one crowd battle frame; 0 when either was not measured.
+double openOverFrame(GameSession& game) {
+    std::vector<Opening> openings;
+    if (!everyScreen(game, &openings) || openings.empty()) {
+        return 0;
+    }
+    for (const Opening& opening : openings) {
+        std::fprintf(stderr, "open: menu tag %d in %.4f s of CPU\n", opening.tag, opening.seconds);
+    }
+    const auto slowest = std::max_element(openings.begin(), openings.end(),
+                                          [](const Opening& a, const Opening& b) { return a.seconds < b.seconds; });
+    const double frame = crowdFrameSeconds();
+    if (frame <= 0) {
+        std::fprintf(stderr, "open_vs_frame: the crowd frame was not measured\n");
+        return 0;
+    }
+    std::fprintf(stderr, "open_vs_frame: %zu screens, the slowest menu tag %d in %.4f s of CPU, a crowd frame %.4f s\n",
+                 openings.size(), slowest->tag, slowest->seconds, frame);
+    return slowest->seconds / frame;
+}
+
+/// Every screen of the town, then into the first stage's battle and back to the town, as the stage panel and the
+/// battle's end take the player.
 bool round(GameSession& game) {
+    if (!everyScreen(game)) {
+        return false;
+    }
     GameManager* flow = GameManager::sharedInstance();
     flow->enterBattleLayer(kFirstStage);
     frames(game, kBattleFrames);
@@ -102,19 +210,6 @@ double memoryGrowth(GameSession& game) {
     std::fprintf(stderr, "memory_growth: %zu bytes after %d rounds, %zu after %d\n", early, kEarlyRounds, late,
                  kRounds);
     return static_cast<double>(late) / static_cast<double>(early);
-}
-
-/// The CPU seconds a program took to its first drawn picture, which it prints; 0 when it failed.
-double launchSeconds(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) {
-        return 0;
-    }
-    double seconds = 0;
-    if (std::fscanf(pipe, "%lf", &seconds) != 1) {
-        seconds = 0;
-    }
-    return pclose(pipe) == 0 ? seconds : 0;
 }
 
 double launchOverWindow(const std::string& settings) {
@@ -184,10 +279,13 @@ int main(int argc, char** argv) {
     // Each line as soon as it is known: the rounds take a while.
     std::printf("idle_allocations %.3g %g\n", idleAllocations(game), kIdleTarget);
     std::fflush(stdout);
+    const double opening = openOverFrame(game);
+    std::printf("open_vs_frame %.3g %g\n", opening, kOpenTarget);
+    std::fflush(stdout);
     const double launch = launchOverWindow(game.settings());
     std::printf("launch_vs_window %.3g %g\n", launch, kLaunchTarget);
     std::fflush(stdout);
     const double growth = memoryGrowth(game);
     std::printf("memory_growth %.3g %g\n", growth, kMemoryTarget);
-    return launch > 0 && growth > 0 ? 0 : 1;
+    return opening > 0 && launch > 0 && growth > 0 ? 0 : 1;
 }

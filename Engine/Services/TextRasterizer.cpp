@@ -301,6 +301,15 @@ TextRasterizer::FontFace TextRasterizer::fontFaceFor(std::string_view fontName) 
     return face;
 }
 
+const std::string& TextRasterizer::fontFile(const std::string& path) {
+    auto known = m_fontFiles.find(path);
+    if (known == m_fontFiles.end()) {
+        std::optional<std::string> bytes = readFile(path);
+        known = m_fontFiles.emplace(path, bytes ? std::move(*bytes) : std::string()).first;
+    }
+    return known->second;
+}
+
 TTF_Font* TextRasterizer::fontFor(const TextStyle& style) {
     const std::lock_guard lock(m_mutex);
     if (!m_started) {
@@ -320,7 +329,12 @@ TTF_Font* TextRasterizer::fontFor(const TextStyle& style) {
     if (const auto known = m_fonts.find(key); known != m_fonts.end()) {
         return known->second;
     }
-    TTF_Font* font = TTF_OpenFontIndex(face.file.c_str(), size, face.index);
+    TTF_Font* font = nullptr;
+    if (const std::string& bytes = fontFile(face.file); !bytes.empty()) {
+        // Drawn from memory: a font read from its file seeks and reads the file for every glyph it loads.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        font = source ? TTF_OpenFontIndexRW(source, 1, size, face.index) : nullptr;
+    }
     if (!font) {
         logBadAsset(face.file, format("font cannot be opened (%s)", TTF_GetError()));
     } else if (face.bold) {

@@ -70,10 +70,14 @@ public:
 private:
     struct Layout;
 
+    /// The whole of a font file, read once; empty when it cannot be read.
+    const std::string& fontFile(const std::string& path);
     _TTF_Font* fontFor(const TextStyle& style);
     std::optional<Layout> layout(std::string_view text, const TextStyle& style);
 
     std::recursive_mutex m_mutex;
+    /// The fonts draw from these bytes, which therefore outlive them.
+    std::map<std::string, std::string> m_fontFiles;
     std::map<std::pair<FontFace, int>, _TTF_Font*> m_fonts;
     std::map<std::string, FontFace, std::less<>> m_faces;
     bool m_started = false;
