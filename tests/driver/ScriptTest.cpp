@@ -37,10 +37,11 @@ server refusing
 server answering
 monkey 2000
 mark "task accepted"
+tap picture "public/mark.png" 540 350
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 27u);
+    ASSERT_EQ(steps->size(), 28u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -76,6 +77,9 @@ mark "task accepted"
     EXPECT_EQ((*steps)[25].amount, 2000);
     EXPECT_EQ((*steps)[26].kind, Step::Kind::Mark);
     EXPECT_EQ((*steps)[26].text, "task accepted");
+    EXPECT_EQ((*steps)[27].kind, Step::Kind::Tap);
+    EXPECT_EQ((*steps)[27].target, Step::Target::Picture);
+    EXPECT_TRUE((*steps)[27].atPoint);
 }
 
 TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
@@ -146,7 +150,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"repeat 3 until\nend", "line 1: repeat takes a count"},
         {"tap 1 2\nend", "line 2: end without a repeat"},
         {"repeat 2\nrepeat 2\nend", "line 1: repeat without an end"},
-        {"tap picture \"a.png\"", "line 1: tap takes"},
+        {"tap picture a.png", "line 1: tap takes"},
         {"wait picture a.png", "line 1: wait takes"},
         {"gone picture \"a.png\" 3", "line 1: gone takes"},
         {"restart now", "line 1: restart takes nothing"},

@@ -302,7 +302,9 @@ bool Driver::repeat(const Step& step) {
 }
 
 bool Driver::playMonkey(const Step& step) {
-    Monkey monkey(*this, m_seed);
+    // Each monkey of a journey touches differently, and the journey still plays the same every time: a journey
+    // that restarts the game plays each part in a process of its own, so the seed moves on by the line.
+    Monkey monkey(*this, m_seed + static_cast<uint64_t>(std::max(step.line - 1, 0)));
     const std::string problem = monkey.run(std::lround(step.amount));
     std::printf("%s\n", monkey.summary().c_str());
     std::fflush(stdout);

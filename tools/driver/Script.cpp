@@ -87,9 +87,8 @@ std::string readTarget(Step& step, const Arguments& arguments) {
     } else if (rest.size() == 1 && rest[0].first.starts_with('@') && rest[0].first.size() > 1) {
         step.target = Step::Target::Member;
         step.text = rest[0].first.substr(1);
-    } else if (step.kind != Step::Kind::Tap && (rest.size() == 2 || rest.size() == 4) &&
-               rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second &&
-               numbers.size() == rest.size() - 2) {
+    } else if ((rest.size() == 2 || rest.size() == 4) && rest[0] == std::pair<std::string, bool>("picture", false) &&
+               rest[1].second && numbers.size() == rest.size() - 2) {
         step.target = Step::Target::Picture;
         step.text = rest[1].first;
         step.atPoint = rest.size() == 4;
@@ -102,7 +101,7 @@ std::string readTarget(Step& step, const Arguments& arguments) {
         step.text = rest[0].first;
     } else {
         return arguments.verb + " takes a quoted text, @member" +
-               (step.kind == Step::Kind::Tap    ? ", or x y"
+               (step.kind == Step::Kind::Tap    ? ", x y, or picture \"NAME\" [x y]"
                 : step.kind == Step::Kind::Wait ? ", a class name, or picture \"NAME\" [x y]"
                                                 : " or picture \"NAME\" [x y]");
     }
