@@ -45,10 +45,13 @@ TouchLayer* PnlInForceBatchLayer::loadLayer() {
     if (KvDownButton* minus = PnlUtils::createDownButton(
             "public/public_btn_red_reduce.png", "public/public_btn_red_reduce_light.png", controls, m_reducePlace)) {
         minus->setBeginCallback({this, &PnlInForceBatchLayer::onReduceBtn});
+        // The buttons keep their places' names, so that a player's script finds them there.
+        minus->setName(m_reducePlace.name());
     }
     if (KvDownButton* plus = PnlUtils::createDownButton("public/public_btn_red_add.png",
                                                         "public/public_btn_red_add_light.png", controls, m_addPlace)) {
         plus->setBeginCallback({this, &PnlInForceBatchLayer::onAddBtn});
+        plus->setName(m_addPlace.name());
     }
     LabelTTF* cost = LabelTTF::create("", "Arial-BoldMT", kCostSize);
     cost->setColor(kChosen);
