@@ -75,7 +75,7 @@ void PnlInForceBatchLayer::onSelect(Node* option) {
 }
 
 void PnlInForceBatchLayer::showCount() {
-    m_count->setString(engine::format("%u", m_chosen));
+    m_count->setString(engine::format("%d", static_cast<int>(m_chosen)));
     showCostDesc();
 }
 
@@ -88,12 +88,12 @@ void PnlInForceBatchLayer::showCostDesc() {
         cost->setVisible(false);
         return;
     }
+    // A count stays within the gold the player has, so its price fits a whole number.
     if (m_pillMode) {
-        cost->setString(engine::format("消耗丹药%u", m_chosen));
+        cost->setString(engine::format("消耗丹药%d", static_cast<int>(m_chosen)));
         cost->setPosition(kPillCostPlace);
     } else {
-        cost->setString(
-            engine::format("消耗黄金%llu", static_cast<unsigned long long>(uint64_t{m_chosen} * kGoldPerCultivation)));
+        cost->setString(engine::format("消耗黄金%d", static_cast<int>(m_chosen * kGoldPerCultivation)));
         cost->setPosition(kGoldCostPlace);
     }
     cost->setVisible(true);
