@@ -5,6 +5,7 @@
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
+#include "Player/PartnerData.h"
 #include "tests/hero/HeroFixture.h"
 
 #include <algorithm>
@@ -105,6 +106,31 @@ TEST_F(Pills, AFeedingReplyWithNoFeedingSentLowersNoCount) {
     fed.role_id = 1;
     replied(kEatExp, &fed);
     EXPECT_EQ(countOf(kSmallPill), "3");
+}
+
+TEST_F(Pills, APartnerIsFedPartnerPillsButNeverPastTheHerosExperience) {
+    engine::Retained<PartnerData> partner = PartnerData::create(1001);
+    ASSERT_TRUE(partner);
+    partner->setSeat(1);
+    UserData::sharedInstance()->battlePartners()[1] = partner;
+    hero()->setExp(500);
+    partner->setExp(500);
+    PnlExpMedicineLayer* pills = show(PnlExpMedicineLayer::open(m_town));
+    ASSERT_NE(pills, nullptr);
+    pills->setRoleID(partner.get());
+    screen::frames(1);
+    EXPECT_TRUE(screen::shows("您所拥有的伙伴经验丹"));
+    EXPECT_EQ(m_line.sent.back().words, (std::vector<uint32_t>{5, 10005, 10006, 10007, 10008, 10009}));
+    counts({{10005, 3}});
+    m_line.sent.clear();
+    screen::tap(take(10005));
+    EXPECT_TRUE(screen::shows("伙伴经验不能超过主角的经验！"));
+    EXPECT_TRUE(m_line.sent.empty());
+
+    partner->setExp(499);
+    screen::tap(take(10005));
+    ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kEatExp}));
+    EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1001, 10005, 1}));
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "Tutorial/KvTutorialLayer.h"
 
 #include <cmath>
 
@@ -157,6 +158,7 @@ void PnlExpMedicineLayer::getItem(Object* payload) {
 void PnlExpMedicineLayer::pour(Node* takeButton) {
     for (const int step : kFeedingSteps) {
         if (HeroFigures::tutorialShowing(step, kFeedingSubStep)) {
+            KvTutorialLayer::getInstance()->removeControlTip();
             HeroFigures::confirmTutorial(step, kFeedingSubStep);
         }
     }
@@ -253,8 +255,8 @@ void PnlExpMedicineLayer::partnerEatExpComplete() {
 }
 
 void PnlExpMedicineLayer::onClose() {
-    if (HeroFigures::finishTutorialStep(25) || HeroFigures::finishTutorialStep(46)) {
-        // The step that was current has ended with its pointer.
+    if (!HeroFigures::finishTutorialStep(kFeedingSteps[0])) {
+        HeroFigures::finishTutorialStep(kFeedingSteps[1]);
     }
     removeFromParent();
 }

@@ -122,14 +122,10 @@ void PnlInForceBatchLayer::onCultivateBtn() {
         KvTopLayer::getInstance()->ShowTip("丹药或黄金不够！");
         return;
     }
-    // The panel's check comes after the dialog has gone, so that its popups are not covered by it.
-    const Choice choice = m_choice;
-    const auto count = static_cast<int>(m_chosen);
-    const bool pills = m_pillMode;
-    removeFromParent();
-    if (choice) {
-        choice(count, pills, true);
+    if (m_choice) {
+        m_choice(static_cast<int>(m_chosen), m_pillMode, true);
     }
+    removeFromParent();
 }
 
 void PnlInForceBatchLayer::onCloseBtn() {
