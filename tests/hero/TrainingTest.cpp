@@ -162,4 +162,19 @@ TEST_F(Training, AnOfferIsDroppedOrKeptAndAKeptOneReachesTheFight) {
     EXPECT_GT(hero()->getFightPoint(), fightBefore);
 }
 
+TEST_F(Training, AKeptOfferCountsEvenWhenThePanelClosedBeforeTheReply) {
+    UserData::sharedInstance()->setyxb(5000);
+    open();
+    screen::tapNamed("BtnTrain");
+    const cli_user_train_base_attr_out change = offer(7, 1, 2);
+    replied(kTrain, &change);
+    screen::tapNamed("BtnSave");
+    screen::tapNamed("btnClose");
+    EXPECT_EQ(screen::first<PnlRoleLayer>(), nullptr);
+    replied(kKeepTraining, &change);
+    EXPECT_EQ(hero()->trained[RoleData::kTrainedHp], 7);
+    EXPECT_EQ(hero()->trained[RoleData::kTrainedToughness], 1);
+    EXPECT_EQ(hero()->trained[RoleData::kTrainedOutAttack], 2);
+}
+
 } // namespace

@@ -54,25 +54,6 @@ constexpr std::array<const char*, PnlHeroTrainLayer::kTiers + 1> kLockedRows = {
 /// The rows of tiers 3 to 5 start hidden; tier 2's shows, open or locked.
 constexpr int kFirstHiddenTier = 3;
 
-int changeOf(const cli_user_train_base_attr_out& reply, RoleData::TrainedValue counter) {
-    switch (counter) {
-    case RoleData::kTrainedHp:
-        return reply.hp;
-    case RoleData::kTrainedOutAttack:
-        return reply.outer_attack;
-    case RoleData::kTrainedOutDefence:
-        return reply.outer_defence;
-    case RoleData::kTrainedInAttack:
-        return reply.inner_attack;
-    case RoleData::kTrainedInDefence:
-        return reply.inner_defence;
-    case RoleData::kTrainedToughness:
-        return reply.force;
-    default:
-        return 0;
-    }
-}
-
 } // namespace
 
 PnlHeroTrainLayer::PnlHeroTrainLayer() : m_tiers(KvGroup::create()) {
@@ -247,15 +228,10 @@ void PnlHeroTrainLayer::onClose() {
 
 void PnlHeroTrainLayer::trainComplete(Object* payload) {
     const auto* reply = dynamic_cast<NotificeObject*>(payload);
-    const auto* kept = reply ? reply->message<cli_user_train_base_attr_out>() : nullptr;
-    RoleData* role = m_role.get();
-    if (!kept || !role) {
+    if (!reply || !reply->message<cli_user_train_base_attr_out>()) {
         return;
     }
-    // The page itself adds the kept changes to the role's counters.
-    for (const Trained& value : kTrained) {
-        role->trained[value.counter] += changeOf(*kept, value.counter);
-    }
+    // The reply handler has added the kept changes to the role's counters already.
     postNotification(note::ATTRBITECHANGE_NOTE);
     showTrain(false);
     showCurrentAttr();
