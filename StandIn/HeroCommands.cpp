@@ -52,11 +52,14 @@ constexpr std::array<std::pair<unsigned, int>, 6> kForceGates = {
     {{2, 10}, {3, 15}, {4, 20}, {5, 30}, {6, 40}, {7, 50}}};
 constexpr unsigned kForceStepsPerTier = 10;
 
-/// A draw that follows from the role's state, so that the same play meets the same numbers.
+/// A draw that follows from the role's state, the purse included, so that the same play meets the same numbers and
+/// every paid training draws anew.
 std::mt19937 drawFor(const Roles::Role& role, uint32_t salt) {
     std::seed_seq seed{role.id,
                        salt,
                        static_cast<uint32_t>(role.exp),
+                       role.silver,
+                       role.gold,
                        role.forceExp,
                        static_cast<uint32_t>(role.trained[0]),
                        static_cast<uint32_t>(role.trained[1]),
