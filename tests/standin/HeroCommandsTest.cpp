@@ -118,4 +118,24 @@ TEST_F(HeroCommandsTest, APillFeedsTheHeroItsEffectAndIsUsedUp) {
     EXPECT_EQ(request(kEatExp, {4, kHeroPill, 1}).head.ret, kBadData);
 }
 
+TEST_F(HeroCommandsTest, APartnerIsFedOnlyUpToTheHerosExperience) {
+    constexpr uint32_t kPartner = 1001;
+    constexpr uint32_t kPartnerPill = 10005;
+    Roles::Role hero = role();
+    hero.exp = 300;
+    ASSERT_TRUE(saves->roles.save(hero));
+    ASSERT_TRUE(
+        saves->database.exec("INSERT INTO partners (role_id, partner_id, exp, level, position) VALUES (?, ?, ?, 1, 1)",
+                             {roleId, kPartner, 300}));
+    ASSERT_TRUE(saves->roles.addToBag(roleId, kPartnerPill, 2, Roles::kStartBagCapacity));
+    EXPECT_EQ(request(kEatExp, {kPartner, kPartnerPill, 1}).head.ret, kBadData);
+
+    ASSERT_TRUE(saves->database.exec("UPDATE partners SET exp = 100 WHERE role_id = ?", {roleId}));
+    const GameClient::Frame fed = request(kEatExp, {kPartner, kPartnerPill, 1});
+    ASSERT_EQ(fed.head.ret, 0u);
+    // The pill gives 500, of which the partner takes the 200 that bring him level with the hero.
+    EXPECT_EQ(wordAt(fed.body, 4), 200u);
+    EXPECT_EQ(saves->roles.partners(roleId).front().exp, 300u);
+}
+
 } // namespace
