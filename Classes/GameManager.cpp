@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "Community/Hero/PnlRoleLayer.h"
 #include "Community/Stage/PnlRaidsLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Config/AwardTaskConfig.h"
@@ -270,16 +271,18 @@ engine::Node* GameManager::showLayerWithMenuType(unsigned tag, ShowSubLayerType 
     return town ? town->showSubLayerByTag(tag, how) : nullptr;
 }
 
-engine::Node* GameManager::showRoleLayer([[maybe_unused]] int roleId, [[maybe_unused]] int tab,
-                                         [[maybe_unused]] int bagPage) {
+engine::Node* GameManager::showRoleLayer(int roleId, int tab, int bagPage) {
     TownHub* town = townHub();
     if (!town) {
         return nullptr;
     }
     UserData::sharedInstance()->resetFindTarget();
     town->standHero();
-    // The role, tab and bag page are the role screen's own set-up, given to the node it returns.
-    return town->showSubLayerByTag(kRolePanelTag, kSubLayerNewRoot);
+    engine::Node* screen = town->showSubLayerByTag(kRolePanelTag, kSubLayerNewRoot);
+    if (auto* role = dynamic_cast<PnlRoleLayer*>(screen)) {
+        role->setShowParameter(roleId, tab, bagPage);
+    }
+    return screen;
 }
 
 void GameManager::showMovie(int clipId, int clipState) {
@@ -399,8 +402,9 @@ bool GameManager::wantedTaskFindRoad(int taskId) {
         targetItemMission(row->needID);
         return true;
     case kWantedRoleTraining:
-        // The training tab is the role screen's own set-up, given to the node it returns.
-        town->showSubLayerByTag(kRolePanelTag, kSubLayerOnTop);
+        if (auto* role = dynamic_cast<PnlRoleLayer*>(town->showSubLayerByTag(kRolePanelTag, kSubLayerOnTop))) {
+            role->setShowParameter(PnlRoleLayer::kAnyRole, PnlRoleLayer::kTrainTab, 0);
+        }
         return true;
     default:
         for (const auto& [kind, tag] : kWantedPanels) {

@@ -158,6 +158,7 @@ inline constexpr std::string_view WINEFFECT_NOTE = "WINEFFECT_NOTE";
 inline constexpr std::string_view WORSHIPINFO_NOTE = "WORSHIPINFO_NOTE";
 inline constexpr std::string_view WORSHIP_NOTE = "WORSHIP_NOTE";
 inline constexpr std::string_view oncmtmapheroclick = "oncmtmapheroclick";
+inline constexpr std::string_view update_partner_lv = "update_partner_lv";
 inline constexpr std::string_view updatecmtpartner = "updatecmtpartner";
 
 } // namespace note

@@ -70,6 +70,9 @@ constexpr std::array kSchema = {
     " content TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
+    "CREATE TABLE IF NOT EXISTS train_offers (role_id INTEGER PRIMARY KEY, hp INTEGER NOT NULL,"
+    " outer_attack INTEGER NOT NULL, outer_defence INTEGER NOT NULL, inner_attack INTEGER NOT NULL,"
+    " inner_defence INTEGER NOT NULL, force INTEGER NOT NULL)",
 };
 
 } // namespace

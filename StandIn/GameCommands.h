@@ -44,6 +44,17 @@ namespace skills {
 GameReply learned(GameRequest& request);
 } // namespace skills
 
+namespace hero {
+/// Draws six changes of the trained values within their caps for the tier's price and holds them as the offer.
+GameReply train(GameRequest& request);
+/// Adds the held offer to the trained values.
+GameReply keepTraining(GameRequest& request);
+/// Inner-force cultivations paid with pills or gold.
+GameReply cultivateForce(GameRequest& request);
+/// Experience pills fed to the hero or a partner.
+GameReply eatExp(GameRequest& request);
+} // namespace hero
+
 namespace missions {
 GameReply list(GameRequest& request);
 GameReply dailyEvent(GameRequest& request);

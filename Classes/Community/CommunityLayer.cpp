@@ -1,6 +1,7 @@
 #include "Community/CommunityLayer.h"
 
 #include "Community/Chat/ChatManager.h"
+#include "Community/Hero/PnlRoleLayer.h"
 #include "Community/PanelOpener.h"
 #include "Community/SubLayerManager.h"
 #include "Config/GameData.h"
@@ -299,8 +300,9 @@ void CommunityLayer::onRoleIconBtn([[maybe_unused]] Node* sender) {
 void CommunityLayer::showHeroPackage([[maybe_unused]] int page) {
     UserData::sharedInstance()->resetFindTarget();
     standHero();
-    // The bag tab is the role screen's own set-up, given to the node it returns.
-    showSubLayerByTag(kMenuRole, kSubLayerNewRoot);
+    if (auto* role = dynamic_cast<PnlRoleLayer*>(showSubLayerByTag(kMenuRole, kSubLayerNewRoot))) {
+        role->setShowParameter(PnlRoleLayer::kAnyRole, PnlRoleLayer::kBagTab, 1);
+    }
 }
 
 void CommunityLayer::onMovieOver(bool visible) {

@@ -6,6 +6,8 @@
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Friend/FriendBase.h"
+#include "Community/Hero/PnlInForceLayer.h"
+#include "Community/Hero/PnlRoleLayer.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
 #include "Community/Rank/HeroRankLayer.h"
@@ -84,6 +86,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFriend, fromFile<FriendBase>},
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
+        {kMenuRole, fromFile<PnlRoleLayer>},
+        {kMenuInForce, fromFile<PnlInForceLayer>},
     };
     return table;
 }

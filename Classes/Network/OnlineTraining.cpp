@@ -49,6 +49,14 @@ void OnlineManager::userTrainConfirmToOnlineCbk(byte_array_t& reader) {
     if (!readReply(reader, reply, true)) {
         return;
     }
+    // The kept changes reach the role here, so that they count also when the training page has closed meanwhile.
+    if (RoleData* role = UserData::sharedInstance()->getRoleByID(reply.role_id)) {
+        const int32_t kept[RoleData::kTrainedValues] = {reply.hp,           reply.outer_attack,  reply.outer_defence,
+                                                        reply.inner_attack, reply.inner_defence, reply.force};
+        for (int i = 0; i < RoleData::kTrainedValues; ++i) {
+            role->trained[static_cast<size_t>(i)] += kept[i];
+        }
+    }
     postReply(note::HEROTRAIN_CONFIRM_NOTE, reply);
     post(note::ATTRBITECHANGE_NOTE);
 }

@@ -162,14 +162,18 @@ TEST_F(ShippedTables, GrowthTablesAddUpTheirRows) {
     EXPECT_EQ(GameData::getRoleForceLevel(99), 0u);
     EXPECT_EQ(GameData::getRoleForceLevel(100), 1u);
     EXPECT_EQ(GameData::getRoleForceLevel(999), 2u);
-    EXPECT_EQ(GameData::getRoleForceLevel(5000), 3u);
+    // 100, 400, 1000, 2000, 3500 and 5600 end the first six levels.
+    EXPECT_EQ(GameData::getRoleForceLevel(5000), 5u);
     EXPECT_EQ(GameData::getRoleForceSum(3)->life, 250);
     RoleForceConf_t own;
     ASSERT_NE(GameData::getRoleForceConf(2, &own), nullptr);
     EXPECT_EQ(own.forceExp, 300);
     EXPECT_EQ(own.life, 80);
     EXPECT_EQ(GameData::getRoleForceConf(0, &own), nullptr);
-    EXPECT_EQ(GameData::getRoleForceConf(4, &own), nullptr);
+    ASSERT_NE(GameData::getRoleForceConf(4, &own), nullptr);
+    EXPECT_EQ(own.forceExp, 1000);
+    EXPECT_EQ(own.life, 160);
+    EXPECT_EQ(GameData::getRoleForceConf(81, &own), nullptr);
 
     EXPECT_EQ(GameData::getPrestigeChallengeCount(), 3);
     EXPECT_EQ(GameData::getPrestigeChallenge(2)->titleName, "初露锋芒");

@@ -36,7 +36,7 @@ namespace {
 constexpr const char* kExtraItems =
     R"(<ITEM item_id="10003" item_name="新手礼包" description="打开可获得银两与丹药。" quarty="3" price_buy="0"
           price_sell="0" max="99" item_type="3" effect="1001" used="1"/>
-    <ITEM item_id="10004" item_name="回春散" description="以铁矿石换取强化石。" quarty="2" level="5" price_buy="150"
+    <ITEM item_id="10010" item_name="回春散" description="以铁矿石换取强化石。" quarty="2" level="5" price_buy="150"
           price_sell="30" max="99" item_type="3" effect="1003" used="1"/>
 )";
 constexpr const char* kExtraMaterials =
@@ -288,7 +288,7 @@ TEST_F(Tips, AGiftPackInTheBagIsUsedAndItsGainsRiseAfterTheTipHasClosed) {
 }
 
 TEST_F(Tips, AnItemTipNamesWhatTheExchangeNeedsAndWhatAMaterialForges) {
-    package_item_t salve{5, 10004, 3};
+    package_item_t salve{5, 10010, 3};
     StuffTips* item = StuffTips::create();
     item->setStuffInfo(role, salve, nullptr);
     EXPECT_THAT(textsOf(item), Contains("需要道具: 铁矿石"));
@@ -300,7 +300,7 @@ TEST_F(Tips, AnItemTipNamesWhatTheExchangeNeedsAndWhatAMaterialForges) {
     item->setSellCallback({seller.get(), &Seller::onSell});
     show(item);
     finger.tap(centreOf(buttonCaptioned(item, "出售")));
-    EXPECT_EQ(seller->sold, (std::vector<int>{5, 10004, 3}));
+    EXPECT_EQ(seller->sold, (std::vector<int>{5, 10010, 3}));
 
     StuffTips* book = StuffTips::create();
     book->setStuffInfo(nullptr, 30002, 0, false);
