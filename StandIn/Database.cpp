@@ -70,6 +70,12 @@ constexpr std::array kSchema = {
     " content TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
+    "CREATE TABLE IF NOT EXISTS elite_fought (role_id INTEGER NOT NULL, stage_id INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, PRIMARY KEY (role_id, stage_id))",
+    "CREATE TABLE IF NOT EXISTS elite_resets (role_id INTEGER NOT NULL, town_id INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, PRIMARY KEY (role_id, town_id))",
+    "CREATE TABLE IF NOT EXISTS tower (role_id INTEGER PRIMARY KEY, floor INTEGER NOT NULL, best INTEGER NOT NULL,"
+    " reset_day INTEGER NOT NULL)",
 };
 
 } // namespace

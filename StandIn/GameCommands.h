@@ -129,6 +129,21 @@ GameReply update(GameRequest& request);
 void welcome(Saves& saves, uint32_t roleId);
 } // namespace mail
 
+namespace elite {
+GameReply list(GameRequest& request);
+/// A town's fought bosses may be fought again today, for gold.
+GameReply reset(GameRequest& request);
+GameReply sweep(GameRequest& request);
+/// The highest ordinary stage won and the highest elite boss won.
+GameReply highest(GameRequest& request);
+} // namespace elite
+
+namespace tower {
+GameReply info(GameRequest& request);
+GameReply autoClimb(GameRequest& request);
+GameReply reset(GameRequest& request);
+} // namespace tower
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
