@@ -16,6 +16,7 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Tower/TowerActivityLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -86,6 +87,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuEliteBoss, created<EliteBossLayer>, MenuPlacement::kOwn, {{33, 1}}},
+        {kMenuTower, created<TowerActivityLayer>},
     };
     return table;
 }
