@@ -1,5 +1,8 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Activity/LuckyDialLayer.h"
+#include "Community/Activity/PnlActiveLayer.h"
+#include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -88,6 +91,9 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuEliteBoss, created<EliteBossLayer>, MenuPlacement::kOwn, {{33, 1}}},
         {kMenuTower, created<TowerActivityLayer>},
+        {kMenuActiveCalendar, fromFile<PnlActiveLayer>, MenuPlacement::kCentred},
+        {kMenuDice, fromFile<PnlDiceLayer>, MenuPlacement::kCentred},
+        {kMenuLuckyDial, created<LuckyDialLayer>},
     };
     return table;
 }

@@ -278,7 +278,8 @@ TEST_F(ShippedTables, BattleAndEconomyRowsHoldWhatTheFilesSay) {
     EXPECT_EQ(activity->dates[0].end, 20261231);
     ASSERT_EQ(activity->times.size(), 2u);
     EXPECT_EQ(activity->times[1].start, 200000);
-    EXPECT_THAT(GameData::getActivityMap(), ElementsAre(Pair(1, activity), Pair(2, GameData::getActivityConf(2))));
+    EXPECT_THAT(GameData::getActivityMap(), ElementsAre(Pair(1, activity), Pair(2, GameData::getActivityConf(2)),
+                                                        Pair(1001, GameData::getActivityConf(1001))));
 }
 
 } // namespace
