@@ -20,6 +20,7 @@
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -157,6 +158,44 @@ TEST_F(Activities, AnAnsweredBetTakesItsStakeAndShowsItsEnergyAfterTheShake) {
     Stage::frames(60 * 5);
     EXPECT_TRUE(screen::shows("2/3", dice));
     EXPECT_TRUE(toasted("体力 X 20"));
+}
+
+/// The server's clock at a local date and time, as the calendar reads it.
+uint32_t serverTimeAt(int year, int month, int day, int hour, int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return static_cast<uint32_t>(std::mktime(&local));
+}
+
+TEST_F(Activities, TheCalendarShowsWhereTheSelectedActivityStands) {
+    const struct {
+        const char* why;
+        uint32_t time;
+        const char* line;
+        bool go;
+    } cases[] = {
+        // Activity 1 runs through 2026, from 12:00 to 13:00 and from 20:00 to 21:00.
+        {"later today, far off", serverTimeAt(2026, 6, 1, 15, 0), "20:00-21:00", false},
+        {"open", serverTimeAt(2026, 6, 1, 12, 30), "12:00-13:00", true},
+        {"before its dates", serverTimeAt(2025, 12, 1, 12, 30), "开放日期:2026年01月01日", false},
+        {"after its dates", serverTimeAt(2027, 1, 5, 12, 30), "活动已结束！", false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.why);
+        UserDataEx::shareInstance()->serverTime = each.time;
+        PnlActiveLayer* calendar = PnlActiveLayer::open(m_town);
+        ASSERT_NE(calendar, nullptr);
+        m_town->addChild(calendar);
+        Stage::frames(1);
+        EXPECT_TRUE(screen::shows(each.line, calendar));
+        EXPECT_EQ(screen::named("btn_go", calendar) != nullptr, each.go);
+        calendar->removeFromParentAndCleanup(true);
+    }
 }
 
 class Dial : public Activities {
