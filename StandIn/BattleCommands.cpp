@@ -4,6 +4,7 @@
 #include "Config/GameData.h"
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Network/Protocol/Messages/BattleMessages.h"
+#include "StandIn/Climbing.h"
 #include "StandIn/Database.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
@@ -27,9 +28,6 @@ enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 
 constexpr uint32_t kEnergyPerBattle = 5;
 /// The client lets the hero drink at most two medicines a battle.
 constexpr uint32_t kMedicinesPerBattle = 2;
-/// Tower floors are the stages 20000 + floor.
-constexpr uint32_t kFirstTowerStage = 20001;
-constexpr uint32_t kLastTowerStage = 20025;
 constexpr size_t kCards = 5;
 constexpr uint32_t kCardMask = (1u << kCards) - 1;
 /// The gold the draw has cost when that many cards are left: 5 + 25 + 100 + 500 for the four throw-outs.
@@ -180,10 +178,6 @@ std::vector<item_unit_t> firstClearCards(const MissionConf_t& mission) {
     return cards;
 }
 
-bool isTower(uint32_t missionId) {
-    return missionId >= kFirstTowerStage && missionId <= kLastTowerStage;
-}
-
 /// The skill missions' floors are the stages 3 to 9; the mission table marks the elite bosses.
 constexpr uint32_t kFirstSkillMission = 3;
 constexpr uint32_t kLastSkillMission = 9;
@@ -192,7 +186,7 @@ constexpr int kEliteMissionType = 2;
 /// The battle kind of the report's reply, told by the mission alone: the start request carries nothing more.
 BattleOverKind kindOf(const MissionConf_t& mission) {
     const auto id = static_cast<uint32_t>(mission.id);
-    if (isTower(id)) {
+    if (tower::isTower(id)) {
         return BattleOverKind::Tower;
     }
     if (id >= kFirstSkillMission && id <= kLastSkillMission) {
@@ -235,6 +229,11 @@ GameReply start(GameRequest& request) {
     std::optional<Roles::Role> role = saves.roles.load(roleId);
     // Mission 0 is the arena, which starts with its own command.
     if (!mission || in.mission_id == 0 || !role) {
+        return refuse(code::kBadData);
+    }
+    // An elite boss only once it is open and not fought today; the tower only on the floor to challenge next.
+    if ((elite::isElite(in.mission_id) && !elite::mayFight(saves, roleId, in.mission_id)) ||
+        (tower::isTower(in.mission_id) && !tower::mayFight(saves, roleId, in.mission_id))) {
         return refuse(code::kBadData);
     }
     if (role->energy < kEnergyPerBattle) {
@@ -288,10 +287,21 @@ GameReply over(GameRequest& request) {
     // After a win the drops wait for a divination; a first clear waits for its card instead.
     OpenBattle next{in.mission_id, Pending::Ballot, 0, {in.items.begin(), in.items.end()}};
     if (won) {
-        const std::vector<item_unit_t> prizes = roll(mission->passPrize, mission->passChangePrize);
-        out.rewards.assign(prizes.begin(), prizes.end());
-        for (const item_unit_t& item : out.rewards) {
-            saved = saved && grantItem(saves, *role, item);
+        if (kind == BattleOverKind::Tower) {
+            const std::optional<std::vector<item_unit_t>> prizes = tower::won(saves, *role, *mission);
+            saved = saved && prizes.has_value();
+            if (prizes) {
+                out.rewards.assign(prizes->begin(), prizes->end());
+            }
+        } else {
+            const std::vector<item_unit_t> prizes = roll(mission->passPrize, mission->passChangePrize);
+            out.rewards.assign(prizes.begin(), prizes.end());
+            for (const item_unit_t& item : out.rewards) {
+                saved = saved && grantItem(saves, *role, item);
+            }
+        }
+        if (kind == BattleOverKind::EliteBoss) {
+            saved = saved && elite::markFought(saves, roleId, in.mission_id);
         }
         if (firstClear) {
             const std::vector<item_unit_t> cards = firstClearCards(*mission);

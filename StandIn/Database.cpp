@@ -73,6 +73,12 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS train_offers (role_id INTEGER PRIMARY KEY, hp INTEGER NOT NULL,"
     " outer_attack INTEGER NOT NULL, outer_defence INTEGER NOT NULL, inner_attack INTEGER NOT NULL,"
     " inner_defence INTEGER NOT NULL, force INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS elite_fought (role_id INTEGER NOT NULL, stage_id INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, PRIMARY KEY (role_id, stage_id))",
+    "CREATE TABLE IF NOT EXISTS elite_resets (role_id INTEGER NOT NULL, town_id INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, PRIMARY KEY (role_id, town_id))",
+    "CREATE TABLE IF NOT EXISTS tower (role_id INTEGER PRIMARY KEY, floor INTEGER NOT NULL, best INTEGER NOT NULL,"
+    " reset_day INTEGER NOT NULL)",
 };
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+struct cli_user_get_platform_bonus_in;
+
 // The game server's command handlers, one source file per feature. Each answers one request; the table in
 // GameServer.cpp maps the command numbers to them.
 
@@ -139,6 +141,35 @@ GameReply update(GameRequest& request);
 /// The letters every new role finds in its mailbox: a notice, and the welcome with its gifts.
 void welcome(Saves& saves, uint32_t roleId);
 } // namespace mail
+
+namespace elite {
+GameReply list(GameRequest& request);
+/// A town's fought bosses may be fought again today, for gold.
+GameReply reset(GameRequest& request);
+GameReply sweep(GameRequest& request);
+/// The highest ordinary stage won and the highest elite boss won.
+GameReply highest(GameRequest& request);
+} // namespace elite
+
+namespace tower {
+GameReply info(GameRequest& request);
+GameReply autoClimb(GameRequest& request);
+GameReply reset(GameRequest& request);
+} // namespace tower
+
+namespace dial {
+/// The dial's kind on the day of `now`, 1 to 4 in turn, and the seconds until the next day's.
+uint32_t kindOf(int64_t now);
+uint32_t secondsToNextKind(int64_t now);
+/// A spin of the bonus claim.
+GameReply spin(GameRequest& request, const cli_user_get_platform_bonus_in& in);
+} // namespace dial
+
+namespace dice {
+/// Today's count of a daily event; for the dice, the bets left.
+GameReply eventCount(GameRequest& request);
+GameReply bet(GameRequest& request);
+} // namespace dice
 
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.

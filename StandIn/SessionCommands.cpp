@@ -23,6 +23,8 @@ constexpr uint8_t kOneStar = 1;
 /// The bounty claims a day and the jar hammers a new role has.
 constexpr uint32_t kWantedClaims = 5;
 constexpr uint32_t kHammers = 0;
+constexpr size_t kDialKindWord = 2;
+constexpr size_t kDialSecondsWord = 3;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kEventDayWord = 1;
@@ -156,6 +158,8 @@ GameReply loginExtension(GameRequest& request) {
     }
     const uint32_t day = dayOfCycle(request.saves.now());
     out.bonus_words[kLoginWord] = kLoginDaysFactor;
+    out.bonus_words[kDialKindWord] = dial::kindOf(request.saves.now());
+    out.bonus_words[kDialSecondsWord] = dial::secondsToNextKind(request.saves.now());
     // Today counts as signed until the sign-in window can take the player's sign-in.
     out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
     out.bonus_values = {kWantedClaims, kHammers};

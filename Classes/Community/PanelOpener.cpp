@@ -1,10 +1,14 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Activity/LuckyDialLayer.h"
+#include "Community/Activity/PnlActiveLayer.h"
+#include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Elite/EliteBossLayer.h"
 #include "Community/Friend/FriendBase.h"
 #include "Community/Hero/PnlInForceLayer.h"
 #include "Community/Hero/PnlRoleLayer.h"
@@ -17,6 +21,7 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Tower/TowerActivityLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -88,6 +93,11 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuRole, fromFile<PnlRoleLayer>},
         {kMenuInForce, fromFile<PnlInForceLayer>},
+        {kMenuEliteBoss, created<EliteBossLayer>, MenuPlacement::kOwn, {{33, 1}}},
+        {kMenuTower, created<TowerActivityLayer>},
+        {kMenuActiveCalendar, fromFile<PnlActiveLayer>, MenuPlacement::kCentred},
+        {kMenuDice, fromFile<PnlDiceLayer>, MenuPlacement::kCentred},
+        {kMenuLuckyDial, created<LuckyDialLayer>},
     };
     return table;
 }

@@ -174,7 +174,8 @@ TEST_F(SampleWorld, StagesNameTheirBackdropsMonstersAndTheirUnits) {
         }
         EXPECT_GT(mission.horizonHeight, 0.0f) << where;
         EXPECT_LT(mission.horizonHeight, 200.0f) << where;
-        if (mission.bossID != 0) {
+        // The elite bosses from 10001 on lead with monsters of every kind; the bosses are those of the road.
+        if (mission.bossID != 0 && mission.id < 10001) {
             bosses.insert(mission.bossID);
         }
         for (const MissionStage_t& stage : mission.stages) {

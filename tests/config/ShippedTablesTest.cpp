@@ -229,8 +229,9 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     // Four people, then the stage portal and the world portal.
     EXPECT_THAT(town->npcs, ElementsAre(101, 102, 103, 104, 100, 199));
     EXPECT_THAT(town->missions, ElementsAre(11, 13, 12));
-    ASSERT_EQ(town->bossMissions.size(), 1u);
-    EXPECT_EQ(town->bossMissions[0].unlockMissionId, 12);
+    ASSERT_EQ(town->bossMissions.size(), 3u);
+    EXPECT_EQ(town->bossMissions[2].bossMissionId, 10003);
+    EXPECT_EQ(town->bossMissions[2].unlockMissionId, 12);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(4).size(), 1u);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(5).size(), 2u);
     EXPECT_FLOAT_EQ(GameData::getNpcConf(102)->pos[0], 720.0f);
@@ -281,7 +282,8 @@ TEST_F(ShippedTables, BattleAndEconomyRowsHoldWhatTheFilesSay) {
     EXPECT_EQ(activity->dates[0].end, 20261231);
     ASSERT_EQ(activity->times.size(), 2u);
     EXPECT_EQ(activity->times[1].start, 200000);
-    EXPECT_THAT(GameData::getActivityMap(), ElementsAre(Pair(1, activity), Pair(2, GameData::getActivityConf(2))));
+    EXPECT_THAT(GameData::getActivityMap(), ElementsAre(Pair(1, activity), Pair(2, GameData::getActivityConf(2)),
+                                                        Pair(1001, GameData::getActivityConf(1001))));
 }
 
 } // namespace
