@@ -42,6 +42,8 @@ void broadcastPosition(GameRequest& request, uint32_t action);
 
 namespace skills {
 GameReply learned(GameRequest& request);
+GameReply upgrade(GameRequest& request);
+GameReply change(GameRequest& request);
 } // namespace skills
 
 namespace missions {

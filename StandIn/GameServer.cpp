@@ -37,6 +37,8 @@ constexpr std::array kRoutes = {
     Route{cmd::EXPAND_PACKAGE, &bag::expand},
     Route{cmd::SELL_ITEM, &bag::sellItem},
     Route{cmd::GET_SKILL, &skills::learned},
+    Route{cmd::UPGRADE_SKILL, &skills::upgrade},
+    Route{cmd::CHANGE_SKILL, &skills::change},
     Route{cmd::GET_DAILY_EVENT, &missions::dailyEvent},
     Route{cmd::GET_MISSION, &missions::list},
     Route{cmd::BUY_ENERGY, &missions::buyEnergy},

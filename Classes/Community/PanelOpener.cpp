@@ -12,6 +12,7 @@
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
 #include "Community/Shop/PnlSecretShop.h"
+#include "Community/Skill/PnlSkillLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
@@ -84,6 +85,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFriend, fromFile<FriendBase>},
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
+        {kMenuSkill, fromFile<PnlSkillLayer>},
     };
     return table;
 }

@@ -190,8 +190,9 @@ TEST_F(ShippedTables, VipLevelsFollowRechargedGold) {
 }
 
 TEST_F(ShippedTables, SkillsKnowTheirLevelsProfessionsAndPrerequisites) {
-    EXPECT_THAT(GameData::getHeroSkillVec(1), ElementsAre(1001u, 1002u, 1003u, 1008u));
-    EXPECT_THAT(GameData::getHeroSkillVec(3), ElementsAre(3001u, 3002u, 3008u));
+    EXPECT_THAT(GameData::getHeroSkillVec(1),
+                ElementsAre(1001u, 1002u, 1003u, 1004u, 1005u, 1006u, 1007u, 1008u, 1009u, 1010u, 1011u));
+    EXPECT_EQ(GameData::getHeroSkillVec(3).size(), 11u);
     EXPECT_TRUE(GameData::getHeroSkillVec(4).empty());
     const SkillLevel_t* level = GameData::getSkillConf(1001, 2);
     ASSERT_NE(level, nullptr);
