@@ -70,6 +70,8 @@ constexpr std::array kSchema = {
     " content TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
+    "CREATE TABLE IF NOT EXISTS cooldowns (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " deadline INTEGER NOT NULL DEFAULT 0, locked INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, kind))",
 };
 
 } // namespace

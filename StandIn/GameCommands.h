@@ -46,6 +46,14 @@ GameReply upgrade(GameRequest& request);
 GameReply change(GameRequest& request);
 } // namespace skills
 
+namespace nerve {
+GameReply inject(GameRequest& request);
+/// A cool-down's seconds left and lock, of any kind.
+GameReply coolDown(GameRequest& request);
+/// Clears a cool-down of any kind for a gold a started minute.
+GameReply clearCoolDown(GameRequest& request);
+} // namespace nerve
+
 namespace missions {
 GameReply list(GameRequest& request);
 GameReply dailyEvent(GameRequest& request);

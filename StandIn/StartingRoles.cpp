@@ -82,8 +82,9 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
     if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "exp", start.exp) ||
         !readWord(entry, "town", start.town) || !readWord(entry, "silver", start.silver) ||
         !readWord(entry, "gold", start.gold) || !readWord(entry, "power", start.power) ||
-        !readWord(entry, "energy", start.energy) || !readWord(entry, "task", start.task)) {
-        problem = "a role's level, exp, town, silver, gold, power, energy and task are whole numbers";
+        !readWord(entry, "nerve", start.nerve) || !readWord(entry, "energy", start.energy) ||
+        !readWord(entry, "task", start.task)) {
+        problem = "a role's level, exp, town, silver, gold, power, nerve, energy and task are whole numbers";
         return std::nullopt;
     }
     if (start.level && (*start.level < 1 || static_cast<int>(*start.level) > GameData::getLVLimit())) {
@@ -170,6 +171,7 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
     role->silver = start.silver.value_or(role->silver);
     role->gold = start.gold.value_or(role->gold);
     role->power = start.power.value_or(role->power);
+    role->nervePoints = start.nerve.value_or(role->nervePoints);
     role->energy = start.energy.value_or(role->energy);
     // Skills of another profession than the role's are left out: the file names them for all three.
     for (const Skill& skill : start.skills) {

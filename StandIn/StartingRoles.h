@@ -34,6 +34,8 @@ public:
         std::optional<uint32_t> gold;
         /// Inner power.
         std::optional<uint32_t> power;
+        /// Nerve points, the meridians' currency.
+        std::optional<uint32_t> nerve;
         std::optional<uint32_t> energy;
         /// The main task offered in place of the first: the tasks before it count as handed in.
         std::optional<uint32_t> task;

@@ -8,6 +8,8 @@
 #include "Community/Friend/FriendBase.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Nerve/NerveLevels.h"
+#include "Community/Nerve/PnlNerveDetailNew.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -26,6 +28,8 @@
 #include "Engine/Scene/TextureCache.h"
 #include "Global.h"
 #include "Mail/PnlMailLayer.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -52,6 +56,16 @@ Node* buildChooser(CommunityLayer& hub) {
     panel->addIconBtn("PnlCommunityResource/top_pot_btn.png", kMenuPot);
     panel->addIconBtn("PnlCommunityResource/top_attic_btn.png", kMenuSkillMission);
     return chooser;
+}
+
+/// The meridian screen, on the page of the meridian the hero works on.
+Node* meridians(CommunityLayer& hub) {
+    PnlNerveDetailNew* screen = PnlNerveDetailNew::open(&hub);
+    const HeroData* hero = UserData::sharedInstance()->getHero();
+    if (screen) {
+        screen->setIndex(nerve_levels::pageOf(hero ? static_cast<int>(hero->getNerveLevel()) : 0));
+    }
+    return screen;
 }
 
 /// How most rows build their screen: the panel's own scene file, with the hub as its owner.
@@ -86,6 +100,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuSkill, fromFile<PnlSkillLayer>},
+        {kMenuNerve, meridians},
     };
     return table;
 }
