@@ -119,6 +119,16 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.partners.push_back(*read);
     }
+    for (const Json::Value& item : entry.get("items", Json::arrayValue)) {
+        std::optional<uint32_t> id;
+        std::optional<uint32_t> count;
+        if (!item.isObject() || !readWord(item, "id", id) || !readWord(item, "count", count) || !id ||
+            !GameData::getItem(*id)) {
+            problem = "an item needs the id of an item of the tables and a whole-number count";
+            return std::nullopt;
+        }
+        start.items.emplace_back(*id, count.value_or(1));
+    }
     for (const Json::Value& skill : entry.get("skills", Json::arrayValue)) {
         const auto read = skillOf(skill, problem);
         if (!read) {
@@ -187,6 +197,11 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
     }
     if (!saves.roles.save(*role)) {
         return false;
+    }
+    for (const auto& [itemId, count] : start.items) {
+        if (!saves.roles.addToBag(roleId, itemId, count, role->bagCapacity)) {
+            return false;
+        }
     }
     if (const TaskConfig_t* task = start.task ? GameData::getTaskConf(*start.task) : nullptr) {
         const bool offered = saves.database.exec("DELETE FROM tasks WHERE role_id = ?", {roleId}) &&

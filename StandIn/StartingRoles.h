@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Saves;
@@ -43,11 +44,13 @@ public:
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
         std::vector<Skill> skills;
+        /// Items put into the bag, as {item id, count}.
+        std::vector<std::pair<uint32_t, uint32_t>> items;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
-    /// 1001, "level": 9, "seat": 1}], "skills": [{"id": 1001, "level": 3, "slot": 1}]}, ...]}. Nothing, with `problem`
-    /// set, when it cannot be read or names what the tables lack.
+    /// 1001, "level": 9, "seat": 1}], "skills": [{"id": 1001, "level": 3, "slot": 1}], "items": [{"id": 10013, "count":
+    /// 2}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

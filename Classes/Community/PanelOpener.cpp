@@ -15,6 +15,7 @@
 #include "Community/Shop/PnlNpcShop.h"
 #include "Community/Shop/PnlSecretShop.h"
 #include "Community/Skill/PnlSkillLayer.h"
+#include "Community/SkillMission/PnlSkillMissionLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
@@ -101,6 +102,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuSkill, fromFile<PnlSkillLayer>},
         {kMenuNerve, meridians},
+        {kMenuSkillMission, fromFile<PnlSkillMissionLayer>},
     };
     return table;
 }
