@@ -181,6 +181,19 @@ std::vector<item_unit_t> firstClearCards(const MissionConf_t& mission) {
 /// The skill missions' floors are the stages 3 to 9; the mission table marks the elite bosses.
 constexpr uint32_t kFirstSkillMission = 3;
 constexpr uint32_t kLastSkillMission = 9;
+/// The key of the pavilion's first floor; each floor's key follows.
+constexpr uint32_t kFirstPavilionKey = 10013;
+constexpr uint32_t kTooLowForStage = 10011;
+
+/// Takes one of the item from the bag's stacks; false when the bag holds none.
+bool takeItem(Saves& saves, uint32_t roleId, uint32_t itemId) {
+    for (const Roles::Entry& entry : saves.roles.items(roleId)) {
+        if (entry.itemId == itemId && entry.count > 0) {
+            return saves.roles.takeFromBag(roleId, entry.key, 1);
+        }
+    }
+    return false;
+}
 constexpr int kEliteMissionType = 2;
 
 /// The battle kind of the report's reply, told by the mission alone: the start request carries nothing more.
@@ -240,6 +253,15 @@ GameReply start(GameRequest& request) {
         return refuse(code::kNoEnergy);
     }
     Database::Transaction transaction(saves.database);
+    if (in.mission_id >= kFirstSkillMission && in.mission_id <= kLastSkillMission) {
+        // A floor of the pavilion takes one key of that floor, and a hero of its level.
+        if (GameData::getLV(role->exp) < mission->enterLevel) {
+            return refuse(kTooLowForStage);
+        }
+        if (!takeItem(saves, roleId, kFirstPavilionKey + in.mission_id - kFirstSkillMission)) {
+            return refuse(code::kTooFew);
+        }
+    }
     role->energy -= kEnergyPerBattle;
     if (!saves.roles.save(*role) || !saveBattle(saves.database, roleId, {in.mission_id, Pending::Report, 0, {}}) ||
         !transaction.commit()) {

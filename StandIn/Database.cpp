@@ -79,6 +79,8 @@ constexpr std::array kSchema = {
     " day INTEGER NOT NULL, PRIMARY KEY (role_id, town_id))",
     "CREATE TABLE IF NOT EXISTS tower (role_id INTEGER PRIMARY KEY, floor INTEGER NOT NULL, best INTEGER NOT NULL,"
     " reset_day INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cooldowns (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " deadline INTEGER NOT NULL DEFAULT 0, locked INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, kind))",
 };
 
 } // namespace

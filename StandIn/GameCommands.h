@@ -44,6 +44,8 @@ void broadcastPosition(GameRequest& request, uint32_t action);
 
 namespace skills {
 GameReply learned(GameRequest& request);
+GameReply upgrade(GameRequest& request);
+GameReply change(GameRequest& request);
 } // namespace skills
 
 namespace hero {
@@ -56,6 +58,14 @@ GameReply cultivateForce(GameRequest& request);
 /// Experience pills fed to the hero or a partner.
 GameReply eatExp(GameRequest& request);
 } // namespace hero
+
+namespace nerve {
+GameReply inject(GameRequest& request);
+/// A cool-down's seconds left and lock, of any kind.
+GameReply coolDown(GameRequest& request);
+/// Clears a cool-down of any kind for a gold a started minute.
+GameReply clearCoolDown(GameRequest& request);
+} // namespace nerve
 
 namespace missions {
 GameReply list(GameRequest& request);

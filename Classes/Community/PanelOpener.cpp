@@ -14,10 +14,14 @@
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Nerve/NerveLevels.h"
+#include "Community/Nerve/PnlNerveDetailNew.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
 #include "Community/Shop/PnlSecretShop.h"
+#include "Community/Skill/PnlSkillLayer.h"
+#include "Community/SkillMission/PnlSkillMissionLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
@@ -32,6 +36,8 @@
 #include "Engine/Scene/TextureCache.h"
 #include "Global.h"
 #include "Mail/PnlMailLayer.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -58,6 +64,16 @@ Node* buildChooser(CommunityLayer& hub) {
     panel->addIconBtn("PnlCommunityResource/top_pot_btn.png", kMenuPot);
     panel->addIconBtn("PnlCommunityResource/top_attic_btn.png", kMenuSkillMission);
     return chooser;
+}
+
+/// The meridian screen, on the page of the meridian the hero works on.
+Node* meridians(CommunityLayer& hub) {
+    PnlNerveDetailNew* screen = PnlNerveDetailNew::open(&hub);
+    const HeroData* hero = UserData::sharedInstance()->getHero();
+    if (screen) {
+        screen->setIndex(nerve_levels::pageOf(hero ? static_cast<int>(hero->getNerveLevel()) : 0));
+    }
+    return screen;
 }
 
 /// How most rows build their screen: the panel's own scene file, with the hub as its owner.
@@ -98,6 +114,9 @@ const std::vector<MenuScreen>& rows() {
         {kMenuActiveCalendar, fromFile<PnlActiveLayer>, MenuPlacement::kCentred},
         {kMenuDice, fromFile<PnlDiceLayer>, MenuPlacement::kCentred},
         {kMenuLuckyDial, created<LuckyDialLayer>},
+        {kMenuSkill, fromFile<PnlSkillLayer>},
+        {kMenuNerve, meridians},
+        {kMenuSkillMission, fromFile<PnlSkillMissionLayer>},
     };
     return table;
 }

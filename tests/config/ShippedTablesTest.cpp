@@ -88,7 +88,7 @@ TEST_F(ShippedTables, EveryReferenceBetweenTablesLeadsToARow) {
     for (const int shop : {1, 2}) {
         expectItems(*GameData::getShopItem(shop), "shop " + std::to_string(shop));
     }
-    for (const int swapId : {1001, 1002, 1003, 2001}) {
+    for (const int swapId : {1101, 1102, 1103, 2001}) {
         const SwapItem_t* swap = GameData::getSwapItem(swapId);
         ASSERT_NE(swap, nullptr);
         expectItems(swap->itemIn, "swap " + std::to_string(swapId));
@@ -194,8 +194,9 @@ TEST_F(ShippedTables, VipLevelsFollowRechargedGold) {
 }
 
 TEST_F(ShippedTables, SkillsKnowTheirLevelsProfessionsAndPrerequisites) {
-    EXPECT_THAT(GameData::getHeroSkillVec(1), ElementsAre(1001u, 1002u, 1003u, 1008u));
-    EXPECT_THAT(GameData::getHeroSkillVec(3), ElementsAre(3001u, 3002u, 3008u));
+    EXPECT_THAT(GameData::getHeroSkillVec(1),
+                ElementsAre(1001u, 1002u, 1003u, 1004u, 1005u, 1006u, 1007u, 1008u, 1009u, 1010u, 1011u));
+    EXPECT_EQ(GameData::getHeroSkillVec(3).size(), 11u);
     EXPECT_TRUE(GameData::getHeroSkillVec(4).empty());
     const SkillLevel_t* level = GameData::getSkillConf(1001, 2);
     ASSERT_NE(level, nullptr);
@@ -238,13 +239,13 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
 
     const TaskConfig_t* task = GameData::getTaskConf(2);
     ASSERT_NE(task, nullptr);
-    EXPECT_THAT(task->swapID, ElementsAre(0, 1002, 1002, 1002));
+    EXPECT_THAT(task->swapID, ElementsAre(0, 1102, 1102, 1102));
     EXPECT_EQ(task->npcTalk[0], "山贼就在城外山道，去吧。");
     EXPECT_EQ(task->npcTalk[1], "");
     EXPECT_EQ(task->npcTalk[2], "山贼已散，百姓们可以安心赶路了。");
     EXPECT_EQ(task->talks.size(), 3u);
     EXPECT_EQ(task->npcID, 11);
-    EXPECT_THAT(GameData::getTaskConf(1)->swapID, ElementsAre(1001, 0, 0, 0));
+    EXPECT_THAT(GameData::getTaskConf(1)->swapID, ElementsAre(1101, 0, 0, 0));
 
     // A new role's first step is the opening story: a town step without operations.
     EXPECT_EQ(GameData::getTutorialConfByStep(1)->type, 1);
