@@ -70,6 +70,13 @@ constexpr std::array kSchema = {
     " content TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
+    "CREATE TABLE IF NOT EXISTS arena_ranks (zone_id INTEGER NOT NULL, rank INTEGER NOT NULL,"
+    " entrant INTEGER NOT NULL, PRIMARY KEY (zone_id, rank))",
+    "CREATE TABLE IF NOT EXISTS arena_roles (role_id INTEGER PRIMARY KEY, cooldown_until INTEGER NOT NULL DEFAULT 0,"
+    " prize_day INTEGER NOT NULL DEFAULT -1, prize_rank INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS arena_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, role_id INTEGER NOT NULL,"
+    " attacker INTEGER NOT NULL, nick TEXT NOT NULL, day INTEGER NOT NULL, win INTEGER NOT NULL,"
+    " rank INTEGER NOT NULL)",
 };
 
 } // namespace

@@ -86,6 +86,24 @@ GameReply arenaStart(GameRequest& request);
 GameReply arenaOver(GameRequest& request);
 } // namespace battle
 
+namespace arena {
+/// The arena screen: challenges left, the cool-down, the waiting prize and the six rows around the player.
+GameReply info(GameRequest& request);
+/// A page of twenty of the zone's ladder.
+GameReply top100(GameRequest& request);
+GameReply reports(GameRequest& request);
+/// Pays homage to the top three, once a kind a day.
+GameReply worship(GameRequest& request);
+GameReply worshipInfo(GameRequest& request);
+/// The day's prize of the rank, once.
+GameReply rankPrize(GameRequest& request);
+} // namespace arena
+
+namespace cooldowns {
+/// Clears a cool-down for the gold its remaining minutes cost.
+GameReply cancel(GameRequest& request);
+} // namespace cooldowns
+
 namespace bonus {
 /// Claims a platform bonus: the growth gift of a VIP level that the role has reached, once.
 GameReply platform(GameRequest& request);
@@ -146,4 +164,6 @@ inline constexpr uint32_t kNoVip = 10017;
 inline constexpr uint32_t kNoEnergy = 10018;
 inline constexpr uint32_t kTooFew = 10025;
 inline constexpr uint32_t kTaken = 10028;
+inline constexpr uint32_t kLimitReached = 10029;
+inline constexpr uint32_t kCoolingDown = 10035;
 } // namespace code

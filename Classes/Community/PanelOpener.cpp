@@ -1,5 +1,6 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Arena/PnlSportsLayer.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -84,6 +85,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFriend, fromFile<FriendBase>},
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
+        {kMenuArena, fromFile<PnlSportsLayer>, MenuPlacement::kOwn, {{50, 1}}},
     };
     return table;
 }
