@@ -5,6 +5,7 @@
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Network/Protocol/Messages/BattleMessages.h"
 #include "StandIn/Arena.h"
+#include "StandIn/Bounty.h"
 #include "StandIn/Database.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
@@ -322,6 +323,7 @@ GameReply over(GameRequest& request) {
             picked[item.item_id] += item.count;
         }
         tasks::advance(request, in.mission_id, 1, kills, picked);
+        bounty::advance(saves, roleId, in.mission_id, kills);
     }
     return replyWith(out);
 }

@@ -99,6 +99,20 @@ GameReply worshipInfo(GameRequest& request);
 GameReply rankPrize(GameRequest& request);
 } // namespace arena
 
+namespace bounty {
+/// The role's four bounty tasks, the claims left today and the cards held.
+GameReply list(GameRequest& request);
+GameReply accept(GameRequest& request);
+/// Five stars for an offered task, for gold, from VIP 6.
+GameReply fullStars(GameRequest& request);
+/// An accepted task's goal reached at once, for gold.
+GameReply finishNow(GameRequest& request);
+/// Hands in a task at its goal for its reward by stars and card.
+GameReply claim(GameRequest& request);
+/// Four new tasks for silver.
+GameReply refresh(GameRequest& request);
+} // namespace bounty
+
 namespace cooldowns {
 /// Clears a cool-down for the gold its remaining minutes cost.
 GameReply cancel(GameRequest& request);

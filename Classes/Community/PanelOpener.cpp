@@ -16,6 +16,7 @@
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Task/PnlWantedTaskLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -86,6 +87,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuArena, fromFile<PnlSportsLayer>, MenuPlacement::kOwn, {{50, 1}}},
+        {kMenuWanted, fromFile<PnlWantedTaskLayer>},
     };
     return table;
 }
