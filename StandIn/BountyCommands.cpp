@@ -141,7 +141,11 @@ uint32_t secondsToTomorrow(const Saves& saves) {
     return static_cast<uint32_t>(kSecondsPerDay - saves.now() % kSecondsPerDay);
 }
 
+/// The task of the day's board, which is dealt first when the day has none.
 std::optional<award_task_info_t> taskOf(Saves& saves, uint32_t roleId, uint32_t taskId) {
+    if (!currentBoard(saves, roleId)) {
+        return std::nullopt;
+    }
     for (const award_task_info_t& task : tasksOf(saves, roleId)) {
         if (task.task_id == taskId) {
             return task;
