@@ -84,12 +84,12 @@ void PnlArenaRankLayer::createRankList() {
 
 Node* PnlArenaRankLayer::rankInfoCell(const user_arena_rank_info_t& row) {
     const bool badged = row.rank >= 1 && row.rank <= kBadgedRanks;
-    Sprite* cell = Sprite::create(badged ? format("PnlSportsResource/cellbg_%u.png", row.rank)
+    Sprite* cell = Sprite::create(badged ? format("PnlSportsResource/cellbg_%d.png", static_cast<int>(row.rank))
                                          : std::string("PnlSportsResource/cellbg_4.png"));
     cell->setAnchorPoint({0, 0});
     const Size size = cell->getContentSize();
     if (badged) {
-        Sprite* badge = Sprite::create(format("PnlSportsResource/NO%u.png", row.rank));
+        Sprite* badge = Sprite::create(format("PnlSportsResource/NO%d.png", static_cast<int>(row.rank)));
         badge->setPosition(50, size.height / 2);
         cell->addChild(badge);
     } else if (LabelAtlas* number = LabelAtlas::create(std::to_string(row.rank), "public/lblnum.png", 26, 32, '0')) {

@@ -79,11 +79,17 @@ TouchLayer* PnlArenaReportLayer::loadLayer() {
 void PnlArenaReportLayer::onGetReportComplete(Object* reply) {
     const auto* payload = dynamic_cast<const NotificeObject*>(reply);
     const auto* file = payload ? payload->message<cli_user_get_arena_file_out>() : nullptr;
-    if (!file || !m_list) {
+    if (file) {
+        createReport({file->reports.begin(), file->reports.end()});
+    }
+}
+
+void PnlArenaReportLayer::createReport(const std::vector<user_arena_file_info_t>& reports) {
+    if (!m_list) {
         return;
     }
     std::vector<Node*> cells;
-    for (const user_arena_file_info_t& report : file->reports) {
+    for (const user_arena_file_info_t& report : reports) {
         cells.push_back(reportInfoCell(report));
     }
     m_list->settopDistence(5);

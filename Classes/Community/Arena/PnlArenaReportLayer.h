@@ -32,6 +32,7 @@ public:
 private:
     TouchLayer* loadLayer() override;
     void onGetReportComplete(engine::Object* reply);
+    void createReport(const std::vector<user_arena_file_info_t>& reports);
     engine::Node* reportInfoCell(const user_arena_file_info_t& report);
 
     Part<engine::Button> m_close{this, "btnClose"};

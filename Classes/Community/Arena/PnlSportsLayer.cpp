@@ -101,7 +101,7 @@ TouchLayer* PnlSportsLayer::loadLayer() {
     m_wallet->add(m_gold, WalletLabels::Amount::kGold);
     m_wallet->add(m_silver, WalletLabels::Amount::kSilver);
     m_wallet->add(m_power, WalletLabels::Amount::kPower);
-    m_wallet->show();
+    updateValue();
     m_award->setVisible(false);
     m_coolDownNode->setVisible(false);
     OnlineManager::sharedManager()->userGetArenaInfo();

@@ -53,6 +53,9 @@ private:
     void onGetPrizeComplete();
     void onArenaCDComplete();
     void onStartArenaFightComplete(engine::Object* reply);
+    /// The money labels at once, in white.
+    void updateValue() { m_wallet->show(); }
+    /// Changed money labels blink first.
     void refresh() { m_wallet->refresh(); }
     void updateTime(float dt);
     void createRankInfo(std::span<const user_arena_rank_info_t> rows);

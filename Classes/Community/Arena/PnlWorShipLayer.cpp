@@ -51,7 +51,7 @@ TouchLayer* PnlWorShipLayer::loadLayer() {
     m_wallet->add(m_gold, WalletLabels::Amount::kGold);
     m_wallet->add(m_silver, WalletLabels::Amount::kSilver);
     m_wallet->add(m_power, WalletLabels::Amount::kPower);
-    m_wallet->show();
+    updateValue();
     OnlineManager::sharedManager()->userGetWorshipInfo();
     return this;
 }

@@ -38,6 +38,9 @@ private:
     void onGotoVip(engine::Node* sender);
     void onWorshipInfoComplete(engine::Object* reply);
     void onWorshipComplete();
+    /// The money labels at once, in white.
+    void updateValue() { m_wallet->show(); }
+    /// Changed money labels blink first.
     void refresh() { m_wallet->refresh(); }
     /// Hides the kind's button and puts its done mark in its status place, in place of a VIP link.
     void markDone(uint32_t kind);
