@@ -113,6 +113,11 @@ GameReply claim(GameRequest& request);
 GameReply refresh(GameRequest& request);
 } // namespace bounty
 
+namespace prestige {
+/// A throw of the prestige dice for a stake, with or without the gold option.
+GameReply lottery(GameRequest& request);
+} // namespace prestige
+
 namespace cooldowns {
 /// Clears a cool-down for the gold its remaining minutes cost.
 GameReply cancel(GameRequest& request);

@@ -49,6 +49,7 @@ constexpr std::array kRoutes = {
     Route{cmd::BATTLE_OVER, &battle::over},
     Route{cmd::GET_CARD_PRIZE, &battle::cardPrize},
     Route{cmd::BALLOT, &battle::ballot},
+    Route{cmd::PRESTIGE_LOTTERY, &prestige::lottery},
     Route{cmd::GET_TASK_LIST, &tasks::list},
     Route{cmd::ACCEPT_TASK, &tasks::accept},
     Route{cmd::SET_TASK, &tasks::talked},
