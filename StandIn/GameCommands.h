@@ -114,6 +114,10 @@ GameReply refresh(GameRequest& request);
 } // namespace bounty
 
 namespace prestige {
+/// The titles won on the ladder and whether today's gift was taken.
+GameReply title(GameRequest& request);
+/// Today's gift of the current title, once.
+GameReply gift(GameRequest& request);
 /// A throw of the prestige dice for a stake, with or without the gold option.
 GameReply lottery(GameRequest& request);
 } // namespace prestige

@@ -49,6 +49,8 @@ constexpr std::array kRoutes = {
     Route{cmd::BATTLE_OVER, &battle::over},
     Route{cmd::GET_CARD_PRIZE, &battle::cardPrize},
     Route{cmd::BALLOT, &battle::ballot},
+    Route{cmd::GET_PRESTIGE_TITLE, &prestige::title},
+    Route{cmd::GET_PRESTIGE_PRIZE, &prestige::gift},
     Route{cmd::PRESTIGE_LOTTERY, &prestige::lottery},
     Route{cmd::GET_TASK_LIST, &tasks::list},
     Route{cmd::ACCEPT_TASK, &tasks::accept},

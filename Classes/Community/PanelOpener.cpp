@@ -9,6 +9,7 @@
 #include "Community/Friend/FriendBase.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -88,6 +89,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuArena, fromFile<PnlSportsLayer>, MenuPlacement::kOwn, {{50, 1}}},
         {kMenuWanted, fromFile<PnlWantedTaskLayer>},
+        {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
     };
     return table;
 }
