@@ -257,6 +257,16 @@ TEST_F(Arena, AWaitingPrizeOpensItsBoxAndTheClaimHidesTheAwardButton) {
     EXPECT_EQ(user->getyxb(), silver + 500000);
 }
 
+TEST_F(Arena, TheWorshipWayInOpensTheDialogAtOnceAndNoPrizeBoxOverIt) {
+    PnlSportsLayer* arena = open();
+    arena->openWorshipAtOnce();
+    Stage::frames(1);
+    EXPECT_NE(screen::first<PnlWorShipLayer>(arena), nullptr);
+    info(15, 0, 1);
+    EXPECT_EQ(screen::named("BtnClaim"), nullptr);
+    EXPECT_NE(screen::named("btnAward", arena), nullptr);
+}
+
 TEST_F(Arena, AReportReadsAsOneSentence) {
     using Piece = PnlArenaReportLayer::Piece;
     const engine::Color plain{255, 255, 255};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controlls/ArenaWayIn.h"
 #include "Controlls/Panel.h"
 #include "Controlls/WalletLabels.h"
 #include "Engine/Controls/Button.h"
@@ -13,7 +14,7 @@
 /// The arena: the hero, the six ranked rows the server sends (every row but the player's own can be challenged), the
 /// challenges left today, the prize of the player's rank, and a count-down between challenges that gold clears; with
 /// ways to the top list, the battle reports and the worship of the top three.
-class PnlSportsLayer : public Panel<PnlSportsLayer, TouchLayer> {
+class PnlSportsLayer : public Panel<PnlSportsLayer, TouchLayer>, public ArenaWayIn {
 public:
     static constexpr const char* kFile = "PnlSportsResource/PnlSportsLayer.ccbi";
     static constexpr int kFreeChallenges = 10;
@@ -33,8 +34,11 @@ public:
     /// The count-down's text; empty above a day less a second, where the text is left as it was.
     static std::string coolDownText(int seconds);
 
-    /// Keeps the prize box from opening on the info reply, for a way in that opens another dialog at once.
-    void setShowPrizeOnArrival(bool show) { m_showPrizeOnArrival = show; }
+    /// The worship dialog at once; the info reply then opens no prize box over it (the award button still shows).
+    void openWorshipAtOnce() override {
+        m_showPrizeOnArrival = false;
+        onWorship(nullptr);
+    }
 
     void onClose(engine::Node* sender);
     void onRank(engine::Node* sender);
