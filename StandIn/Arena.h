@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StandIn/GameServer.h"
 #include "StandIn/Roles.h"
 
 #include <array>
@@ -30,5 +31,7 @@ uint32_t takeChallenge(Saves& saves, Roles::Role& self, uint32_t vipLevel);
 /// After a ranked fight: the ranks swap on a win over a better-ranked foe, both sides get a report, and the
 /// challenger's cool-down starts.
 bool settle(Saves& saves, const Roles::Role& self, uint32_t foeId, bool won);
+/// Clears the arena's cool-down for the gold the client shows for it; the cool-down command's arena kind.
+GameReply clearCoolDown(GameRequest& request, uint32_t gold);
 
 } // namespace arena

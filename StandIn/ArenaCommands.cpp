@@ -400,6 +400,35 @@ GameReply worshipInfo(GameRequest& request) {
     return replyWith(out);
 }
 
+GameReply clearCoolDown(GameRequest& request, uint32_t gold) {
+    Saves& saves = request.saves;
+    std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
+    if (!role) {
+        return refuse(code::kBadData);
+    }
+    ArenaState state = stateOf(saves, role->id);
+    const int64_t left = coolDownLeft(saves, state);
+    // The price the client shows, as its count-down stands within a moment of the server's.
+    const uint32_t lowest = clearingPrice(std::max<int64_t>(0, left - kCoolDownSlack));
+    const uint32_t highest = clearingPrice(left + kCoolDownSlack);
+    if (left == 0 || gold < std::max(1u, lowest) || gold > highest) {
+        return refuse(code::kBadData);
+    }
+    if (role->gold < gold) {
+        return refuse(code::kNoGold);
+    }
+    role->gold -= gold;
+    state.coolDownUntil = 0;
+    Database::Transaction transaction(saves.database);
+    if (!saves.roles.save(*role) || !saveState(saves, role->id, state) || !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_clear_cooldown_in out;
+    out.kind = kArenaCoolDown;
+    out.gold = gold;
+    return replyWith(out);
+}
+
 GameReply rankPrize(GameRequest& request) {
     Saves& saves = request.saves;
     std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
@@ -427,40 +456,3 @@ GameReply rankPrize(GameRequest& request) {
 }
 
 } // namespace arena
-
-namespace cooldowns {
-
-GameReply cancel(GameRequest& request) {
-    cli_user_clear_cooldown_in in;
-    if (!request.read(in)) {
-        return refuse(code::kBadRequest);
-    }
-    if (in.kind != kArenaCoolDown) {
-        return refuse(code::kBadRequest);
-    }
-    Saves& saves = request.saves;
-    std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
-    if (!role) {
-        return refuse(code::kBadData);
-    }
-    ArenaState state = stateOf(saves, role->id);
-    const int64_t left = coolDownLeft(saves, state);
-    // The price the client shows, as its count-down stands within a moment of the server's.
-    const uint32_t lowest = clearingPrice(std::max<int64_t>(0, left - kCoolDownSlack));
-    const uint32_t highest = clearingPrice(left + kCoolDownSlack);
-    if (left == 0 || in.gold < std::max(1u, lowest) || in.gold > highest) {
-        return refuse(code::kBadData);
-    }
-    if (role->gold < in.gold) {
-        return refuse(code::kNoGold);
-    }
-    role->gold -= in.gold;
-    state.coolDownUntil = 0;
-    Database::Transaction transaction(saves.database);
-    if (!saves.roles.save(*role) || !saveState(saves, role->id, state) || !transaction.commit()) {
-        return refuse(code::kBadData);
-    }
-    return replyWith(in);
-}
-
-} // namespace cooldowns
