@@ -36,7 +36,6 @@ constexpr int32_t kCountTag = 100;
 constexpr int32_t kCardsTag = 1112;
 constexpr int32_t kCardCountTag = 101;
 constexpr int32_t kCardFrameTag = 777;
-constexpr int kFixedPriority = -30;
 constexpr uint8_t kOffered = 0;
 constexpr uint8_t kAccepted = 1;
 constexpr uint8_t kTopStars = 5;
