@@ -5,6 +5,8 @@
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Network/Protocol/Messages/BattleMessages.h"
 #include "StandIn/Climbing.h"
+#include "StandIn/Arena.h"
+#include "StandIn/Bounty.h"
 #include "StandIn/Database.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
@@ -22,7 +24,8 @@
 namespace {
 
 /// What a role's open battle waits for; at most one battle is open per role.
-enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 4, Divined = 5 };
+/// A ranked arena fight waits for its report as a duel does, and then moves the ranks.
+enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 4, Divined = 5, RankedReport = 6 };
 
 /// Every battle costs what one round of a sweep costs.
 constexpr uint32_t kEnergyPerBattle = 5;
@@ -352,6 +355,7 @@ GameReply over(GameRequest& request) {
             picked[item.item_id] += item.count;
         }
         tasks::advance(request, in.mission_id, 1, kills, picked);
+        bounty::advance(saves, roleId, in.mission_id, kills);
     }
     return replyWith(out);
 }
@@ -462,24 +466,41 @@ GameReply arenaStart(GameRequest& request) {
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
     std::optional<Roles::Role> self = saves.roles.load(roleId);
-    std::optional<Roles::Role> opponent = saves.roles.load(in.opponent_id);
-    // Only another player of the same zone can be challenged.
-    if (!self || !opponent || opponent->id == roleId || opponent->zoneId != self->zoneId) {
+    if (!self) {
         return refuse(code::kBadData);
     }
-    const int level = GameData::getLV(opponent->exp);
-    const RoleAttrConf_t* base = GameData::getRoleAttrConf(level, static_cast<int>(opponent->profession));
-    if (!base || !saveBattle(saves.database, roleId, {0, Pending::ArenaReport, opponent->id, {}})) {
+    arena::Foe foe;
+    Pending pending = Pending::ArenaReport;
+    Database::Transaction transaction(saves.database);
+    if (std::optional<arena::Foe> ranked = arena::rankedFoe(saves, *self, in.opponent_id)) {
+        // A challenge of the arena's rows: the day's count, the cool-down and a paid challenge's gold.
+        if (const uint32_t refusal = arena::takeChallenge(saves, *self, request.connection.vipLevel)) {
+            return refuse(refusal);
+        }
+        foe = *ranked;
+        pending = Pending::RankedReport;
+    } else {
+        std::optional<Roles::Role> opponent = saves.roles.load(in.opponent_id);
+        // Only another player of the same zone can be challenged in the street.
+        if (!opponent || opponent->id == roleId || opponent->zoneId != self->zoneId) {
+            return refuse(code::kBadData);
+        }
+        foe = {opponent->id,      opponent->profession,
+               opponent->nick,    static_cast<uint32_t>(GameData::getLV(opponent->exp)),
+               opponent->trained, {opponent->skillSlots[0], opponent->skillSlots[1]}};
+    }
+    const RoleAttrConf_t* base =
+        GameData::getRoleAttrConf(static_cast<int>(foe.level), static_cast<int>(foe.profession));
+    if (!base || !saves.roles.save(*self) || !saveBattle(saves.database, roleId, {0, pending, foe.id, {}}) ||
+        !transaction.commit()) {
         return refuse(code::kBadData);
     }
-    const auto stat = [&](int value, size_t trained) {
-        return static_cast<float>(value + opponent->trained.at(trained));
-    };
+    const auto stat = [&](int value, size_t trained) { return static_cast<float>(value + foe.trained.at(trained)); };
     cli_user_start_arena_battle_out out;
-    out.opponent_id = opponent->id;
-    out.role_type = opponent->profession;
-    out.nick = opponent->nick;
-    out.level = static_cast<uint32_t>(level);
+    out.opponent_id = foe.id;
+    out.role_type = foe.profession;
+    out.nick = foe.nick;
+    out.level = foe.level;
     out.max_hp = static_cast<uint32_t>(std::max(1.0f, stat(base->life, 0)));
     out.outer_attack = stat(base->outAttack, 1);
     out.outer_defence = stat(base->outDef, 2);
@@ -491,8 +512,8 @@ GameReply arenaStart(GameRequest& request) {
     out.damage_reduction = static_cast<float>(base->reduceHurt);
     out.damage_bonus = static_cast<float>(base->addhurt);
     out.life_steal = static_cast<float>(base->suckHP);
-    out.skill1 = opponent->skillSlots[0];
-    out.skill2 = opponent->skillSlots[1];
+    out.skill1 = foe.skills[0];
+    out.skill2 = foe.skills[1];
     return replyWith(out);
 }
 
@@ -504,7 +525,9 @@ GameReply arenaOver(GameRequest& request) {
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
     auto [open, role] = reportOf(request);
-    if (!open || open->state != Pending::ArenaReport || open->opponentId != in.opponent_id || !role || in.result > 1) {
+    const bool ranked = open && open->state == Pending::RankedReport;
+    if (!open || (open->state != Pending::ArenaReport && !ranked) || open->opponentId != in.opponent_id || !role ||
+        in.result > 1) {
         return refuse(code::kBadData);
     }
     const bool won = in.result == 1;
@@ -517,7 +540,8 @@ GameReply arenaOver(GameRequest& request) {
     for (const item_unit_t& item : out.rewards) {
         saved = saved && rewards::grant(*role, item.item_id, item.count);
     }
-    if (!saved || !saves.roles.save(*role) || !closeBattle(saves.database, roleId) || !transaction.commit()) {
+    if (!saved || !saves.roles.save(*role) || !closeBattle(saves.database, roleId) ||
+        (ranked && !arena::settle(saves, *role, in.opponent_id, won)) || !transaction.commit()) {
         return refuse(code::kBadData);
     }
     return replyWith(out);

@@ -126,11 +126,7 @@ GameReply coolDown(GameRequest& request) {
     return replyWith(out);
 }
 
-GameReply clearCoolDown(GameRequest& request) {
-    cli_user_clear_cooldown_in in;
-    if (!request.read(in)) {
-        return refuse(code::kBadRequest);
-    }
+GameReply clearCoolDown(GameRequest& request, const cli_user_clear_cooldown_in& in) {
     Saves& saves = request.saves;
     std::optional<Roles::Role> role = saves.roles.load(request.connection.roleId);
     if (!role) {

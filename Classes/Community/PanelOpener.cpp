@@ -3,6 +3,7 @@
 #include "Community/Activity/LuckyDialLayer.h"
 #include "Community/Activity/PnlActiveLayer.h"
 #include "Community/Activity/PnlDiceLayer.h"
+#include "Community/Arena/PnlSportsLayer.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -16,6 +17,7 @@
 #include "Community/Map/PnlMap.h"
 #include "Community/Nerve/NerveLevels.h"
 #include "Community/Nerve/PnlNerveDetailNew.h"
+#include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -26,6 +28,7 @@
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Tower/TowerActivityLayer.h"
+#include "Community/Task/PnlWantedTaskLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -117,6 +120,9 @@ const std::vector<MenuScreen>& rows() {
         {kMenuSkill, fromFile<PnlSkillLayer>},
         {kMenuNerve, meridians},
         {kMenuSkillMission, fromFile<PnlSkillMissionLayer>},
+        {kMenuArena, fromFile<PnlSportsLayer>, MenuPlacement::kOwn, {{50, 1}}},
+        {kMenuWanted, fromFile<PnlWantedTaskLayer>},
+        {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
     };
     return table;
 }
