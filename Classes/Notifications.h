@@ -115,9 +115,11 @@ inline constexpr std::string_view NERVE_UPGRADE_COOL_DOWN_SUCC_NOTE = "NERVE_UPG
 inline constexpr std::string_view NERVE_UPGRADE_SUCC_NOTE = "NERVE_UPGRADE_SUCC_NOTE";
 inline constexpr std::string_view PARTNEREATEXP_NOTE = "PARTNEREATEXP_NOTE";
 inline constexpr std::string_view PARTNER_DROP_NOTE = "PARTNER_DROP_NOTE";
+inline constexpr std::string_view PARTNER_INHERIT_NOTE = "PARTNER_INHERIT_NOTE";
 inline constexpr std::string_view PARTNER_ONPLAY_NOTE = "PARTNER_ONPLAY_NOTE";
 inline constexpr std::string_view PARTNER_RECALL_NOTE = "PARTNER_RECALL_NOTE";
 inline constexpr std::string_view PARTNER_SKILLUPGRADE_NOTE = "PARTNER_SKILLUPGRADE_NOTE";
+inline constexpr std::string_view PARTNER_STATUE_CHANGE_NOTE = "PARTNER_STATUE_CHANGE_NOTE";
 inline constexpr std::string_view PARTNER_TRAVEL_COUNT_NOTE = "PARTNER_TRAVEL_COUNT_NOTE";
 inline constexpr std::string_view PARTNER_TRAVEL_RESULT_NOTE = "PARTNER_TRAVEL_RESULT_NOTE";
 inline constexpr std::string_view PARTNER_UPGRADE_NOTE = "PARTNER_UPGRADE_NOTE";
@@ -158,6 +160,7 @@ inline constexpr std::string_view WINEFFECT_NOTE = "WINEFFECT_NOTE";
 inline constexpr std::string_view WORSHIPINFO_NOTE = "WORSHIPINFO_NOTE";
 inline constexpr std::string_view WORSHIP_NOTE = "WORSHIP_NOTE";
 inline constexpr std::string_view oncmtmapheroclick = "oncmtmapheroclick";
+inline constexpr std::string_view update_partner_lv = "update_partner_lv";
 inline constexpr std::string_view updatecmtpartner = "updatecmtpartner";
 
 } // namespace note

@@ -70,6 +70,12 @@ constexpr std::array kSchema = {
     " content TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
+    "CREATE TABLE IF NOT EXISTS partner_skills (role_id INTEGER NOT NULL, instance_id INTEGER NOT NULL,"
+    " skill_id INTEGER NOT NULL, exp INTEGER NOT NULL DEFAULT 0, owner_id INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, instance_id))",
+    "CREATE TABLE IF NOT EXISTS partner_exiles (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
+    " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, inherit_flags INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, partner_id))",
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Saves;
@@ -32,6 +33,10 @@ public:
         /// Stages already won, each with three stars.
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
+        /// Items in the bag: item id and count.
+        std::vector<std::pair<uint32_t, uint32_t>> items;
+        /// Partner skills, free or worn by one of the partners: skill id and its wearer's partner id (0 for none).
+        std::vector<std::pair<uint32_t, uint32_t>> partnerSkills;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
