@@ -76,6 +76,8 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS partner_exiles (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
     " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, inherit_flags INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (role_id, partner_id))",
+    "CREATE TABLE IF NOT EXISTS partner_tavern (role_id INTEGER NOT NULL, tier INTEGER NOT NULL,"
+    " due INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, tier))",
 };
 
 } // namespace

@@ -150,6 +150,10 @@ GameReply useCard(GameRequest& request);
 /// Turns a full set of a partner's pieces into its card.
 GameReply swapCard(GameRequest& request);
 GameReply skills(GameRequest& request);
+/// The tavern's free recruits and cool-downs.
+GameReply tavern(GameRequest& request);
+/// Recruits a partner card at a tier of the tavern, for free or for gold while the tier cools down.
+GameReply recruit(GameRequest& request);
 /// The partner skill that a partner of the role wears; all zero when he wears none.
 partner_skill_t wornSkill(Saves& saves, uint32_t roleId, uint32_t partnerId);
 } // namespace partners

@@ -48,6 +48,8 @@ constexpr std::array kRoutes = {
     Route{cmd::BATTLE_OVER, &battle::over},
     Route{cmd::GET_CARD_PRIZE, &battle::cardPrize},
     Route{cmd::BALLOT, &battle::ballot},
+    Route{cmd::TAKE_PARTNER_INFO, &partners::tavern},
+    Route{cmd::TAKE_PARTNER_CARD, &partners::recruit},
     Route{cmd::USE_PARTNER_CARD, &partners::useCard},
     Route{cmd::SWAP_PARTNER_CARD, &partners::swapCard},
     Route{cmd::SWAP_PARTNER_SEAT, &partners::swapSeats},

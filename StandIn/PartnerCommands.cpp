@@ -10,7 +10,9 @@
 #include "StandIn/Saves.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -27,7 +29,24 @@ constexpr uint32_t kRecall = 1;
 /// The record of a dismissed partner says so with this status; a recalled one with any other.
 constexpr uint32_t kDismissed = 0;
 constexpr uint32_t kRecalled = 1;
-constexpr uint32_t kEquipSkill = 1;
+constexpr uint32_t kCountLimit = 10029;
+constexpr uint32_t kCoolingDown = 10035;
+
+// The tavern's three tiers: the gold of a recruit while the tier cools down, the cool-down that a free recruit
+// starts, and the qualities of the cards it draws from.
+struct Tier {
+    uint32_t price;
+    int64_t coolDown;
+    uint8_t lowestQuality;
+    uint8_t highestQuality;
+};
+constexpr std::array<Tier, kRecruitTiers> kTiers{{{10, 630, 2, 3}, {100, 86400, 3, 4}, {300, 172800, 4, 5}}};
+/// Free recruits of the first tier a day; the others have none but their cool-down.
+constexpr uint32_t kFreeFirstTierRecruits = 5;
+constexpr uint32_t kEventFreeRecruits = 5501;
+constexpr int64_t kSecondsPerDay = 86400;
+constexpr uint32_t kFirstCard = 60000;
+constexpr uint32_t kLastCard = 69999;
 
 struct Carried {
     uint32_t partnerId = 0;
@@ -103,9 +122,108 @@ bool takeOne(GameRequest& request, uint32_t itemId) {
     return false;
 }
 
+int64_t today(GameRequest& request) {
+    return request.saves.now() / kSecondsPerDay;
+}
+
+/// The seconds left of a tier's cool-down, 0 when it is free.
+uint32_t coolDownLeft(GameRequest& request, uint32_t tier) {
+    const auto row =
+        db(request).first("SELECT due FROM partner_tavern WHERE role_id = ? AND tier = ?", {self(request), tier});
+    const int64_t left = row ? row->number(0) - request.saves.now() : 0;
+    return left > 0 ? static_cast<uint32_t>(left) : 0;
+}
+
+uint32_t freeRecruitsLeft(GameRequest& request) {
+    const uint32_t used = request.saves.roles.dailyCount(self(request), kEventFreeRecruits, today(request));
+    return used < kFreeFirstTierRecruits ? kFreeFirstTierRecruits - used : 0;
+}
+
+/// A card of the tier's qualities whose partner the tables know, drawn at random; 0 when there is none.
+uint32_t drawCard(const Tier& tier) {
+    static std::mt19937 generator{std::random_device{}()};
+    std::vector<uint32_t> cards;
+    for (uint32_t id = kFirstCard; id <= kLastCard; ++id) {
+        const item* row = GameData::getItem(id);
+        if (row && row->partnerID > 0 && GameData::getPartnerConf(row->partnerID) &&
+            row->quarty >= tier.lowestQuality && row->quarty <= tier.highestQuality) {
+            cards.push_back(id);
+        }
+    }
+    if (cards.empty()) {
+        return 0;
+    }
+    return cards[std::uniform_int_distribution<size_t>(0, cards.size() - 1)(generator)];
+}
+
 } // namespace
 
 namespace partners {
+
+GameReply tavern(GameRequest& request) {
+    cli_user_take_partner_info_out out;
+    out.free_recruits_left[0] = freeRecruitsLeft(request);
+    for (uint32_t tier = 1; tier <= kRecruitTiers; ++tier) {
+        out.cooldown_seconds[tier - 1] = coolDownLeft(request, tier);
+    }
+    return replyWith(out);
+}
+
+GameReply recruit(GameRequest& request) {
+    cli_user_take_partner_card_in in;
+    if (!request.read(in) || in.tier < 1 || in.tier > kRecruitTiers) {
+        return refuse(code::kBadRequest);
+    }
+    const Tier& tier = kTiers[in.tier - 1];
+    std::optional<Roles::Role> role = request.saves.roles.load(self(request));
+    if (!role) {
+        return refuse(code::kBadData);
+    }
+    if (request.saves.roles.bagUsed(role->id) >= role->bagCapacity) {
+        return refuse(code::kBagFull);
+    }
+    const bool cooling = coolDownLeft(request, in.tier) > 0;
+    const uint32_t freeLeft = freeRecruitsLeft(request);
+    if (in.gold == 0) {
+        if (cooling) {
+            return refuse(kCoolingDown);
+        }
+        if (in.tier == 1 && freeLeft == 0) {
+            return refuse(kCountLimit);
+        }
+    } else if (in.gold != tier.price) {
+        return refuse(code::kBadRequest);
+    } else if (role->gold < tier.price) {
+        return refuse(code::kNoGold);
+    }
+    const uint32_t card = drawCard(tier);
+    if (card == 0) {
+        return refuse(code::kBadData);
+    }
+    Database::Transaction transaction(db(request));
+    role->gold -= in.gold;
+    if (!request.saves.roles.save(*role) || !request.saves.roles.addToBag(role->id, card, 1, role->bagCapacity)) {
+        return refuse(code::kBagFull);
+    }
+    // The client lowers the shown count of the first tier at every recruit there, paid or free.
+    if (in.tier == 1 && freeLeft > 0 &&
+        !request.saves.roles.setDailyCount(role->id, kEventFreeRecruits, today(request),
+                                           kFreeFirstTierRecruits - freeLeft + 1)) {
+        return refuse(code::kBadData);
+    }
+    // A paid recruit keeps the running cool-down; a free one starts the tier's.
+    if (in.gold == 0 && !db(request).exec("INSERT OR REPLACE INTO partner_tavern (role_id, tier, due) VALUES (?, ?, ?)",
+                                          {role->id, in.tier, request.saves.now() + tier.coolDown})) {
+        return refuse(code::kBadData);
+    }
+    if (!transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_take_partner_card_out out;
+    out.card_item_id = card;
+    out.gold_spent = in.gold;
+    return replyWith(out);
+}
 
 partner_skill_t wornSkill(Saves& saves, uint32_t roleId, uint32_t partnerId) {
     partner_skill_t skill;

@@ -8,6 +8,7 @@
 #include "Community/Friend/FriendBase.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Partner/PnlEnlistFrame.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
@@ -86,6 +87,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuPartner, fromFile<PnlMainPartnerLayer>, MenuPlacement::kOwn, {{17, 1}, {24, 1}, {45, 1}}},
+        {kMenuEnlist, fromFile<PnlEnlistFrame>},
     };
     return table;
 }

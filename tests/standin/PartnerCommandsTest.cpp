@@ -154,4 +154,37 @@ TEST_F(PartnerCommandsTest, PartnerSkillsAreListedWithTheirWearers) {
     EXPECT_EQ(wordAt(skills.body, 32), 0u);
 }
 
+TEST_F(PartnerCommandsTest, TheTavernGivesFreeRecruitsAfterItsCoolDownsAndChargesThePriceWhileTheyRun) {
+    constexpr uint16_t kTavern = 554;
+    constexpr uint16_t kRecruit = 555;
+    const GameClient::Frame fresh = request(kTavern, {});
+    EXPECT_EQ(wordAt(fresh.body, 0), 5u) << "five free recruits at the first tier";
+    EXPECT_EQ(wordAt(fresh.body, 12), 0u);
+
+    const GameClient::Frame free = request(kRecruit, {1, 0});
+    ASSERT_EQ(free.head.ret, 0u);
+    const uint32_t card = wordAt(free.body, 0);
+    ASSERT_NE(GameData::getItem(card), nullptr);
+    EXPECT_GT(GameData::getItem(card)->partnerID, 0);
+    EXPECT_EQ(countOf(card), 1u) << "the card is in the bag";
+    EXPECT_EQ(wordAt(free.body, 8), 0u) << "nothing spent";
+
+    const GameClient::Frame cooling = request(kTavern, {});
+    EXPECT_EQ(wordAt(cooling.body, 0), 4u);
+    EXPECT_EQ(wordAt(cooling.body, 12), 630u);
+    EXPECT_EQ(request(kRecruit, {1, 0}).head.ret, 10035u) << "no free recruit while the tier cools down";
+    EXPECT_EQ(request(kRecruit, {1, 5}).head.ret, 10007u) << "only the tier's price";
+
+    const uint32_t goldBefore = saves->roles.load(roleId)->gold;
+    const GameClient::Frame paid = request(kRecruit, {1, 10});
+    ASSERT_EQ(paid.head.ret, 0u);
+    EXPECT_EQ(wordAt(paid.body, 8), 10u);
+    EXPECT_EQ(saves->roles.load(roleId)->gold, goldBefore - 10);
+    EXPECT_EQ(wordAt(request(kTavern, {}).body, 0), 3u) << "a paid recruit counts too, as the tavern shows";
+
+    // The third tier's free recruit starts two days of cool-down.
+    ASSERT_EQ(request(kRecruit, {3, 0}).head.ret, 0u);
+    EXPECT_EQ(wordAt(request(kTavern, {}).body, 20), 172800u);
+}
+
 } // namespace
