@@ -150,6 +150,10 @@ GameReply useCard(GameRequest& request);
 /// Turns a full set of a partner's pieces into its card.
 GameReply swapCard(GameRequest& request);
 GameReply skills(GameRequest& request);
+/// Equips a partner skill that nobody else wears; the one he wore before is freed.
+GameReply equipSkill(GameRequest& request);
+/// Feeds free partner skills to another, which gains each one's level times its damage in experience.
+GameReply upgradeSkill(GameRequest& request);
 /// The tavern's free recruits and cool-downs.
 GameReply tavern(GameRequest& request);
 /// Recruits a partner card at a tier of the tavern, for free or for gold while the tier cools down.

@@ -56,6 +56,8 @@ constexpr std::array kRoutes = {
     Route{cmd::GET_PARTNER_LIST, &partners::list},
     Route{cmd::ONPLAY_PARTNER, &partners::seat},
     Route{cmd::GET_PARTNER_SKILL_LIST, &partners::skills},
+    Route{cmd::CHANGE_PARTNER_SKILL, &partners::equipSkill},
+    Route{cmd::UPGRADE_PARTNER_SKILL, &partners::upgradeSkill},
     Route{cmd::RECALL_PARTNER, &partners::recall},
     Route{cmd::DETACH_PARTNER, &partners::detach},
     Route{cmd::GET_TASK_LIST, &tasks::list},

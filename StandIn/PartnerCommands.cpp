@@ -30,6 +30,8 @@ constexpr uint32_t kRecall = 1;
 constexpr uint32_t kDismissed = 0;
 constexpr uint32_t kRecalled = 1;
 constexpr uint32_t kCountLimit = 10029;
+constexpr unsigned kTopSkillLevel = 10;
+constexpr uint32_t kEquipSkill = 1;
 constexpr uint32_t kCoolingDown = 10035;
 
 // The tavern's three tiers: the gold of a recruit while the tier cools down, the cool-down that a free recruit
@@ -461,6 +463,81 @@ GameReply swapCard(GameRequest& request) {
     }
     cli_user_swap_partner_card_out out;
     out.card_item_id = in.card_item_id;
+    return replyWith(out);
+}
+
+GameReply equipSkill(GameRequest& request) {
+    cli_user_change_partner_skill_in in;
+    if (!request.read(in) || in.mode != kEquipSkill) {
+        return refuse(code::kBadRequest);
+    }
+    const auto skill =
+        db(request).first("SELECT skill_id, owner_id FROM partner_skills WHERE role_id = ? AND instance_id = ?",
+                          {self(request), in.skill_instance_id});
+    if (!skill || skill->word(0) != in.skill_conf_id || !carriedPartner(request, in.role_id)) {
+        return refuse(code::kBadData);
+    }
+    if (skill->word(1) != 0 && skill->word(1) != in.role_id) {
+        return refuse(kSeated);
+    }
+    // The skill he wore before goes back to the free ones.
+    Database::Transaction transaction(db(request));
+    if (!db(request).exec("UPDATE partner_skills SET owner_id = 0 WHERE role_id = ? AND owner_id = ?",
+                          {self(request), in.role_id}) ||
+        !db(request).exec("UPDATE partner_skills SET owner_id = ? WHERE role_id = ? AND instance_id = ?",
+                          {in.role_id, self(request), in.skill_instance_id}) ||
+        !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    return replyWith(in);
+}
+
+GameReply upgradeSkill(GameRequest& request) {
+    cli_user_upgrade_partner_skill_in in;
+    if (!request.read(in) || in.fodder_ids.empty()) {
+        return refuse(code::kBadRequest);
+    }
+    const auto target = db(request).first(
+        "SELECT skill_id, exp, owner_id FROM partner_skills"
+        " WHERE role_id = ? AND instance_id = ?",
+        {self(request), in.skill_instance_id});
+    const PartnerSkillConf_t* row = target ? GameData::getPartnerSkillConf(target->word(0)) : nullptr;
+    if (!row || target->word(0) != in.skill_conf_id) {
+        return refuse(code::kBadData);
+    }
+    std::vector<uint32_t> fed;
+    uint64_t gained = 0;
+    for (const uint32_t id : in.fodder_ids) {
+        const auto fodder = db(request).first(
+            "SELECT skill_id, exp, owner_id FROM partner_skills"
+            " WHERE role_id = ? AND instance_id = ?",
+            {self(request), id});
+        const PartnerSkillConf_t* fodderRow = fodder ? GameData::getPartnerSkillConf(fodder->word(0)) : nullptr;
+        // Fodder is free, the player's, given once, and not the skill it feeds.
+        if (!fodderRow || fodder->word(2) != 0 || id == in.skill_instance_id || std::ranges::count(fed, id) > 0) {
+            return refuse(code::kBadData);
+        }
+        fed.push_back(id);
+        gained += static_cast<uint64_t>(GameData::getPartnerSkillLvByExp(fodder->word(0), fodder->word(1))) *
+                  static_cast<uint64_t>(std::max(fodderRow->addHurt, 0));
+    }
+    // Experience stops at the start of the top level.
+    const uint64_t cap = GameData::getPartnerSkillExpByLv(in.skill_conf_id, kTopSkillLevel);
+    const auto exp = static_cast<uint32_t>(std::min<uint64_t>(target->word(1) + gained, cap));
+    Database::Transaction transaction(db(request));
+    for (const uint32_t id : fed) {
+        if (!db(request).exec("DELETE FROM partner_skills WHERE role_id = ? AND instance_id = ?",
+                              {self(request), id})) {
+            return refuse(code::kBadData);
+        }
+    }
+    if (!db(request).exec("UPDATE partner_skills SET exp = ? WHERE role_id = ? AND instance_id = ?",
+                          {exp, self(request), in.skill_instance_id}) ||
+        !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_upgrade_partner_skill_out out;
+    out.skill = {in.skill_instance_id, in.skill_conf_id, exp, target->word(2)};
     return replyWith(out);
 }
 

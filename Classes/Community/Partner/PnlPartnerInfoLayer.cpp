@@ -3,6 +3,8 @@
 #include "Community/MenuTags.h"
 #include "Community/PanelOpener.h"
 #include "Community/Partner/PnlPartnerSelectLayer.h"
+#include "Community/Partner/PnlPartnerSkillSelectLayer.h"
+#include "Community/Partner/PnlPartnerSkillUpgradeLayer.h"
 #include "Config/GameData.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvSelectButton.h"
@@ -40,6 +42,7 @@ constexpr int kChangeSubStep = 4;
 /// A partner with these inheritance flags has taken another's power already.
 constexpr uint32_t kInheritedOnce = 2;
 constexpr uint32_t kInheritedTwice = 3;
+constexpr int kSkillPanelZ = 10;
 
 PartnerData* seatedIn(int seat) {
     const auto& seats = UserData::sharedInstance()->battlePartners();
@@ -193,6 +196,7 @@ void PnlPartnerInfoLayer::setRoleData(PartnerData* partner) {
         slot = KvButton::create("PnlPartnerResource/partner_add.png", kControlPriority);
         slot->setEndCallback({this, &PnlPartnerInfoLayer::onExCHangeSkill});
     }
+    slot->setName("BtnSkillSlot");
     const Size area = m_skillSlot->getContentSize();
     slot->setPosition(area.width / 2, area.height / 2);
     m_skillSlot->addChild(slot);
@@ -279,7 +283,16 @@ void PnlPartnerInfoLayer::onSkill([[maybe_unused]] Node* sender) {
     }
 }
 
-void PnlPartnerInfoLayer::onExCHangeSkill([[maybe_unused]] Node* sender) {}
+void PnlPartnerInfoLayer::onExCHangeSkill([[maybe_unused]] Node* sender) {
+    if (!m_shown) {
+        return;
+    }
+    if (PnlPartnerSkillSelectLayer* picker = PnlPartnerSkillSelectLayer::open()) {
+        picker->setPartner(static_cast<int>(m_shown->getRoleId()));
+        picker->setDelegate(this);
+        addChild(picker);
+    }
+}
 
 void PnlPartnerInfoLayer::onSkillDetail([[maybe_unused]] Node* sender) {
     SkillTips* card = SkillTips::create();
@@ -293,7 +306,16 @@ void PnlPartnerInfoLayer::onSkillDetail([[maybe_unused]] Node* sender) {
     KvTopLayer::getInstance()->addChild(holder);
 }
 
-void PnlPartnerInfoLayer::onUpgradeSkill([[maybe_unused]] Node* sender) {}
+void PnlPartnerInfoLayer::onUpgradeSkill([[maybe_unused]] Node* sender) {
+    if (!m_shown) {
+        return;
+    }
+    if (PnlPartnerSkillUpgradeLayer* panel = PnlPartnerSkillUpgradeLayer::open()) {
+        panel->setSkill(static_cast<int>(m_shown->equippedSkill.instance_id));
+        panel->setDelegate(this);
+        addChild(panel, kSkillPanelZ);
+    }
+}
 
 void PnlPartnerInfoLayer::updatePartner() {
     const int seat = selectedSeat();
