@@ -154,6 +154,28 @@ TEST_F(PartnerCommandsTest, PartnerSkillsAreListedWithTheirWearers) {
     EXPECT_EQ(wordAt(skills.body, 32), 0u);
 }
 
+TEST_F(PartnerCommandsTest, ASkillIsEquippedOnlyWhenFreeAndFreeSkillsFeedAnotherOnce) {
+    constexpr uint16_t kEquip = 574;
+    constexpr uint16_t kUpgrade = 575;
+    // Instances from the start: 1 worn by 1001, 2 to 4 free.
+    EXPECT_NE(request(kEquip, {1, 1002, 1, 50001}).head.ret, 0u) << "worn by another partner";
+    ASSERT_EQ(request(kEquip, {1, 1001, 2, 50002}).head.ret, 0u);
+    GameClient::Frame skills = request(kPartnerSkills, {});
+    EXPECT_EQ(wordAt(skills.body, 16), 0u) << "the skill he wore is free again";
+    EXPECT_EQ(wordAt(skills.body, 32), 1001u);
+
+    EXPECT_NE(request(kUpgrade, {2, 50002, 1, 2}).head.ret, 0u) << "a skill does not feed itself";
+    EXPECT_NE(request(kUpgrade, {1, 50001, 1, 2}).head.ret, 0u) << "worn fodder";
+    // Instance 1 (free now) gives its level 1 times its 100.
+    const GameClient::Frame raised = request(kUpgrade, {2, 50002, 1, 1});
+    ASSERT_EQ(raised.head.ret, 0u);
+    EXPECT_EQ(wordAt(raised.body, 8), 100u);
+    EXPECT_EQ(wordAt(raised.body, 12), 1001u);
+    skills = request(kPartnerSkills, {});
+    EXPECT_EQ(wordAt(skills.body, 0), 1u) << "the fodder is gone";
+    EXPECT_EQ(wordAt(skills.body, 4), 2u);
+}
+
 TEST_F(PartnerCommandsTest, TheTavernGivesFreeRecruitsAfterItsCoolDownsAndChargesThePriceWhileTheyRun) {
     constexpr uint16_t kTavern = 554;
     constexpr uint16_t kRecruit = 555;
