@@ -117,4 +117,22 @@ TEST_F(CardExchange, TheAllPurposeCardsCoverOnlyTheShortfallOfTheirOwnQuality) {
     EXPECT_FALSE(PnlExchangeLayer::isEnoughCard(required, cards, true));
 }
 
+TEST_F(CardExchange, AllPurposeCardsMakeUpAShortfallOnlyWhenTheyCoverItWhole) {
+    struct Case {
+        uint32_t have, need, left;
+        const char* text;
+        engine::Color colour;
+        uint32_t leftAfter;
+    };
+    for (const Case& each : {Case{2, 2, 3, "2/2", kGreen, 3}, Case{1, 3, 2, "3/3", kGreen, 0},
+                             Case{1, 4, 2, "3/4", kRed, 0}, Case{0, 2, 1, "1/2", kWhite, 0}}) {
+        engine::LabelTTF* label = engine::LabelTTF::create("", "Arial-BoldMT", 16);
+        uint32_t left = each.left;
+        PnlExchangeLayer::calculate(*label, each.have, each.need, left);
+        EXPECT_EQ(label->getString(), each.text);
+        EXPECT_EQ(label->getColor(), each.colour) << each.text;
+        EXPECT_EQ(left, each.leftAfter) << each.text;
+    }
+}
+
 } // namespace

@@ -264,6 +264,24 @@ bool PnlExchangeLayer::isEnoughCard(const std::vector<Requirement>& required, co
     return true;
 }
 
+void PnlExchangeLayer::calculate(LabelTTF& label, uint32_t have, uint32_t need, uint32_t& allPurposeLeft) {
+    if (have >= need) {
+        label.setString(format("%u/%u", have, need));
+        label.setColor(kCountGreen);
+        return;
+    }
+    const uint32_t shortfall = need - have;
+    if (allPurposeLeft >= shortfall) {
+        label.setString(format("%u/%u", need, need));
+        label.setColor(kCountGreen);
+        allPurposeLeft -= shortfall;
+        return;
+    }
+    label.setString(format("%u/%u", have + allPurposeLeft, need));
+    label.setColor(have == 0 ? kCountWhite : kCountRed);
+    allPurposeLeft = 0;
+}
+
 void PnlExchangeLayer::setButtonGrayBg(Button& button, bool enabled, const char* onImage, const char* offImage) {
     const char* normal = enabled ? onImage : offImage;
     const Size size = button.getPreferredSize();

@@ -50,6 +50,11 @@ public:
     static bool isEnoughCard(const std::vector<Requirement>& required, const std::array<uint32_t, 6>& allPurpose,
                              bool useAllPurpose);
 
+    /// Writes a piece's count as the all-purpose cards left make it up: the whole need in green when they cover
+    /// the shortfall, which they then lose; else what is had with all that is left, in red (white with none had),
+    /// and none are left.
+    static void calculate(engine::LabelTTF& label, uint32_t have, uint32_t need, uint32_t& allPurposeLeft);
+
 private:
     void getAllPurposeCardCountSucc();
     void getCardCountSucc(engine::Object* payload);

@@ -133,7 +133,7 @@ void PnlMainPartnerLayer::getSkillComplete() {
     for (const Retained<KvSelectButton>& button : m_tabs->getButtons()) {
         button->setLblColor(kTabCaptionColour);
     }
-    KvSelectButton* chosen = m_pendingTab ? m_pendingTab.get() : tab(kDeployTab);
+    KvSelectButton* chosen = m_seleBtn ? m_seleBtn.get() : tab(kDeployTab);
     if (chosen) {
         m_tabs->btnTouch(chosen);
         chosen->selet();

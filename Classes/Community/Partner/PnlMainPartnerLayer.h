@@ -39,8 +39,8 @@ public:
     TouchLayer* loadLayer() override;
 
     KvSelectButton* getMyPartnersTab() const override;
-    KvSelectButton* getseleBtn() const { return m_pendingTab.get(); }
-    void setseleBtn(KvSelectButton* tab) override { m_pendingTab = tab; }
+    KvSelectButton* getseleBtn() const { return m_seleBtn.get(); }
+    void setseleBtn(KvSelectButton* tab) override { m_seleBtn = tab; }
     void onShowTutorial(int step, int subStep) override;
     void onConfirmTutorial(int step, int subStep) override;
 
@@ -69,7 +69,8 @@ private:
     Part<engine::Button> m_addGold{this, "m_pAddGold"};
 
     engine::Retained<KvGroup> m_tabs;
-    engine::Weak<KvSelectButton> m_pendingTab;
+    /// The tab to press when the partner skills arrive; the deploy tab when none.
+    engine::Weak<KvSelectButton> m_seleBtn;
     int m_shownTab = 0;
 };
 

@@ -60,7 +60,7 @@ int heroLevel() {
 PnlPartnerInfoLayer::PnlPartnerInfoLayer() : m_seats(KvGroup::create()) {
     m_seats->setCallback({this, &PnlPartnerInfoLayer::onSelectPartner});
     observe(note::PARTNER_ONPLAY_NOTE, &PnlPartnerInfoLayer::updatePartner);
-    observe(note::PARTNER_INHERIT_NOTE, &PnlPartnerInfoLayer::refresh);
+    observe(note::PARTNER_INHERIT_NOTE, &PnlPartnerInfoLayer::refreshPartner);
     observe(note::EQUIPCHANGE_NOTE, &PnlPartnerInfoLayer::updateEquip);
 }
 
@@ -231,6 +231,11 @@ int PnlPartnerInfoLayer::selectedSeat() const {
 void PnlPartnerInfoLayer::onLockClick(Node* lock) {
     const auto opening = partnerSeatOpeningLevel(static_cast<uint32_t>(lock->getTag() + 1));
     KvTopLayer::getInstance()->ShowTip(format("%d级激活！", static_cast<int>(opening)).c_str());
+}
+
+void PnlPartnerInfoLayer::lockTips(Node* node) {
+    const auto opening = partnerSeatOpeningLevel(static_cast<uint32_t>(node->getTag()));
+    KvTopLayer::getInstance()->ShowTip(format("%d级激活", static_cast<int>(opening)).c_str());
 }
 
 void PnlPartnerInfoLayer::onHeadAddPartner(Node* button) {

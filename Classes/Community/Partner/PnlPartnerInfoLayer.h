@@ -44,6 +44,8 @@ public:
                                                          {"onInherit", &PnlPartnerInfoLayer::onInherit},
                                                          {"onSkill", &PnlPartnerInfoLayer::onSkill}};
     void onLockClick(engine::Node* lock);
+    /// The opening level of the seat before the node's tag, as a tip; no control calls it.
+    void lockTips(engine::Node* node);
     void onHeadAddPartner(engine::Node* button);
     void onAddPartner(engine::Node* sender);
     void onExCHangeSkill(engine::Node* sender);
@@ -53,6 +55,7 @@ public:
 private:
     void addPartner(int seat);
     void updatePartner();
+    void refreshPartner() { refresh(); }
     void updateEquip();
     /// The seat of the selected seat button, 0 when none is on.
     int selectedSeat() const;

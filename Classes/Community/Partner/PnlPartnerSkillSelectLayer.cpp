@@ -31,6 +31,7 @@ constexpr float kCaptionSize = 18;
 
 PnlPartnerSkillSelectLayer::PnlPartnerSkillSelectLayer() {
     observe(note::SKILL_ONPLAY_NOTE, &PnlPartnerSkillSelectLayer::onExchangeComplete);
+    observe(note::GET_SKILLLIST_NOTE, &PnlPartnerSkillSelectLayer::getSkillList);
 }
 
 TouchLayer* PnlPartnerSkillSelectLayer::loadLayer() {

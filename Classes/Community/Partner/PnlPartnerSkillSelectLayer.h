@@ -33,6 +33,7 @@ public:
 
 private:
     void onExchangeComplete();
+    void getSkillList() { createPartnerSkill(); }
 
     Part<engine::Sprite> m_frame{this, "sprBg"};
     Part<engine::Button> m_close{this, "btnClose"};
