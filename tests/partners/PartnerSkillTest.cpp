@@ -1,3 +1,5 @@
+#include "Community/Partner/PartnerSkillCell.h"
+#include "Community/Partner/PnlPartnerSkillLayer.h"
 #include "Community/Partner/PnlPartnerSkillSelectLayer.h"
 #include "Community/Partner/PnlPartnerSkillUpgradeLayer.h"
 #include "Config/GameData.h"
@@ -129,6 +131,43 @@ TEST_F(PartnerSkills, FodderPreviewsTheLevelItBringsAndIsUsedUpByTheUpgrade) {
     m_line.sent.clear();
     screen::tapNamed("btnPour", panel);
     EXPECT_TRUE(m_line.sent.empty());
+}
+
+TEST_F(PartnerSkills, TheFullListSortsBothWaysAndOpensTheUpgradeOfASkill) {
+    own(1, kDart, 0, 0);
+    own(2, kHeal, 0, 0);
+    auto* list = show<PnlPartnerSkillLayer>();
+    ASSERT_NE(list, nullptr);
+    Stage::frames(1);
+    const auto order = [list] {
+        std::vector<int> ids;
+        for (engine::Node* button : screen::every(engine::search::By::Member, "BtnSkillUpgrade", list)) {
+            ids.push_back(button->getTag());
+        }
+        return ids;
+    };
+    // 回春术 is of the better quality.
+    EXPECT_EQ(order(), (std::vector<int>{2, 1}));
+    screen::tapNamed("BtnWorstFirst", list);
+    Stage::frames(1);
+    EXPECT_EQ(order(), (std::vector<int>{1, 2}));
+
+    screen::tapNamed("BtnSkillUpgrade", list);
+    EXPECT_NE(screen::first<PnlPartnerSkillUpgradeLayer>(list), nullptr);
+    EXPECT_TRUE(screen::shows("连环镖", list));
+}
+
+TEST_F(PartnerSkills, ASkillRowNamesItsWearerAndOffersToTakeItOff) {
+    PartnerSkill* worn = own(1, kDart, 0, 1001);
+    PartnerSkillCell* row = PartnerSkillCell::create("PnlPartnerResource/partner_cell_sele.png", -30);
+    ASSERT_NE(row, nullptr);
+    m_town->addChild(row, 129);
+    row->setPartnerSkill(worn, true);
+    Stage::frames(1);
+    EXPECT_TRUE(screen::shows("装备于", row));
+    EXPECT_TRUE(screen::shows("唐婉", row));
+    EXPECT_TRUE(screen::shows("卸下", row));
+    EXPECT_EQ(row->getPartnerSkill(), worn);
 }
 
 } // namespace
