@@ -2,6 +2,7 @@
 #include "Community/Partner/PnlMainPartnerLayer.h"
 #include "Controlls/KvListScrollView.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
+#include "Tutorial/TutorialManager.h"
 #include "tests/partners/PartnerFixture.h"
 
 namespace {
@@ -69,6 +70,26 @@ TEST_F(PartnerHub, ATabChosenBeforeTheSkillsArriveIsTheOneShown) {
     skillsArrive();
     EXPECT_EQ(page(hub, PnlMainPartnerLayer::kDeployPage), nullptr);
     EXPECT_NE(page(hub, PnlMainPartnerLayer::kRosterPage), nullptr);
+}
+
+TEST_F(PartnerHub, ClosingSkipsTheExchangeAndTrainingStepsButNotTheSecondTraining) {
+    struct Case {
+        int step;
+        bool skipped;
+    };
+    for (const Case& each : {Case{18, true}, Case{25, true}, Case{46, false}}) {
+        TutorialManager* tutorial = TutorialManager::getInstance();
+        tutorial->setCurStep(each.step);
+        tutorial->setCurSubStep(1);
+        tutorial->setNextTutorialStatus(kTutorialNone);
+        PnlMainPartnerLayer* hub = open();
+        ASSERT_NE(hub, nullptr);
+        screen::tapNamed("btnClose", hub);
+        Stage::frames(1);
+        EXPECT_EQ(screen::first<PnlMainPartnerLayer>(m_town), nullptr);
+        EXPECT_EQ(tutorial->getNextTutorialStatus(), each.skipped ? kTutorialConfirm : kTutorialNone) << each.step;
+        EXPECT_EQ(tutorial->getCurSubStep(), each.skipped ? TutorialManager::operateCount(each.step) : 1) << each.step;
+    }
 }
 
 class Roster : public PartnerHub {
