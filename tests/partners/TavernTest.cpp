@@ -35,9 +35,9 @@ protected:
         Stage::frames(1);
     }
 
-    static void recruited(uint32_t gold) {
+    static void recruited(uint32_t gold, uint32_t cardId = kCard) {
         cli_user_take_partner_card_out card;
-        card.card_item_id = kCard;
+        card.card_item_id = cardId;
         card.gold_spent = gold;
         replied(kRecruit, &card);
         Stage::frames(1);
@@ -83,6 +83,15 @@ TEST_F(Tavern, AFreeRecruitStartsTheCoolDownAndAPaidOneKeepsItRunningAndCostsIts
     recruited(10);
     EXPECT_EQ(UserData::sharedInstance()->getGold(), 0u);
     EXPECT_TRUE(screen::shows("00:10:28后可免费招募", frame)) << "the cool-down runs on";
+}
+
+TEST_F(Tavern, ACardTheTablesLackStillStartsTheTiersCoolDown) {
+    PnlEnlistFrame* frame = open();
+    informed({5, 0, 0}, {0, 0, 0});
+    screen::tapNamed("BtnEnlist300", frame);
+    recruited(0, 99999);
+    EXPECT_TRUE(screen::shows("48:00:00后可免费招募", frame));
+    EXPECT_TRUE(m_log.contains("99999"));
 }
 
 TEST_F(Tavern, TheCountDownTextShowsHoursMinutesAndSeconds) {
