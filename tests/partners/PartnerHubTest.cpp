@@ -1,7 +1,10 @@
 #include "Community/Partner/PnlBattlePartnerLayer.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
 #include "Controlls/KvListScrollView.h"
+#include "GameManager.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
+#include "Tutorial/ControlTips.h"
+#include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 #include "tests/partners/PartnerFixture.h"
 
@@ -90,6 +93,29 @@ TEST_F(PartnerHub, ClosingSkipsTheExchangeAndTrainingStepsButNotTheSecondTrainin
         EXPECT_EQ(tutorial->getNextTutorialStatus(), each.skipped ? kTutorialConfirm : kTutorialNone) << each.step;
         EXPECT_EQ(tutorial->getCurSubStep(), each.skipped ? TutorialManager::operateCount(each.step) : 1) << each.step;
     }
+}
+
+TEST_F(PartnerHub, TheTutorialPointsAtTheHubsControlsAndPassesOverAListWithoutCards) {
+    givePartners({{1001, 1, 9}});
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    if (!overlay->getParent()) {
+        m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+    }
+    PnlMainPartnerLayer* hub = open();
+    skillsArrive();
+    hub->onShowTutorial(18, 1);
+    ASSERT_NE(overlay->arrow(), nullptr);
+    EXPECT_TRUE(overlay->arrow()->isVisible());
+    EXPECT_EQ(overlay->arrow()->label()->getString(), "点击伙伴兑换");
+    EXPECT_TRUE(overlay->arrow()->isFlipX()) << "on the tab's left";
+
+    // The seat picker is not open: there is no card to point at, and the sub-step is done.
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->setNextTutorialStatus(kTutorialNone);
+    hub->onShowTutorial(18, 5);
+    EXPECT_EQ(tutorial->getNextTutorialStatus(), kTutorialConfirm);
+    overlay->removeControlTip();
+    overlay->removeFromParentAndCleanup(false);
 }
 
 class Roster : public PartnerHub {
