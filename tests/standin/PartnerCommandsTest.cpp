@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -207,6 +208,21 @@ TEST_F(PartnerCommandsTest, TheTavernGivesFreeRecruitsAfterItsCoolDownsAndCharge
     // The third tier's free recruit starts two days of cool-down.
     ASSERT_EQ(request(kRecruit, {3, 0}).head.ret, 0u);
     EXPECT_EQ(wordAt(request(kTavern, {}).body, 20), 172800u);
+}
+
+TEST_F(PartnerCommandsTest, TheFirstTiersFreeRecruitsRunOutForTheDay) {
+    constexpr uint16_t kRecruit = 555;
+    // A clock that the test moves on past each cool-down, early in one day.
+    auto clock = std::make_shared<int64_t>(86400 * 20000 + 60);
+    saves->now = [clock] { return *clock; };
+    for (int free = 0; free < 5; ++free) {
+        ASSERT_EQ(request(kRecruit, {1, 0}).head.ret, 0u) << free;
+        *clock += 631;
+    }
+    EXPECT_EQ(request(kRecruit, {1, 0}).head.ret, 10029u) << "none left today";
+    EXPECT_EQ(request(kRecruit, {1, 10}).head.ret, 0u) << "a paid one still goes";
+    *clock += 86400;
+    EXPECT_EQ(request(kRecruit, {1, 0}).head.ret, 0u) << "the next day brings five more";
 }
 
 } // namespace
