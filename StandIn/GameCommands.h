@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 // The game server's command handlers, one source file per feature. Each answers one request; the table in
@@ -92,6 +93,34 @@ GameReply platform(GameRequest& request);
 /// Bit L - 1 for each level L whose growth gift the role has taken.
 uint32_t vipGiftsTaken(Saves& saves, uint32_t roleId);
 } // namespace bonus
+
+struct cli_user_get_platform_bonus_in;
+
+namespace events {
+/// The sign-in words of the login extension for the role's current cycle.
+struct SignInWords {
+    uint32_t word = 0;
+    uint32_t total = 0;
+};
+SignInWords signInWords(Saves& saves, uint32_t roleId);
+/// Starts the role's cycles today, with today signed.
+bool signFirstDay(Saves& saves, uint32_t roleId);
+/// The daily window's words of the login extension; the time away since the role was last seen is counted in.
+struct DailyWords {
+    uint32_t vipGiftTaken = 0;
+    uint32_t offlineHours = 0;
+    uint32_t offlineExp = 0;
+    uint32_t offlineTotal = 0;
+    uint32_t compensateExp = 0;
+    uint32_t compensateSilver = 0;
+};
+DailyWords dailyWords(Saves& saves, uint32_t roleId);
+/// The role is playing now: its time away starts from here.
+void seen(Saves& saves, uint32_t roleId);
+/// Claims an event's platform bonus (the sign-in calendar, the daily window); nothing for a kind that is not an
+/// event's.
+std::optional<GameReply> platformBonus(GameRequest& request, const cli_user_get_platform_bonus_in& in);
+} // namespace events
 
 namespace mall {
 /// One page of a mall tab, four goods to a page.

@@ -14,7 +14,6 @@ namespace {
 
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr uint32_t kWeekDays = 7;
-constexpr uint32_t kDayShift = 16;
 constexpr uint32_t kLoginDaysFactor = 10000;
 constexpr int kLastAwardTask = 600;
 /// A bounty task on offer, with one star.
@@ -25,8 +24,17 @@ constexpr uint32_t kWantedClaims = 5;
 constexpr uint32_t kHammers = 0;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
+constexpr size_t kSignInTotalWord = 6;
 constexpr size_t kEventDayWord = 1;
 constexpr size_t kVipGiftWord = 4;
+/// The daily window's words: today's VIP gift taken, the hours away, the experience they earned, and a long
+/// absence's hours with its compensation.
+constexpr size_t kDailyGiftWord = 3;
+constexpr size_t kOfflineHoursWord = 5;
+constexpr size_t kOfflineExpWord = 6;
+constexpr size_t kOfflineTotalWord = 7;
+constexpr size_t kCompensateExpWord = 8;
+constexpr size_t kCompensateSilverWord = 9;
 
 uint32_t vipLevelOf(uint32_t rechargeGold) {
     const VipConf* table = GameData::pVipConf;
@@ -156,15 +164,24 @@ GameReply loginExtension(GameRequest& request) {
     }
     const uint32_t day = dayOfCycle(request.saves.now());
     out.bonus_words[kLoginWord] = kLoginDaysFactor;
-    // Today counts as signed until the sign-in window can take the player's sign-in.
-    out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
+    const events::SignInWords signIn = events::signInWords(request.saves, roleId);
+    out.bonus_words[kSignInWord] = signIn.word;
+    out.bonus_words[kSignInTotalWord] = signIn.total;
     out.bonus_values = {kWantedClaims, kHammers};
     out.event_words[kEventDayWord] = day;
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
+    const events::DailyWords daily = events::dailyWords(request.saves, roleId);
+    out.daily_words[kDailyGiftWord] = daily.vipGiftTaken;
+    out.daily_words[kOfflineHoursWord] = daily.offlineHours;
+    out.daily_words[kOfflineExpWord] = daily.offlineExp;
+    out.daily_words[kOfflineTotalWord] = daily.offlineTotal;
+    out.daily_words[kCompensateExpWord] = daily.compensateExp;
+    out.daily_words[kCompensateSilverWord] = daily.compensateSilver;
     return replyWith(out);
 }
 
 GameReply keepAlive(GameRequest& request) {
+    events::seen(request.saves, request.connection.roleId);
     cli_user_keep_alive_out out;
     out.server_time = static_cast<uint32_t>(request.saves.now());
     return replyWith(out);

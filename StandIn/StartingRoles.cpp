@@ -2,6 +2,7 @@
 
 #include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
+#include "StandIn/GameCommands.h"
 #include "StandIn/Saves.h"
 
 #include <json/json.h>
@@ -94,6 +95,12 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.partners.push_back(*read);
     }
+    if (const Json::Value& signedIn = entry.get("signedIn", false); signedIn.isBool()) {
+        start.signedIn = signedIn.asBool();
+    } else {
+        problem = "signedIn is true or false";
+        return std::nullopt;
+    }
     return start;
 }
 
@@ -163,6 +170,9 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
                                  {roleId, partner.partnerId, exp, partner.level, partner.seat})) {
             return false;
         }
+    }
+    if (start.signedIn && !events::signFirstDay(saves, roleId)) {
+        return false;
     }
     return transaction.commit();
 }

@@ -32,6 +32,8 @@ public:
         /// Stages already won, each with three stars.
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
+        /// The role has signed in on its first day already, so that the town does not offer the day's sign-in.
+        bool signedIn = false;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":

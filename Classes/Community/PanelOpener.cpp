@@ -1,5 +1,7 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Bonus/PnlBookedWindow.h"
+#include "Community/Bonus/PnlDailyWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -84,6 +86,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFriend, fromFile<FriendBase>},
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
+        {kMenuSignIn, fromFile<PnlBookedWindow>},
+        {kMenuDailyGift, fromFile<PnlDailyWindow>},
     };
     return table;
 }
