@@ -94,6 +94,12 @@ GameReply platform(GameRequest& request);
 uint32_t vipGiftsTaken(Saves& saves, uint32_t roleId);
 } // namespace bonus
 
+namespace moneyTree {
+/// Shakes the tree for silver, at the price the client shows, while the day's shakes last.
+GameReply shake(GameRequest& request);
+uint32_t shakesToday(Saves& saves, uint32_t roleId);
+} // namespace moneyTree
+
 struct cli_user_get_platform_bonus_in;
 
 namespace events {

@@ -66,6 +66,7 @@ constexpr std::array kRoutes = {
     Route{cmd::GET_SHOP_INFO, &mall::page},
     Route{cmd::BUY_GOODS_IN_SHOP, &mall::buy},
     Route{cmd::GET_RANK_INFO, &players::ranking},
+    Route{cmd::SHAKE_MONEY_TREE, &moneyTree::shake},
     Route{cmd::GET_FRIEND_LIST, &friends::list},
     Route{cmd::ADD_FRIEND, &friends::add},
     Route{cmd::DEAL_FRIEND_REQUEST, &friends::deal},

@@ -26,6 +26,7 @@ constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kSignInTotalWord = 6;
 constexpr size_t kEventDayWord = 1;
+constexpr size_t kMoneyTreeWord = 0;
 constexpr size_t kVipGiftWord = 4;
 /// The daily window's words: today's VIP gift taken, the hours away, the experience they earned, and a long
 /// absence's hours with its compensation.
@@ -169,6 +170,7 @@ GameReply loginExtension(GameRequest& request) {
     out.bonus_words[kSignInTotalWord] = signIn.total;
     out.bonus_values = {kWantedClaims, kHammers};
     out.event_words[kEventDayWord] = day;
+    out.event_words[kMoneyTreeWord] = moneyTree::shakesToday(request.saves, roleId);
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
     const events::DailyWords daily = events::dailyWords(request.saves, roleId);
     out.daily_words[kDailyGiftWord] = daily.vipGiftTaken;

@@ -10,6 +10,7 @@
 #include "Community/Friend/FriendBase.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/MoneyTree/MoneyTreeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -88,6 +89,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuSignIn, fromFile<PnlBookedWindow>},
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
+        {kMenuMoneyTree, created<MoneyTreeLayer>},
     };
     return table;
 }
