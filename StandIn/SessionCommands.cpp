@@ -19,9 +19,10 @@ constexpr int kLastAwardTask = 600;
 /// A bounty task on offer, with one star.
 constexpr uint8_t kOffered = 0;
 constexpr uint8_t kOneStar = 1;
-/// The bounty claims a day and the jar hammers a new role has.
+/// The bounty claims a day.
 constexpr uint32_t kWantedClaims = 5;
-constexpr uint32_t kHammers = 0;
+/// The jar hammer, kept in the bag.
+constexpr uint32_t kHammerItem = 100002;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kSignInTotalWord = 6;
@@ -168,7 +169,13 @@ GameReply loginExtension(GameRequest& request) {
     const events::SignInWords signIn = events::signInWords(request.saves, roleId);
     out.bonus_words[kSignInWord] = signIn.word;
     out.bonus_words[kSignInTotalWord] = signIn.total;
-    out.bonus_values = {kWantedClaims, kHammers};
+    uint32_t hammers = 0;
+    for (const Roles::Entry& entry : request.saves.roles.items(roleId)) {
+        if (entry.itemId == kHammerItem) {
+            hammers += entry.count;
+        }
+    }
+    out.bonus_values = {kWantedClaims, hammers};
     out.event_words[kEventDayWord] = day;
     out.event_words[kMoneyTreeWord] = moneyTree::shakesToday(request.saves, roleId);
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);

@@ -139,3 +139,24 @@ TEST_F(DailyCommands, TimeAwayEarnsExperienceAndALongAbsenceACompensation) {
 }
 
 } // namespace
+
+namespace {
+
+using LoginWords = PlayingStandIn;
+
+TEST_F(LoginWords, TheHammersAndTheDaysShakesComeFromTheRolesSaves) {
+    enter("hammers", "锤子");
+    ASSERT_TRUE(
+        saves->database.exec("INSERT INTO bag (role_id, key, item_id, count) VALUES (?, 900, 100002, 7)", {roleId}));
+    ASSERT_EQ(request(cmd::SHAKE_MONEY_TREE, {2}).head.ret, 0u);
+    const std::vector<uint8_t> body = request(cmd::LOGIN_EXTENSION, {}).body;
+    const size_t base = 4 + wordAt(body, 0) * 8;
+    // After the refresh word, the bounty records, eight words, two empty lists and eleven words: the list of two.
+    const size_t values = base + 4 + 32 + 32 + 4 + 4 + 44;
+    ASSERT_GE(body.size(), values + 12 + 32);
+    EXPECT_EQ(wordAt(body, values), 2u);
+    EXPECT_EQ(wordAt(body, values + 8), 7u) << "the hammers in the bag";
+    EXPECT_EQ(wordAt(body, values + 12), 1u) << "today's shake";
+}
+
+} // namespace
