@@ -26,7 +26,6 @@ constexpr uint32_t kGlowEffect = 25;
 constexpr int kGreyFontSize = 22;
 constexpr size_t kNextGift = 4;
 constexpr size_t kSilverPlace = 8;
-constexpr size_t kExpPlace = 9;
 constexpr int kSilver = 0;
 constexpr int kExp = 1;
 const char* const kGreyButton = "public/public_btn_gray.png";
@@ -232,7 +231,7 @@ void PnlDailyWindow::getBonusSucc(Object* payload) {
             addLine(static_cast<int>(gain.item_id), static_cast<int>(gain.count));
         }
     }
-    if (lines->size() > 0) {
+    if (!lines->empty()) {
         KvTopLayer::getInstance()->ShowTip(lines);
     }
 }
