@@ -37,10 +37,11 @@ server refusing
 server answering
 monkey 2000
 mark "task accepted"
+later 86400
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 27u);
+    ASSERT_EQ(steps->size(), 28u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -76,6 +77,8 @@ mark "task accepted"
     EXPECT_EQ((*steps)[25].amount, 2000);
     EXPECT_EQ((*steps)[26].kind, Step::Kind::Mark);
     EXPECT_EQ((*steps)[26].text, "task accepted");
+    EXPECT_EQ((*steps)[27].kind, Step::Kind::Later);
+    EXPECT_EQ((*steps)[27].amount, 86400);
 }
 
 TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
@@ -127,6 +130,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"tap \"open", "line 1: a text has no closing quote"},
         {"down 1 2", "line 1: down takes a finger"},
         {"seconds -1", "line 1: seconds takes a number"},
+        {"later", "line 1: later takes a number"},
         {"type plain", "line 1: type takes a quoted text"},
         {"tree now", "line 1: tree takes nothing"},
         {"gone @", "line 1: gone takes"},
