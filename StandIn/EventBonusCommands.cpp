@@ -1,5 +1,5 @@
-// The daily bonuses of the events: the sign-in calendar's days and cumulative rewards, the VIP daily gift, and the
-// experience and compensation earned while away.
+// The daily bonuses of the events: the sign-in calendar's days and cumulative rewards, the VIP daily gift, the
+// experience and compensation earned while away, and the seven days of the server-opening event.
 
 #include "Config/GameData.h"
 #include "Config/VipConf.h"
@@ -233,6 +233,157 @@ GameReply offline(GameRequest& request, uint32_t argument) {
     return replyWith(out);
 }
 
+constexpr uint32_t kEventTargetKind = 1107;
+constexpr uint32_t kVipSixKind = 1110;
+constexpr uint32_t kAptitudeKind = 1111;
+constexpr uint32_t kRecruitKind = 1112;
+constexpr int kEventTargetBase = 3150;
+constexpr int kVipSixGift = 3161;
+constexpr uint32_t kEventDays = 7;
+/// Kept counters of the event: the days whose target reward is taken (bit day - 1), and the event's other rewards
+/// taken (bit 24 the VIP-6 gift, as the login word carries them).
+constexpr uint32_t kEventTakenEvent = 1107;
+constexpr uint32_t kEventFlagsEvent = 1110;
+constexpr uint32_t kVipSixTaken = 1u << 24;
+constexpr int kVipSix = 6;
+constexpr uint32_t kTargetShift = 16;
+constexpr uint32_t kAllTargets = 7;
+constexpr uint32_t kDayOneStage = 16;
+constexpr uint32_t kDaySixStage = 43;
+constexpr uint32_t kFirstElite = 10001;
+constexpr uint32_t kPeachGardenElite = 10004;
+constexpr uint32_t kNerveTarget = 7;
+constexpr unsigned kForceTarget = 3;
+constexpr uint32_t kTierStep = 10;
+
+/// What the targets of the event judge, read from the saves.
+struct Progress {
+    int level = 1;
+    uint32_t strengthenTier = 0;
+    uint32_t highestStage = 0;
+    uint32_t highestElite = 0;
+    bool partnerSeated = false;
+    uint32_t highestPartner = 0;
+    bool hasFriend = false;
+    unsigned forceLevel = 0;
+    uint32_t nerveLevel = 0;
+    uint32_t recharge = 0;
+};
+
+Progress progressOf(Saves& saves, const Roles::Role& role) {
+    Progress progress;
+    progress.level = GameData::getLV(role.exp);
+    for (const Roles::Entry& piece : saves.roles.equipment(role.id)) {
+        const uint32_t tier = piece.level == 0 ? 0 : (piece.level - 1) / kTierStep;
+        progress.strengthenTier = std::max(progress.strengthenTier, tier);
+    }
+    for (const Roles::Mission& won : saves.roles.missions(role.id)) {
+        if (won.missionId >= kFirstElite) {
+            progress.highestElite = std::max(progress.highestElite, won.missionId);
+        } else {
+            progress.highestStage = std::max(progress.highestStage, won.missionId);
+        }
+    }
+    for (const Roles::Partner& partner : saves.roles.partners(role.id)) {
+        progress.partnerSeated = progress.partnerSeated || partner.position != 0;
+        progress.highestPartner = std::max(progress.highestPartner, partner.level);
+    }
+    progress.hasFriend =
+        saves.database.first("SELECT 1 FROM friends WHERE role_id = ? AND status = 1", {role.id}).has_value();
+    progress.forceLevel = GameData::getRoleForceLevel(role.forceExp);
+    progress.nerveLevel = role.nerveLevel;
+    progress.recharge = role.rechargeGold;
+    return progress;
+}
+
+/// Targets 1, 2 and 3 of the day reached, in bits 0, 1 and 2; the same rules as the town judges them by.
+uint32_t targetsOf(const Progress& p, uint32_t day) {
+    const auto bits = [](bool first, bool second, bool third) {
+        return (first ? 1u : 0u) | (second ? 2u : 0u) | (third ? 4u : 0u);
+    };
+    switch (day) {
+    case 1:
+        return bits(p.level >= 20, p.strengthenTier >= 1, p.highestStage >= kDayOneStage || p.highestElite != 0);
+    case 2:
+        return bits(p.level >= 30, p.strengthenTier >= 2, p.highestElite >= kFirstElite);
+    case 3:
+        return bits(p.level >= 35, p.strengthenTier >= 3, p.partnerSeated);
+    case 4:
+        return bits(p.hasFriend, p.highestElite >= kPeachGardenElite, p.highestPartner >= 20);
+    case 5:
+        return bits(p.level >= 38, p.forceLevel >= kForceTarget, p.recharge >= 50);
+    case 6:
+        return bits(p.highestStage >= kDaySixStage || p.highestElite != 0, p.nerveLevel >= kNerveTarget,
+                    p.recharge >= 100);
+    case 7:
+        return bits(p.recharge >= 200, p.highestPartner >= 30, p.level >= 40);
+    default:
+        return 0;
+    }
+}
+
+/// The event's day, 1 on the role's first day; past 7 the event is over.
+uint32_t eventDayOf(Saves& saves, uint32_t roleId) {
+    const CycleDay today = cycleDayOf(saves, roleId);
+    return static_cast<uint32_t>(today.cycle) * kWeekDays + today.day;
+}
+
+GameReply eventBonus(GameRequest& request, uint32_t kind, uint32_t argument) {
+    Saves& saves = request.saves;
+    const uint32_t roleId = request.connection.roleId;
+    std::optional<Roles::Role> role = saves.roles.load(roleId);
+    if (!role) {
+        return refuse(code::kBadData);
+    }
+    Database::Transaction transaction(saves.database);
+    const SwapItem_t* record = nullptr;
+    uint32_t event = 0;
+    uint32_t bit = 0;
+    if (kind == kEventTargetKind) {
+        const uint32_t day = eventDayOf(saves, roleId);
+        if (argument != day || day < 1 || day > kEventDays) {
+            return refuse(code::kBadRequest);
+        }
+        if (targetsOf(progressOf(saves, *role), day) != kAllTargets) {
+            return refuse(code::kTooFew);
+        }
+        record = GameData::getSwapItem(kEventTargetBase + static_cast<int>(day));
+        event = kEventTakenEvent;
+        bit = 1u << (day - 1);
+    } else if (kind == kVipSixKind) {
+        if (argument != 1) {
+            return refuse(code::kBadRequest);
+        }
+        if (vipLevelOf(*role) < static_cast<uint32_t>(kVipSix)) {
+            return refuse(code::kNoVip);
+        }
+        record = GameData::getSwapItem(kVipSixGift);
+        event = kEventFlagsEvent;
+        bit = kVipSixTaken;
+    } else {
+        // The partners' aptitude and the recruits of the event are not kept by this server: none is reached.
+        return refuse(code::kTooFew);
+    }
+    if (!record) {
+        return refuse(code::kBadData);
+    }
+    const uint32_t taken = kept(saves, roleId, event);
+    if ((taken & bit) != 0) {
+        return refuse(code::kTaken);
+    }
+    if (const uint32_t refused = payExchange(saves, *role, *record)) {
+        return refuse(refused);
+    }
+    if (!keep(saves, roleId, event, taken | bit) || !saves.roles.save(*role) || !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_get_platform_bonus_out out;
+    out.kind = kind;
+    out.exchange_id = static_cast<uint32_t>(record->id);
+    out.value = argument;
+    return replyWith(out);
+}
+
 } // namespace
 
 namespace events {
@@ -240,6 +391,16 @@ namespace events {
 void seen(Saves& saves, uint32_t roleId) {
     saves.database.exec("INSERT OR REPLACE INTO daily (role_id, event, day, count) VALUES (?, ?, ?, 0)",
                         {roleId, kLastSeenEvent, saves.now()});
+}
+
+EventWords eventWords(Saves& saves, uint32_t roleId) {
+    EventWords words;
+    words.day = eventDayOf(saves, roleId);
+    const std::optional<Roles::Role> role = saves.roles.load(roleId);
+    const uint32_t reached = role ? targetsOf(progressOf(saves, *role), words.day) : 0;
+    words.targets = kept(saves, roleId, kEventTakenEvent) | reached << kTargetShift;
+    words.flags = kept(saves, roleId, kEventFlagsEvent);
+    return words;
 }
 
 bool signFirstDay(Saves& saves, uint32_t roleId) {
@@ -301,6 +462,9 @@ std::optional<GameReply> platformBonus(GameRequest& request, const cli_user_get_
     }
     if (in.kind == kOfflineKind) {
         return offline(request, in.argument);
+    }
+    if (in.kind == kEventTargetKind || in.kind == kVipSixKind || in.kind == kAptitudeKind || in.kind == kRecruitKind) {
+        return eventBonus(request, in.kind, in.argument);
     }
     return std::nullopt;
 }

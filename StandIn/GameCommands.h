@@ -109,6 +109,14 @@ struct SignInWords {
     uint32_t total = 0;
 };
 SignInWords signInWords(Saves& saves, uint32_t roleId);
+/// The server-opening event's words of the login extension: the day (1 on the role's first day), the rewards taken
+/// with today's targets reached (bits 16 to 18), and the event's other rewards taken.
+struct EventWords {
+    uint32_t day = 1;
+    uint32_t targets = 0;
+    uint32_t flags = 0;
+};
+EventWords eventWords(Saves& saves, uint32_t roleId);
 /// Starts the role's cycles today, with today signed.
 bool signFirstDay(Saves& saves, uint32_t roleId);
 /// The daily window's words of the login extension; the time away since the role was last seen is counted in.
@@ -123,8 +131,8 @@ struct DailyWords {
 DailyWords dailyWords(Saves& saves, uint32_t roleId);
 /// The role is playing now: its time away starts from here.
 void seen(Saves& saves, uint32_t roleId);
-/// Claims an event's platform bonus (the sign-in calendar, the daily window); nothing for a kind that is not an
-/// event's.
+/// Claims an event's platform bonus (the sign-in calendar, the daily window, the server-opening event); nothing for a
+/// kind that is not an event's.
 std::optional<GameReply> platformBonus(GameRequest& request, const cli_user_get_platform_bonus_in& in);
 } // namespace events
 

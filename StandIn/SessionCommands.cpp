@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr uint32_t kWeekDays = 7;
 constexpr uint32_t kLoginDaysFactor = 10000;
 constexpr int kLastAwardTask = 600;
 /// A bounty task on offer, with one star.
@@ -27,6 +25,8 @@ constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kSignInTotalWord = 6;
 constexpr size_t kEventDayWord = 1;
+constexpr size_t kEventTargetsWord = 2;
+constexpr size_t kEventFlagsWord = 3;
 constexpr size_t kMoneyTreeWord = 0;
 constexpr size_t kVipGiftWord = 4;
 /// The daily window's words: today's VIP gift taken, the hours away, the experience they earned, and a long
@@ -43,11 +43,6 @@ uint32_t vipLevelOf(uint32_t rechargeGold) {
     return table && table->isLoaded()
                ? static_cast<uint32_t>(std::max(0, table->getVipLvByCostGold(static_cast<int>(rechargeGold))))
                : 0;
-}
-
-/// The day of the week-long cycles, 1 to 7.
-uint32_t dayOfCycle(int64_t now) {
-    return static_cast<uint32_t>((now / kSecondsPerDay) % kWeekDays) + 1;
 }
 
 package_equipment_t pieceOf(const Roles::Entry& entry) {
@@ -164,7 +159,6 @@ GameReply loginExtension(GameRequest& request) {
             record.state = kOffered;
         }
     }
-    const uint32_t day = dayOfCycle(request.saves.now());
     out.bonus_words[kLoginWord] = kLoginDaysFactor;
     const events::SignInWords signIn = events::signInWords(request.saves, roleId);
     out.bonus_words[kSignInWord] = signIn.word;
@@ -176,7 +170,10 @@ GameReply loginExtension(GameRequest& request) {
         }
     }
     out.bonus_values = {kWantedClaims, hammers};
-    out.event_words[kEventDayWord] = day;
+    const events::EventWords event = events::eventWords(request.saves, roleId);
+    out.event_words[kEventDayWord] = event.day;
+    out.event_words[kEventTargetsWord] = event.targets;
+    out.event_words[kEventFlagsWord] = event.flags;
     out.event_words[kMoneyTreeWord] = moneyTree::shakesToday(request.saves, roleId);
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
     const events::DailyWords daily = events::dailyWords(request.saves, roleId);

@@ -59,8 +59,8 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
     if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "exp", start.exp) ||
         !readWord(entry, "town", start.town) || !readWord(entry, "silver", start.silver) ||
         !readWord(entry, "gold", start.gold) || !readWord(entry, "energy", start.energy) ||
-        !readWord(entry, "task", start.task)) {
-        problem = "a role's level, exp, town, silver, gold, energy and task are whole numbers";
+        !readWord(entry, "task", start.task) || !readWord(entry, "recharge", start.recharge)) {
+        problem = "a role's level, exp, town, silver, gold, energy, task and recharge are whole numbers";
         return std::nullopt;
     }
     if (start.level && (*start.level < 1 || static_cast<int>(*start.level) > GameData::getLVLimit())) {
@@ -146,6 +146,7 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
     role->silver = start.silver.value_or(role->silver);
     role->gold = start.gold.value_or(role->gold);
     role->energy = start.energy.value_or(role->energy);
+    role->rechargeGold = start.recharge.value_or(role->rechargeGold);
     if (!saves.roles.save(*role)) {
         return false;
     }

@@ -27,6 +27,8 @@ public:
         std::optional<uint32_t> silver;
         std::optional<uint32_t> gold;
         std::optional<uint32_t> energy;
+        /// Gold recharged so far, which sets the VIP level.
+        std::optional<uint32_t> recharge;
         /// The main task offered in place of the first: the tasks before it count as handed in.
         std::optional<uint32_t> task;
         /// Stages already won, each with three stars.

@@ -16,6 +16,7 @@
 #include "Community/Shop/PnlNpcShop.h"
 #include "Community/Shop/PnlSecretShop.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
+#include "Community/StartServer/PnlStartFrame.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
@@ -90,6 +91,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuSignIn, fromFile<PnlBookedWindow>},
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>},
+        {kMenuStartServer, fromFile<PnlStartFrame>},
     };
     return table;
 }

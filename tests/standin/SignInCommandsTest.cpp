@@ -1,3 +1,4 @@
+#include "Config/GameData.h"
 #include "Network/Protocol/Commands.h"
 #include "StandIn/GameCommands.h"
 #include "tests/standin/StandInFixture.h"
@@ -157,6 +158,55 @@ TEST_F(LoginWords, TheHammersAndTheDaysShakesComeFromTheRolesSaves) {
     EXPECT_EQ(wordAt(body, values), 2u);
     EXPECT_EQ(wordAt(body, values + 8), 7u) << "the hammers in the bag";
     EXPECT_EQ(wordAt(body, values + 12), 1u) << "today's shake";
+}
+
+} // namespace
+
+namespace {
+
+constexpr uint32_t kEventTarget = 1107;
+constexpr uint32_t kVipSix = 1110;
+constexpr uint32_t kAptitude = 1111;
+constexpr uint32_t kNoVipLevel = 10017;
+
+class EventCommands : public PlayingStandIn {
+protected:
+    void SetUp() override {
+        PlayingStandIn::SetUp();
+        saves->now = [this] { return m_now; };
+        enter("opening", "开服人");
+        events::eventWords(*saves, roleId);
+    }
+    int64_t m_now = 20300LL * 86400 + 3600;
+};
+
+TEST_F(EventCommands, ADaysRewardNeedsItsThreeTargetsOnThatDayAndComesOnce) {
+    EXPECT_EQ(events::eventWords(*saves, roleId).day, 1u);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kEventTarget, 1}).head.ret, kTooFew);
+    m_now += 6 * 86400;
+    EXPECT_EQ(events::eventWords(*saves, roleId).day, 7u);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kEventTarget, 6}).head.ret, kBadRequest) << "not today";
+    // Day 7: 200 gold recharged, a partner of level 30, the hero at level 40.
+    ASSERT_TRUE(saves->database.exec("UPDATE roles SET recharge_gold = 200, exp = ? WHERE id = ?",
+                                     {static_cast<int64_t>(GameData::getLVExp(40)), roleId}));
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kEventTarget, 7}).head.ret, kTooFew);
+    ASSERT_TRUE(saves->database.exec(
+        "INSERT INTO partners (role_id, partner_id, exp, level, position) VALUES (?, 1001, 0, 30, 1)", {roleId}));
+    EXPECT_EQ(events::eventWords(*saves, roleId).targets, 0x70000u);
+    const GameClient::Frame reward = request(cmd::GET_PLATFORM_BONUS, {kEventTarget, 7});
+    ASSERT_EQ(reward.head.ret, 0u);
+    EXPECT_EQ(wordAt(reward.body, 4), 3157u);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kEventTarget, 7}).head.ret, kTaken);
+    EXPECT_EQ(events::eventWords(*saves, roleId).targets, 0x70040u);
+}
+
+TEST_F(EventCommands, TheVipSixGiftWaitsForTheLevelAndTheAptitudeGiftsAreNotReached) {
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kVipSix, 1}).head.ret, kNoVipLevel);
+    ASSERT_TRUE(saves->database.exec("UPDATE roles SET recharge_gold = 5000 WHERE id = ?", {roleId}));
+    ASSERT_EQ(request(cmd::GET_PLATFORM_BONUS, {kVipSix, 1}).head.ret, 0u);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kVipSix, 1}).head.ret, kTaken);
+    EXPECT_EQ(events::eventWords(*saves, roleId).flags, 1u << 24);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kAptitude, 1}).head.ret, kTooFew);
 }
 
 } // namespace
