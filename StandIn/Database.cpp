@@ -70,6 +70,12 @@ constexpr std::array kSchema = {
     " content TEXT NOT NULL)",
     "CREATE TABLE IF NOT EXISTS mail_items (mail_id INTEGER NOT NULL, place INTEGER NOT NULL,"
     " item_id INTEGER NOT NULL, count INTEGER NOT NULL, PRIMARY KEY (mail_id, place))",
+    "CREATE TABLE IF NOT EXISTS equipment_attached (role_id INTEGER NOT NULL, unique_id INTEGER NOT NULL,"
+    " place INTEGER NOT NULL, type INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (role_id, unique_id, place))",
+    "CREATE TABLE IF NOT EXISTS wash_proposals (role_id INTEGER NOT NULL, unique_id INTEGER NOT NULL,"
+    " place INTEGER NOT NULL, type INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (role_id, unique_id, place))",
+    "CREATE TABLE IF NOT EXISTS cool_downs (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " deadline INTEGER NOT NULL, PRIMARY KEY (role_id, kind))",
 };
 
 } // namespace

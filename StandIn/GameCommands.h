@@ -44,6 +44,26 @@ namespace skills {
 GameReply learned(GameRequest& request);
 } // namespace skills
 
+namespace coolDowns {
+/// The forge's strengthen cool-down; each strengthen lengthens it, and past the lock no piece is strengthened.
+inline constexpr uint32_t kStrengthen = 1000;
+inline constexpr uint32_t kStrengthenLock = 600;
+/// Seconds still to run of the role's cool-down of the kind; 0 when none runs.
+uint32_t remaining(Saves& saves, uint32_t roleId, uint32_t kind);
+bool lengthen(Saves& saves, uint32_t roleId, uint32_t kind, uint32_t seconds);
+bool locked(Saves& saves, uint32_t roleId, uint32_t kind);
+GameReply get(GameRequest& request);
+/// Clears a cool-down for one gold a started minute.
+GameReply clear(GameRequest& request);
+} // namespace coolDowns
+
+namespace forging {
+/// A silver or gold wash, held as a proposal, or the held proposal saved.
+GameReply wash(GameRequest& request);
+GameReply strengthen(GameRequest& request);
+GameReply upgrade(GameRequest& request);
+} // namespace forging
+
 namespace missions {
 GameReply list(GameRequest& request);
 GameReply dailyEvent(GameRequest& request);

@@ -40,11 +40,15 @@ uint32_t dayOfCycle(int64_t now) {
     return static_cast<uint32_t>((now / kSecondsPerDay) % kWeekDays) + 1;
 }
 
-package_equipment_t pieceOf(const Roles::Entry& entry) {
+package_equipment_t pieceOf(Roles& roles, uint32_t roleId, const Roles::Entry& entry) {
     package_equipment_t piece;
     piece.unique_id = entry.key;
     piece.item_id = entry.itemId;
     piece.level = entry.level;
+    const auto attached = roles.attached(roleId, entry.key);
+    for (size_t i = 0; i < piece.attached.size(); ++i) {
+        piece.attached[i] = {attached[i].first, attached[i].second};
+    }
     return piece;
 }
 
@@ -114,7 +118,7 @@ GameReply login(GameRequest& request) {
     out.auto_battle = request.saves.database.first("SELECT 1 FROM sweeps WHERE role_id = ?", {roleId}) ? 1 : 0;
     for (const Roles::Entry& entry : request.saves.roles.equipment(roleId)) {
         if (entry.worn != 0) {
-            out.equipment.push_back(pieceOf(entry));
+            out.equipment.push_back(pieceOf(request.saves.roles, roleId, entry));
         }
     }
     for (const Roles::Partner& partner : request.saves.roles.partners(roleId)) {

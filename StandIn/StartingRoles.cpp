@@ -15,6 +15,9 @@ constexpr uint32_t kWonStars = 3;
 constexpr uint32_t kLastSeat = 6;
 /// A task's state while it waits to be accepted.
 constexpr uint32_t kTaskOffered = 2;
+constexpr int kLastWornSlot = 8;
+constexpr uint32_t kClassDivisor = 10000;
+constexpr uint32_t kClassEquipment = 4;
 
 /// A whole number of the object's, when the key is present; false when it is there but no number that fits.
 bool readWord(const Json::Value& object, const char* key, std::optional<uint32_t>& into) {
@@ -94,6 +97,25 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.partners.push_back(*read);
     }
+    for (const Json::Value& piece : entry.get("worn", Json::arrayValue)) {
+        const item* row = piece.isUInt() ? GameData::getItem(piece.asUInt()) : nullptr;
+        if (!row || row->item_type < 1 || row->item_type > kLastWornSlot ||
+            piece.asUInt() / kClassDivisor != kClassEquipment) {
+            problem = "a worn piece is the id of a piece of equipment";
+            return std::nullopt;
+        }
+        start.worn.push_back(piece.asUInt());
+    }
+    for (const Json::Value& stack : entry.get("bag", Json::arrayValue)) {
+        std::optional<uint32_t> id;
+        std::optional<uint32_t> count;
+        if (!stack.isObject() || !readWord(stack, "id", id) || !readWord(stack, "count", count) || !id || !count ||
+            !GameData::getItem(*id)) {
+            problem = "a bag entry is an item id and a count";
+            return std::nullopt;
+        }
+        start.bag.emplace_back(*id, *count);
+    }
     return start;
 }
 
@@ -161,6 +183,20 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
         if (!saves.database.exec("INSERT OR REPLACE INTO partners (role_id, partner_id, exp, level, position)"
                                  " VALUES (?, ?, ?, ?, ?)",
                                  {roleId, partner.partnerId, exp, partner.level, partner.seat})) {
+            return false;
+        }
+    }
+    for (const uint32_t piece : start.worn) {
+        const item* row = GameData::getItem(piece);
+        if (!row || !saves.roles.addToBag(roleId, piece, 1, role->bagCapacity) ||
+            !saves.database.exec("UPDATE equipment SET worn = ? WHERE role_id = ? AND unique_id ="
+                                 " (SELECT MAX(unique_id) FROM equipment WHERE role_id = ? AND item_id = ?)",
+                                 {row->item_type, roleId, roleId, piece})) {
+            return false;
+        }
+    }
+    for (const auto& [itemId, count] : start.bag) {
+        if (!saves.roles.addToBag(roleId, itemId, count, role->bagCapacity)) {
             return false;
         }
     }

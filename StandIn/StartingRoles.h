@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Saves;
@@ -32,11 +33,15 @@ public:
         /// Stages already won, each with three stars.
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
+        /// Pieces of equipment the hero wears, each in the slot of its item.
+        std::vector<uint32_t> worn;
+        /// Items in the bag: item id and count.
+        std::vector<std::pair<uint32_t, uint32_t>> bag;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
-    /// 1001, "level": 9, "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the
-    /// tables lack.
+    /// 1001, "level": 9, "seat": 1}], "worn": [40001], "bag": [{"id": 20001, "count": 5}]}, ...]}. Nothing, with
+    /// `problem` set, when it cannot be read or names what the tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

@@ -5,6 +5,7 @@
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Equipment/PnlEquipmentTitleLayer.h"
 #include "Community/Friend/FriendBase.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
@@ -84,6 +85,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFriend, fromFile<FriendBase>},
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
+        {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
     };
     return table;
 }
