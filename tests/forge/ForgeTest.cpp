@@ -1,5 +1,8 @@
+#include "BattleScene/BattleUnitConf.h"
+#include "Community/Equipment/EquipmentPanel.h"
 #include "Community/Equipment/ForgeRules.h"
 #include "Community/Equipment/PnlEquipmentTitleLayer.h"
+#include "Config/EquipUpgradeConfig.h"
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/PnlGetGuideLayer.h"
@@ -198,6 +201,9 @@ TEST_F(Forge, AnUpgradeAsksForTheGoldOfTheMissingMaterialsAndItsReplyBecomesTheN
     package_equipment_t& blade = wear(kBlade, kBladeKey, 2);
     UserData* user = UserData::sharedInstance();
     user->setBagStuff({{1, kStone, 3}, {2, kOre, 3}});
+    const EquipUpgradeConf_t* entry = GameData::getEquipmentUpgradeConf(static_cast<int>(kBlade));
+    EXPECT_TRUE(PnlEquipmentTitleLayer::isUpgradeReelEnough(user, entry));
+    EXPECT_FALSE(PnlEquipmentTitleLayer::isUpgradeMaterialEnough(user, entry));
     open();
     screen::tapNamed("TabUpgrade");
     EXPECT_EQ(text("NeedYxb"), "1000");
@@ -265,9 +271,15 @@ TEST_F(Forge, AWashedProposalIsChargedOnItsReplyAndOnlyAnArrivedOneIsSaved) {
     ASSERT_EQ(sentOf(kWash).size(), 2u);
     EXPECT_EQ(sentOf(kWash)[1], (std::vector<uint32_t>{0, kBladeKey, kBlade}));
     // The save reply's own pairs are not what is written: the shown proposal is.
+    HeroData* hero = user->getHero();
+    hero->refreshBaseAttr();
+    const int hpBefore = BattleUnitConf::fromRole(*hero).maxHp;
     cli_user_train_equipment_out saved;
     saved.equipment = blade;
     replied(kWash, &saved);
+    // The next battle's hero counts the saved attributes.
+    hero->refreshBaseAttr();
+    EXPECT_EQ(BattleUnitConf::fromRole(*hero).maxHp, hpBefore + 30);
     EXPECT_EQ(blade.attached[0], (equipment_attach_attr_t{kEquipAttrHp, 30}));
     EXPECT_EQ(blade.attached[1], (equipment_attach_attr_t{kEquipAttrCrit, 4}));
     screen::seconds(3);
@@ -292,6 +304,39 @@ TEST_F(Forge, ATipOfTheHerosPieceSelectsItsSlotAndAnotherRolesChangesNothing) {
     EXPECT_TRUE(screen::shows("布衣"));
     frame->setSelect(1, 5);
     EXPECT_TRUE(screen::shows("布衣"));
+}
+
+class PanelOfRoles : public RoadTest, public EquipmentPanelDelegate {
+protected:
+    void onEquipmentPanelEquipmentSelect(int roleIndex, int slot) override { chosen.emplace_back(roleIndex, slot); }
+    std::vector<std::pair<int, int>> chosen;
+};
+
+TEST_F(PanelOfRoles, TheFirstRolesPiecesStandInTheirSlotsAndATappedOneIsReportedWithTheChosenRole) {
+    EquipmentPanel::Equipment worn;
+    worn[1].unique_id = kBladeKey;
+    worn[1].item_id = kBlade;
+    EquipmentPanel* panel = EquipmentPanel::create({1, 1001}, {"侠客", "唐婉"}, {worn, {}});
+    ASSERT_NE(panel, nullptr);
+    panel->setDelegate(this);
+    m_town->addChild(panel);
+    screen::frames(1);
+    EXPECT_EQ(screen::every(engine::search::By::ClassName, "EquipmentButton", panel).size(), 1u);
+    // The two options, 40 apart about x 202.
+    const engine::Node* first = panel->getChildByTag(EquipmentPanel::kFirstOptionTag);
+    const engine::Node* second = panel->getChildByTag(EquipmentPanel::kFirstOptionTag + 1);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->getPosition(), (engine::Point{182, 30}));
+    EXPECT_EQ(second->getPosition(), (engine::Point{222, 30}));
+
+    panel->onRightClick();
+    panel->onRightClick();
+    EXPECT_EQ(panel->getSelectedRole(), 1);
+    engine::Node* piece = screen::every(engine::search::By::ClassName, "EquipmentButton", panel).front();
+    screen::tap(piece);
+    EXPECT_EQ(chosen, (std::vector<std::pair<int, int>>{{1, 1}}));
+    panel->onLeftClick();
+    EXPECT_EQ(panel->getSelectedRole(), 0);
 }
 
 } // namespace

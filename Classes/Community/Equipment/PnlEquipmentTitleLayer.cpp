@@ -97,7 +97,7 @@ PnlEquipmentTitleLayer::PnlEquipmentTitleLayer() {
     observe(note::GETMISSIONCOMPLETE_NOTE, &PnlEquipmentTitleLayer::getMissionComplete);
     observe(note::EQUIPMENT_WASH_SUCC_NOTE, &PnlEquipmentTitleLayer::onWashSucc);
     observe(note::SETUSERATTR_NOTE, &PnlEquipmentTitleLayer::showDeposit);
-    observe(note::BAGCHANGE_NOTE, &PnlEquipmentTitleLayer::refreshPart);
+    observe(note::BAGCHANGE_NOTE, &PnlEquipmentTitleLayer::updateBag);
     // A wash that did not go leaves nothing to decide on.
     onRequestFailed(cmd::EQUIPMENT_WASH, &PnlEquipmentTitleLayer::washFailed);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(kSheet);
@@ -409,6 +409,20 @@ void PnlEquipmentTitleLayer::onUpgradePartLayerUpgrade([[maybe_unused]] Node* se
     SpendCheck::confirmGoldSpend(RemindMessageBox::kUpgradeEquipment,
                                  engine::format("所缺材料折合的黄金数为%d，是否花费黄金开始进阶？", m_upgradeGold),
                                  {this, &PnlEquipmentTitleLayer::onGoldUpgradeConfirm});
+}
+
+bool PnlEquipmentTitleLayer::isUpgradeReelEnough(const UserData* user, const EquipUpgradeConf_t* entry) {
+    return user && entry && user->getItemCount(static_cast<unsigned>(entry->book_id)) >= 1;
+}
+
+bool PnlEquipmentTitleLayer::isUpgradeMaterialEnough(const UserData* user, const EquipUpgradeConf_t* entry) {
+    if (!user || !entry) {
+        return false;
+    }
+    return std::ranges::all_of(entry->need, [user](const ItemUnit_t& need) {
+        return need.itemId == 0 ||
+               user->getItemCount(static_cast<unsigned>(need.itemId)) >= static_cast<uint32_t>(need.count);
+    });
 }
 
 void PnlEquipmentTitleLayer::onGoldUpgradeConfirm([[maybe_unused]] Node* sender) {

@@ -13,6 +13,8 @@
 #include <array>
 
 class EquipmentLayer;
+class UserData;
+struct EquipUpgradeConf_t;
 class PressedButton;
 
 /// The equipment forging screen: the hero's worn pieces on the left, and on the right the strengthen, upgrade or
@@ -44,6 +46,11 @@ public:
     void setSelect(int roleId, int slot) override;
     /// Shows the selected slot's piece again, on its button and on the tab.
     void refreshPart();
+    /// The bag changed: the tab's materials and their counts are shown anew.
+    void updateBag() { refreshPart(); }
+    /// Whether the bag holds the entry's reel; whether it holds every listed material at its count.
+    static bool isUpgradeReelEnough(const UserData* user, const EquipUpgradeConf_t* entry);
+    static bool isUpgradeMaterialEnough(const UserData* user, const EquipUpgradeConf_t* entry);
     void playChangeAction();
     virtual void onEquipmentPanelEquipmentUnselect();
 
