@@ -173,6 +173,32 @@ TEST_F(Forge, StrengtheningIsRefusedAtTheHerosLevelAndShortOfSilverAndItsReplyRa
     EXPECT_EQ(m_boxes, (std::vector<std::string>{"数据同步失败"}));
 }
 
+TEST_F(Forge, AStrengthenReplyRaisesThePieceThatWasSentThoughAnotherIsSelectedByThen) {
+    package_equipment_t& blade = wear(kBlade, kBladeKey, 3);
+    package_equipment_t& clothes = wear(40101, kBladeKey + 1, 3);
+    PnlEquipmentTitleLayer* frame = open();
+    screen::tapNamed("BtnStrengthen");
+    ASSERT_EQ(sentOf(kStrengthen).size(), 1u);
+    // While the player waits, a tip of the other piece selects it.
+    frame->setSelect(1, 2);
+    EXPECT_TRUE(screen::shows("布衣"));
+    cli_user_strengthen_equipment_out out;
+    out.silver_spent = 450;
+    replied(kStrengthen, &out);
+    EXPECT_EQ(blade.level, 4u);
+    EXPECT_EQ(clothes.level, 3u);
+    EXPECT_EQ(UserData::sharedInstance()->getyxb(), 29550u);
+}
+
+TEST_F(Forge, BackFromAScreenAboveTheStrengthenTabAsksForTheCoolDownAgain) {
+    wear(kBlade, kBladeKey, 3);
+    engine::Retained<PnlEquipmentTitleLayer> frame(open());
+    // The town's stack keeps the frame while another screen covers it, and puts it back.
+    frame->removeFromParentAndCleanup(false);
+    m_town->addChild(frame, 129);
+    EXPECT_EQ(sentOf(kCoolDown).size(), 2u);
+}
+
 TEST_F(Forge, ClearingTheCoolDownCostsAGoldAStartedMinuteAndAnEndedOneSendsNothing) {
     wear(kBlade, kBladeKey, 3);
     open();

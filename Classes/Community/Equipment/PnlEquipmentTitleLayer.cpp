@@ -55,6 +55,8 @@ constexpr int kBlinks = 3;
 constexpr int kFloatZ = 99;
 constexpr int kTabPriority = -89;
 constexpr int kFrameButtonPriority = -89;
+/// The frame's own; its worn-pieces layer, which covers the screen, takes the touches that miss every control.
+constexpr int kFramePriority = -5;
 constexpr int kFirstEliteMaterial = 30000;
 constexpr int kLastEliteMaterial = 39999;
 constexpr int kNpcPerTown = 100;
@@ -137,7 +139,7 @@ TouchLayer* PnlEquipmentTitleLayer::loadLayer() {
     }
     onOptionSelect(m_tabs[kStrengthenTab].get());
 
-    setPrority(priority::kScreen + 15);
+    setPrority(kFramePriority);
     for (Button* button : {m_close.get(), m_goldButton.get(), m_moneyButton.get()}) {
         button->setTouchPriority(kFrameButtonPriority);
     }
