@@ -36,6 +36,9 @@ GameReply platform(GameRequest& request) {
     if (!request.read(in)) {
         return refuse(code::kBadRequest);
     }
+    if (sealedBonus::handles(in.kind)) {
+        return sealedBonus::claim(request, in.kind, in.argument);
+    }
     // The other kinds are the windows of the events, which this server does not hold.
     if (in.kind != kGrowthGift || in.argument < 1 || in.argument > kTopVipLevel) {
         return refuse(code::kBadRequest);

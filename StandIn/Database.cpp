@@ -76,6 +76,8 @@ constexpr std::array kSchema = {
     " place INTEGER NOT NULL, type INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (role_id, unique_id, place))",
     "CREATE TABLE IF NOT EXISTS cool_downs (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
     " deadline INTEGER NOT NULL, PRIMARY KEY (role_id, kind))",
+    "CREATE TABLE IF NOT EXISTS bonus_claims (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " argument INTEGER NOT NULL, PRIMARY KEY (role_id, kind, argument))",
 };
 
 } // namespace

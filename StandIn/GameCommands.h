@@ -138,7 +138,22 @@ namespace players {
 GameReply details(GameRequest& request);
 /// The level or power ranking of the asker's zone, its roles and the rivals, with the asker's own row.
 GameReply ranking(GameRequest& request);
+/// The role's fight point with its worn pieces, as its own screens count the hero's base values.
+uint32_t powerOf(Saves& saves, const Roles::Role& role);
+/// The role's place in its zone's level (or power) ranking, from 1.
+uint32_t rankOf(Saves& saves, const Roles::Role& role, bool byPower);
 } // namespace players
+
+namespace sealedBonus {
+/// The sealed window's claims: login days, level and power targets and the ranking tiers.
+bool handles(uint32_t kind);
+GameReply claim(GameRequest& request, uint32_t kind, uint32_t argument);
+/// Counts today among the role's login days.
+void noteLoginDay(Saves& saves, uint32_t roleId);
+/// The login extension's words: login days over the taken days; the ranking states and the taken targets.
+uint32_t loginWord(Saves& saves, uint32_t roleId);
+uint32_t rewardWord(Saves& saves, const Roles::Role& role);
+} // namespace sealedBonus
 
 namespace mail {
 /// The newest mails of the role, read and unread, with their attachments.

@@ -4,6 +4,7 @@
 #include "Config/UnitBaseConf.h"
 #include "Network/Protocol/Messages/PlayerMessages.h"
 #include "Network/Protocol/Messages/RankMessages.h"
+#include "Player/Formulas/LibFormula.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
 #include "StandIn/Saves.h"
@@ -75,24 +76,26 @@ std::pair<uint32_t, uint32_t> rivalSkills(uint32_t profession, uint32_t level) {
             (profession * kSkillIdFactor + 2) * kSkillCodeFactor + skillLevel};
 }
 
-/// Battle power as the ranking counts it: the profession's attributes at the level with the trained values.
-uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained) {
+/// Battle power as the ranking counts it: the profession's attributes at the level with the trained values, and
+/// with what worn pieces add when they are given (attribute type 1 to 11 to its sum).
+uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained,
+                 const std::array<int, 12>& worn = {}) {
     const RoleAttrConf_t* row = GameData::getRoleAttrConf(static_cast<int>(level), static_cast<int>(profession));
     if (!row) {
         return 0;
     }
     UnitBaseConf block;
-    block.maxHp = row->life + trained[0];
-    block.outAttack = static_cast<float>(row->outAttack + trained[1]);
-    block.outDefence = static_cast<float>(row->outDef + trained[2]);
-    block.inAttack = static_cast<float>(row->inAttack + trained[3]);
-    block.inDefence = static_cast<float>(row->inDef + trained[4]);
-    block.toughness = static_cast<float>(row->toughness + trained[5]);
-    block.crit = static_cast<float>(row->crit);
-    block.reduceHurt = static_cast<float>(row->reduceHurt);
-    block.addHurt = static_cast<float>(row->addhurt);
-    block.recoverHp = static_cast<float>(row->recoverHP);
-    block.suckHp = static_cast<float>(row->suckHP);
+    block.maxHp = row->life + trained[0] + worn[1];
+    block.outAttack = static_cast<float>(row->outAttack + trained[1] + worn[2]);
+    block.outDefence = static_cast<float>(row->outDef + trained[2] + worn[3]);
+    block.inAttack = static_cast<float>(row->inAttack + trained[3] + worn[4]);
+    block.inDefence = static_cast<float>(row->inDef + trained[4] + worn[5]);
+    block.toughness = static_cast<float>(row->toughness + trained[5] + worn[6]);
+    block.crit = static_cast<float>(row->crit + worn[7]);
+    block.recoverHp = static_cast<float>(row->recoverHP + worn[8]);
+    block.reduceHurt = static_cast<float>(row->reduceHurt + worn[9]);
+    block.addHurt = static_cast<float>(row->addhurt + worn[10]);
+    block.suckHp = static_cast<float>(row->suckHP + worn[11]);
     return static_cast<uint32_t>(std::max(block.getFightPoint(), 0));
 }
 
@@ -167,6 +170,31 @@ struct Standing {
     uint32_t value;
 };
 
+/// The world's rivals and the zone's roles, higher first; of equals the earlier player.
+std::vector<Standing> standingsOf(Saves& saves, uint32_t zoneId, bool byPower, bool byExp) {
+    std::vector<Standing> standings;
+    for (const Rival& rival : rivals()) {
+        const uint32_t value = byPower ? powerOf(rival.profession, rival.level, {})
+                               : byExp ? static_cast<uint32_t>(GameData::getLVExp(static_cast<int>(rival.level)))
+                                       : rival.level;
+        standings.push_back({rival.id, rival.profession, rival.nick, value});
+    }
+    const auto rows = saves.database.run("SELECT id FROM roles WHERE zone_id = ?", {zoneId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        if (const std::optional<Roles::Role> role = saves.roles.load(row.word(0))) {
+            const auto level = static_cast<uint32_t>(GameData::getLV(role->exp));
+            const uint32_t value = byPower ? powerOf(role->profession, level, role->trained)
+                                   : byExp ? static_cast<uint32_t>(role->exp)
+                                           : level;
+            standings.push_back({role->id, role->profession, role->nick, value});
+        }
+    }
+    std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
+        return a.value != b.value ? a.value > b.value : a.id < b.id;
+    });
+    return standings;
+}
+
 } // namespace
 
 namespace players {
@@ -204,23 +232,9 @@ GameReply ranking(GameRequest& request) {
     if (!asker) {
         return refuse(code::kBadData);
     }
-    std::vector<Standing> standings;
-    for (const Rival& rival : rivals()) {
-        const uint32_t value = byPower ? powerOf(rival.profession, rival.level, {}) : rival.level;
-        standings.push_back({rival.id, rival.profession, rival.nick, value});
-    }
-    const auto rows = request.saves.database.run("SELECT id FROM roles WHERE zone_id = ?", {asker->zoneId});
-    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
-        if (const std::optional<Roles::Role> role = request.saves.roles.load(row.word(0))) {
-            const auto level = static_cast<uint32_t>(GameData::getLV(role->exp));
-            const uint32_t value = byPower ? powerOf(role->profession, level, role->trained) : level;
-            standings.push_back({role->id, role->profession, role->nick, value});
-        }
-    }
-    // Higher first; of equals the earlier player.
-    std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
-        return a.value != b.value ? a.value > b.value : a.id < b.id;
-    });
+    // The bonus windows' level ranking counts experience, which they show as the level it makes.
+    const std::vector<Standing> standings =
+        standingsOf(request.saves, asker->zoneId, byPower, in.kind == kBonusLevelRanking);
     cli_user_rank_info_out out;
     out.kind = in.kind;
     for (size_t i = 0; i < standings.size(); ++i) {
@@ -236,6 +250,34 @@ GameReply ranking(GameRequest& request) {
         out.rows.push_back(row);
     }
     return replyWith(out);
+}
+
+uint32_t powerOf(Saves& saves, const Roles::Role& role) {
+    std::array<int, 12> worn{};
+    for (const Roles::Entry& entry : saves.roles.equipment(role.id)) {
+        if (entry.worn == 0) {
+            continue;
+        }
+        package_equipment_t record = piece(entry.key, entry.itemId, entry.level);
+        const auto attached = saves.roles.attached(role.id, entry.key);
+        for (size_t i = 0; i < record.attached.size(); ++i) {
+            record.attached[i] = {attached[i].first, attached[i].second};
+        }
+        for (unsigned type = 1; type < worn.size(); ++type) {
+            worn[type] += LIB_FORMULA::get_equipment_attr(&record, type);
+        }
+    }
+    return ::powerOf(role.profession, static_cast<uint32_t>(GameData::getLV(role.exp)), role.trained, worn);
+}
+
+uint32_t rankOf(Saves& saves, const Roles::Role& role, bool byPower) {
+    const std::vector<Standing> standings = standingsOf(saves, role.zoneId, byPower, false);
+    for (size_t i = 0; i < standings.size(); ++i) {
+        if (standings[i].id == role.id) {
+            return static_cast<uint32_t>(i + 1);
+        }
+    }
+    return 0;
 }
 
 } // namespace players

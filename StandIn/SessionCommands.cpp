@@ -26,6 +26,8 @@ constexpr uint32_t kHammers = 0;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kEventDayWord = 1;
+constexpr size_t kSealedLoginWord = 4;
+constexpr size_t kSealedRewardWord = 5;
 constexpr size_t kVipGiftWord = 4;
 
 uint32_t vipLevelOf(uint32_t rechargeGold) {
@@ -82,6 +84,7 @@ GameReply login(GameRequest& request) {
     }
     GameConnection& connection = request.connection;
     connection.roleId = roleId;
+    sealedBonus::noteLoginDay(request.saves, roleId);
     connection.town = role->town;
     connection.x = 0;
     connection.y = 0;
@@ -164,6 +167,10 @@ GameReply loginExtension(GameRequest& request) {
     out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
     out.bonus_values = {kWantedClaims, kHammers};
     out.event_words[kEventDayWord] = day;
+    out.event_words[kSealedLoginWord] = sealedBonus::loginWord(request.saves, roleId);
+    if (const std::optional<Roles::Role> role = request.saves.roles.load(roleId)) {
+        out.event_words[kSealedRewardWord] = sealedBonus::rewardWord(request.saves, *role);
+    }
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
     return replyWith(out);
 }

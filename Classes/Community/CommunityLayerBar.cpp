@@ -120,7 +120,10 @@ constexpr ButtonLook kLooks[] = {
 };
 
 // The event buttons whose screens the town has, shown on the left under the chat column; the others stay hidden.
-constexpr int kShownEventButtons[] = {kMenuOnlineBonus};
+constexpr int kShownEventButtons[] = {
+    kMenuOnlineBonus,
+    kMenuSealedBonus,
+};
 constexpr float kEventColumnX = 150;
 constexpr float kEventColumnDrop = 240;
 

@@ -1,5 +1,6 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -86,6 +87,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
+        {kMenuSealedBonus, fromFile<PnlSealedWindow>},
     };
     return table;
 }
