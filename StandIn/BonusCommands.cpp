@@ -36,6 +36,9 @@ GameReply platform(GameRequest& request) {
     if (!request.read(in)) {
         return refuse(code::kBadRequest);
     }
+    if (bonusWindow::handles(in.kind)) {
+        return bonusWindow::claim(request, in.kind, in.argument);
+    }
     if (sealedBonus::handles(in.kind)) {
         return sealedBonus::claim(request, in.kind, in.argument);
     }

@@ -78,6 +78,8 @@ constexpr std::array kSchema = {
     " deadline INTEGER NOT NULL, PRIMARY KEY (role_id, kind))",
     "CREATE TABLE IF NOT EXISTS bonus_claims (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
     " argument INTEGER NOT NULL, PRIMARY KEY (role_id, kind, argument))",
+    "CREATE TABLE IF NOT EXISTS login_days (role_id INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " PRIMARY KEY (role_id, day))",
 };
 
 } // namespace

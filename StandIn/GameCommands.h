@@ -144,6 +144,15 @@ uint32_t powerOf(Saves& saves, const Roles::Role& role);
 uint32_t rankOf(Saves& saves, const Roles::Role& role, bool byPower);
 } // namespace players
 
+namespace bonusWindow {
+/// The bonus window's claims: the weekly logins and the level targets.
+bool handles(uint32_t kind);
+GameReply claim(GameRequest& request, uint32_t kind, uint32_t argument);
+/// The login extension's words: logins this week x 10000 + this week's taken rows; the taken level targets.
+uint32_t weekLoginWord(Saves& saves, uint32_t roleId);
+uint32_t levelMask(Saves& saves, uint32_t roleId);
+} // namespace bonusWindow
+
 namespace sealedBonus {
 /// The sealed window's claims: login days, level and power targets and the ranking tiers.
 bool handles(uint32_t kind);

@@ -84,7 +84,8 @@ bool Roles::remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId) {
     // The forge's washed attributes, held proposals and cool-downs.
     for (const char* statement :
          {"DELETE FROM equipment_attached WHERE role_id = ?", "DELETE FROM wash_proposals WHERE role_id = ?",
-          "DELETE FROM cool_downs WHERE role_id = ?"}) {
+          "DELETE FROM cool_downs WHERE role_id = ?", "DELETE FROM bonus_claims WHERE role_id = ?",
+          "DELETE FROM login_days WHERE role_id = ?"}) {
         if (!m_db.exec(statement, {roleId})) {
             return false;
         }

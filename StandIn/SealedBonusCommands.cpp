@@ -21,8 +21,6 @@ constexpr uint32_t kPowerRanking = 1117;
 constexpr uint32_t kRows = 7;
 constexpr std::array<uint32_t, kRows> kLevels = {25, 40, 50, 60, 70, 80, 90};
 constexpr std::array<uint32_t, kRows> kFightPoints = {10000, 50000, 100000, 200000, 400000, 600000, 800000};
-/// The daily counter that marks a day the role logged in.
-constexpr uint32_t kLoginDayEvent = 9001;
 constexpr int64_t kSecondsADay = 86400;
 constexpr uint32_t kTopTen = 10;
 constexpr uint32_t kDue = 1;
@@ -56,8 +54,7 @@ uint32_t takenMask(Saves& saves, uint32_t roleId, uint32_t kind) {
 }
 
 uint32_t loginDays(Saves& saves, uint32_t roleId) {
-    const auto row =
-        saves.database.first("SELECT COUNT(*) FROM daily WHERE role_id = ? AND event = ?", {roleId, kLoginDayEvent});
+    const auto row = saves.database.first("SELECT COUNT(*) FROM login_days WHERE role_id = ?", {roleId});
     return row ? row->word(0) : 0;
 }
 
@@ -82,7 +79,8 @@ bool handles(uint32_t kind) {
 }
 
 void noteLoginDay(Saves& saves, uint32_t roleId) {
-    saves.roles.setDailyCount(roleId, kLoginDayEvent, saves.now() / kSecondsADay, 1);
+    saves.database.exec("INSERT OR IGNORE INTO login_days (role_id, day) VALUES (?, ?)",
+                        {roleId, saves.now() / kSecondsADay});
 }
 
 uint32_t loginWord(Saves& saves, uint32_t roleId) {

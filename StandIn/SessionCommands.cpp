@@ -15,7 +15,6 @@ namespace {
 constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr uint32_t kWeekDays = 7;
 constexpr uint32_t kDayShift = 16;
-constexpr uint32_t kLoginDaysFactor = 10000;
 constexpr int kLastAwardTask = 600;
 /// A bounty task on offer, with one star.
 constexpr uint8_t kOffered = 0;
@@ -24,6 +23,7 @@ constexpr uint8_t kOneStar = 1;
 constexpr uint32_t kWantedClaims = 5;
 constexpr uint32_t kHammers = 0;
 constexpr size_t kLoginWord = 4;
+constexpr size_t kLevelBonusWord = 7;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kEventDayWord = 1;
 constexpr size_t kSealedLoginWord = 4;
@@ -162,7 +162,8 @@ GameReply loginExtension(GameRequest& request) {
         }
     }
     const uint32_t day = dayOfCycle(request.saves.now());
-    out.bonus_words[kLoginWord] = kLoginDaysFactor;
+    out.bonus_words[kLoginWord] = bonusWindow::weekLoginWord(request.saves, roleId);
+    out.bonus_words[kLevelBonusWord] = bonusWindow::levelMask(request.saves, roleId);
     // Today counts as signed until the sign-in window can take the player's sign-in.
     out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
     out.bonus_values = {kWantedClaims, kHammers};

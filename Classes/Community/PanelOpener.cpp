@@ -1,5 +1,6 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Bonus/PnlBonusFrame.h"
 #include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
@@ -88,6 +89,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
         {kMenuSealedBonus, fromFile<PnlSealedWindow>},
+        {kMenuBonus, fromFile<PnlBonusFrame>},
     };
     return table;
 }

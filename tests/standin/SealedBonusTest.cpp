@@ -74,4 +74,25 @@ TEST_F(SealedBonusTest, TargetsArePaidOnlyOnceReachedAndTheRankingRewardByTheOwn
     EXPECT_EQ(eventWord(kSealedRewardAt) >> 24, 1u);
 }
 
+TEST_F(SealedBonusTest, TheWeeklyLoginRowsWantThatManyLoginDaysThisWeekAndTheLevelTargetsTheLevel) {
+    constexpr uint32_t kWeekLogin = 1102;
+    constexpr uint32_t kLevelGift = 1103;
+    // The clock stands on a Tuesday evening; a login after midnight makes two days this week.
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kWeekLogin, 1}).head.ret, kBadRequest);
+    clock += 5 * 3600;
+    client = std::make_unique<GameClient>(game->port());
+    ASSERT_TRUE(gameLogin(*client, accountId, roleId));
+    const GameClient::Frame paid = request(cmd::GET_PLATFORM_BONUS, {kWeekLogin, 1});
+    ASSERT_EQ(paid.head.ret, 0u);
+    EXPECT_EQ(wordAt(paid.body, 4), 3001u);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kWeekLogin, 1}).head.ret, kTaken);
+
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kLevelGift, 1}).head.ret, kBadRequest);
+    ASSERT_TRUE(saves->database.exec("UPDATE roles SET exp = ? WHERE id = ?",
+                                     {static_cast<int64_t>(GameData::getLVExp(10)), roleId}));
+    EXPECT_EQ(wordAt(request(cmd::GET_PLATFORM_BONUS, {kLevelGift, 1}).body, 4), 3007u);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kLevelGift, 1}).head.ret, kTaken);
+    EXPECT_EQ(request(cmd::GET_PLATFORM_BONUS, {kLevelGift, 2}).head.ret, kBadRequest);
+}
+
 } // namespace
