@@ -46,6 +46,9 @@ GameReply platform(GameRequest& request) {
     if (sealedBonus::handles(in.kind)) {
         return sealedBonus::claim(request, in.kind, in.argument);
     }
+    if (std::optional<GameReply> claimed = events::platformBonus(request, in)) {
+        return std::move(*claimed);
+    }
     // The other kinds are the windows of the events, which this server does not hold.
     if (in.kind != kGrowthGift || in.argument < 1 || in.argument > kTopVipLevel) {
         return refuse(code::kBadRequest);

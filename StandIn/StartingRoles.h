@@ -52,6 +52,8 @@ public:
         std::vector<std::pair<uint32_t, uint32_t>> partnerSkills;
         /// Pieces of equipment the hero wears, each in the slot of its item.
         std::vector<uint32_t> worn;
+        /// The role has signed in on its first day already, so that the town does not offer the day's sign-in.
+        bool signedIn = false;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":

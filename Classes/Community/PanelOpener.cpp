@@ -6,6 +6,8 @@
 #include "Community/Arena/PnlSportsLayer.h"
 #include "Community/Bonus/PnlBonusFrame.h"
 #include "Community/Bonus/PnlSealedWindow.h"
+#include "Community/Bonus/PnlBookedWindow.h"
+#include "Community/Bonus/PnlDailyWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -23,6 +25,7 @@
 #include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Partner/PnlEnlistFrame.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
+#include "Community/MoneyTree/MoneyTreeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -30,6 +33,7 @@
 #include "Community/Skill/PnlSkillLayer.h"
 #include "Community/SkillMission/PnlSkillMissionLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
+#include "Community/StartServer/PnlStartFrame.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Tower/TowerActivityLayer.h"
@@ -133,6 +137,10 @@ const std::vector<MenuScreen>& rows() {
         {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
         {kMenuSealedBonus, fromFile<PnlSealedWindow>},
         {kMenuBonus, fromFile<PnlBonusFrame>},
+        {kMenuSignIn, fromFile<PnlBookedWindow>},
+        {kMenuDailyGift, fromFile<PnlDailyWindow>},
+        {kMenuMoneyTree, created<MoneyTreeLayer>},
+        {kMenuStartServer, fromFile<PnlStartFrame>},
     };
     return table;
 }
