@@ -129,6 +129,13 @@ GameReply update(GameRequest& request);
 void welcome(Saves& saves, uint32_t roleId);
 } // namespace mail
 
+namespace exile {
+/// The reserve (kind 2) or the dismissed partners (kind 3).
+GameReply partnerList(GameRequest& request);
+/// Dismisses a partner from the reserve (mode 0) or calls a dismissed one back (mode 1), with his inheritance flags.
+GameReply recallPartner(GameRequest& request);
+} // namespace exile
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);

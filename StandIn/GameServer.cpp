@@ -48,6 +48,8 @@ constexpr std::array kRoutes = {
     Route{cmd::BATTLE_OVER, &battle::over},
     Route{cmd::GET_CARD_PRIZE, &battle::cardPrize},
     Route{cmd::BALLOT, &battle::ballot},
+    Route{cmd::GET_PARTNER_LIST, &exile::partnerList},
+    Route{cmd::RECALL_PARTNER, &exile::recallPartner},
     Route{cmd::GET_TASK_LIST, &tasks::list},
     Route{cmd::ACCEPT_TASK, &tasks::accept},
     Route{cmd::SET_TASK, &tasks::talked},

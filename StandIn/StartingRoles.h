@@ -16,6 +16,8 @@ public:
         uint32_t level = 1;
         /// The seat in battle, 1 to 6; 0 keeps him in reserve.
         uint32_t seat = 0;
+        /// 1: he has passed on his power; 2: he has inherited.
+        uint32_t inheritFlags = 0;
     };
     /// One role's start; a field left out of the file keeps the fresh role's value.
     struct Start {
@@ -32,11 +34,13 @@ public:
         /// Stages already won, each with three stars.
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
+        /// Partners dismissed earlier, who wait to be recalled.
+        std::vector<Partner> exiled;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
-    /// 1001, "level": 9, "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the
-    /// tables lack.
+    /// 1001, "level": 9, "seat": 1}], "exiled": [{"id": 1002, "level": 5, "flags": 1}]}, ...]}. Nothing, with `problem`
+    /// set, when it cannot be read or names what the tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.
