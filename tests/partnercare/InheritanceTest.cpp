@@ -81,10 +81,7 @@ TEST_F(InheritancePreview, TrainingAboveTheTargetsLimitAtItsNewLevelIsCut) {
 class Inheritance : public PartnerTest {
 protected:
     PnlPartnerInheritLayer* open(int seat) {
-        PnlPartnerInheritLayer* panel = show(PnlPartnerInheritLayer::open());
-        if (panel) {
-            panel->setPos(seat);
-        }
+        PnlPartnerInheritLayer* panel = PnlPartnerInheritLayer::openFor(m_town, seat);
         Stage::frames(1);
         return panel;
     }
@@ -95,6 +92,8 @@ protected:
 };
 
 TEST_F(Inheritance, WithoutAnotherPartnerOnlyTheNoteAndTheWayToTheTavernShow) {
+    // An empty seat has no target, and nothing opens.
+    EXPECT_EQ(open(2), nullptr);
     carry(kTang, 10, 1);
     PnlPartnerInheritLayer* panel = open(1);
     ASSERT_NE(panel, nullptr);

@@ -100,6 +100,20 @@ PnlPartnerInheritLayer::Preview PnlPartnerInheritLayer::preview(const PartnerDat
     return next;
 }
 
+PnlPartnerInheritLayer* PnlPartnerInheritLayer::openFor(Node* parent, int seat) {
+    const auto& seats = UserData::sharedInstance()->battlePartners();
+    const auto seated = seats.find(seat);
+    if (!parent || seated == seats.end() || !seated->second) {
+        return nullptr;
+    }
+    PnlPartnerInheritLayer* panel = open();
+    if (panel) {
+        parent->addChild(panel);
+        panel->setPos(seat);
+    }
+    return panel;
+}
+
 PnlPartnerInheritLayer::PnlPartnerInheritLayer() {
     m_sources->setCallback({this, &PnlPartnerInheritLayer::onSelect});
     m_modes->setCallback({this, &PnlPartnerInheritLayer::onSort});

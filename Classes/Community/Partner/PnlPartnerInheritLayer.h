@@ -39,6 +39,8 @@ public:
     static Preview preview(const PartnerData& source, const PartnerData& target, bool goldMode, int heroLevel);
 
     PnlPartnerInheritLayer();
+    /// Opens the panel over `parent` for the partner of a battle seat; nothing opens for an empty seat.
+    static PnlPartnerInheritLayer* openFor(engine::Node* parent, int seat);
     /// The target is the partner of this battle seat.
     void setPos(int seat);
     void onEnter() override;
