@@ -136,6 +136,13 @@ GameReply partnerList(GameRequest& request);
 GameReply recallPartner(GameRequest& request);
 } // namespace exile
 
+namespace aptitude {
+/// Advances a partner's aptitude a level with the stone and his card or an all-purpose card; gold makes it certain.
+GameReply upgrade(GameRequest& request);
+/// One travel or ten for silver or gold, each lighting a spot of the map when it succeeds.
+GameReply travel(GameRequest& request);
+} // namespace aptitude
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
