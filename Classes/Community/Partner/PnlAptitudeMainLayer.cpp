@@ -76,7 +76,8 @@ TouchLayer* PnlAptitudeMainLayer::loadLayer() {
         holder->setPosition(static_cast<float>(page) * kPageWidth, kPageY);
         container->addChild(holder);
         for (int slot = 0; slot < kRowsPerPage; ++slot) {
-            const size_t index = static_cast<size_t>(page * kRowsPerPage + slot);
+            const int place = page * kRowsPerPage + slot;
+            const auto index = static_cast<size_t>(place);
             if (index >= m_partners.size()) {
                 break;
             }
