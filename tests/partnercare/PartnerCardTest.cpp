@@ -1,6 +1,7 @@
 #include "Community/Partner/PnlPartnerCard.h"
 #include "Config/GameData.h"
 #include "Controlls/GrayLayer.h"
+#include "Controlls/PressedButton.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "tests/partnercare/PartnerFixture.h"
@@ -87,6 +88,30 @@ TEST_F(PartnerCard, ACardWithoutItsPictureShowsTheHeadAndAPartnerWithoutStatsKee
     PnlPartnerCard* unknown = present(kTangCard, 4242, false, true);
     ASSERT_NE(unknown, nullptr);
     EXPECT_EQ(screen::named("LblHp", unknown)->getDisplayedText(), "0");
+}
+
+/// Counts the taps that reach a button below the popup.
+class Below : public engine::Object {
+public:
+    void onTap(engine::Node* /*sender*/) { ++taps; }
+    int taps = 0;
+};
+
+TEST_F(PartnerCard, ThePopupTakesEveryTouchBeforeTheTavernBelow) {
+    engine::Retained<Below> below = engine::make<Below>();
+    PressedButton* button = PressedButton::create("public/ticket_frame.png", "public/ticket_green.png", -49, true);
+    button->setEndCallback({below.get(), &Below::onTap});
+    button->setPosition(480, 320);
+    m_town->addChild(button);
+    Stage::frames(1);
+    screen::tap(engine::Point(480, 320));
+    ASSERT_EQ(below->taps, 1);
+    button->setSelected(false);
+    PnlPartnerCard* card = present(kTangCard, kTang, true, false);
+    ASSERT_NE(card, nullptr);
+    screen::seconds(1.5);
+    screen::tap(engine::Point(480, 320));
+    EXPECT_EQ(below->taps, 1);
 }
 
 class PartnerCardLooks : public PartnerLooks {};
