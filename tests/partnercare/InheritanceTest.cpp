@@ -3,6 +3,7 @@
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Scene/Director.h"
+#include "Network/Protocol/Messages/PartnerMessages.h"
 #include "Player/Formulas/LibFormula.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
@@ -163,6 +164,41 @@ TEST_F(Inheritance, TheConfirmationSendsEitherModeAndAsksForGoldWhenShort) {
     EXPECT_TRUE(m_line.sent.empty());
     EXPECT_TRUE(screen::shows("您的黄金不足，无法进行黄金传承，是否充值？"));
     EXPECT_EQ(held->getParent(), nullptr);
+}
+
+TEST_F(Inheritance, TheServersAnswerMarksBothPartnersAndAddsTheTraining) {
+    PartnerData* target = carry(kTang, 10, 1);
+    target->aptitude = 2;
+    target->trained = {5, 0, 0, 0, 0, 1};
+    PartnerData* source = carry(kXiao, 20, 0);
+    PnlPartnerInheritLayer* panel = open(1);
+    ASSERT_NE(panel, nullptr);
+    engine::Retained<PnlPartnerInheritLayer> held(panel);
+    // The panel's confirmation step hands over to the dialog.
+    panel->onPnlCardConfirm(kXiao);
+    EXPECT_EQ(held->getParent(), nullptr);
+    auto* dialog = screen::first<PnlInheritLayer>();
+    ASSERT_NE(dialog, nullptr);
+    UserData::sharedInstance()->setGold(150);
+    cli_user_inherit_partner_out reply;
+    reply.gold_spent = 100;
+    reply.exp_gained = 500;
+    reply.hp = 7;
+    reply.force = 2;
+    reply.aptitude_gained = 3;
+    const uint64_t before = target->getExp();
+    replied(kInherit, &reply);
+    Stage::frames(1);
+    EXPECT_EQ(UserData::sharedInstance()->getGold(), 50u);
+    EXPECT_EQ(target->getExp(), before + 500);
+    EXPECT_EQ(target->trained[0], 12);
+    EXPECT_EQ(target->trained[5], 3);
+    EXPECT_EQ(target->aptitude, 5u);
+    EXPECT_EQ(source->inheritFlags, 1u);
+    EXPECT_EQ(target->inheritFlags, 2u);
+    EXPECT_EQ(screen::first<PnlInheritLayer>(), nullptr);
+    EXPECT_TRUE(screen::shows(
+        engine::format("您的伙伴唐婉成功继承了伙伴萧峰的毕生功力，等级提升到%d级，资质提升到X5", target->getLV())));
 }
 
 class InheritanceLooks : public PartnerLooks {};
