@@ -214,6 +214,12 @@ TEST_P(InheritanceLooks, ASourceChosenInNormalMode) {
     shoot("partner-inheritance");
 }
 
+TEST_P(InheritanceLooks, NobodyToInheritFrom) {
+    carry(kTang, 12, 1);
+    ASSERT_NE(PnlPartnerInheritLayer::openFor(m_town, 1), nullptr);
+    shoot("partner-inheritance-empty");
+}
+
 TEST_P(InheritanceLooks, TheConfirmation) {
     PartnerData* target = carry(kTang, 12, 1);
     PartnerData* source = carry(kXiao, 26, 0);

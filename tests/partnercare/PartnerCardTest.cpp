@@ -124,6 +124,14 @@ TEST_P(PartnerCardLooks, ANewRecruit) {
     shoot("partner-card-recruit");
 }
 
+TEST_P(PartnerCardLooks, AnInformationCard) {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("item/items.plist");
+    engine::Layer* opener = show(engine::Layer::create());
+    ASSERT_NE(PnlPartnerCard::present(opener, 60002, kXiao, false, true), nullptr);
+    screen::seconds(2);
+    shoot("partner-card-information");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, PartnerCardLooks,
                          testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}, engine::Size{1024, 768}));
 
