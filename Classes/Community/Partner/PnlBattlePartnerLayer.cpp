@@ -125,6 +125,8 @@ void PnlBattlePartnerLayer::onTrain(Node* sender) {
         pills->setRoleID(partner);
         pills->setTag(PnlMainPartnerLayer::kPillPanelTag);
         addChild(pills);
+        // The panel centres itself on the screen, so it stands where the screen's corner is.
+        pills->setPosition(convertToNodeSpace(Point{0, 0}));
     }
 }
 
