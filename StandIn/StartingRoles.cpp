@@ -2,6 +2,7 @@
 
 #include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
+#include "StandIn/GameCommands.h"
 #include "StandIn/Saves.h"
 
 #include <json/json.h>
@@ -20,6 +21,9 @@ constexpr uint32_t kSkillIdFactor = 1000;
 constexpr uint32_t kSkillCodeFactor = 100;
 /// Skills past this number of a profession are lasting ones, never put in a battle slot.
 constexpr uint32_t kLastBattleSkill = 7;
+constexpr int kLastWornSlot = 8;
+constexpr uint32_t kClassDivisor = 10000;
+constexpr uint32_t kClassEquipment = 4;
 
 /// A whole number of the object's, when the key is present; false when it is there but no number that fits.
 bool readWord(const Json::Value& object, const char* key, std::optional<uint32_t>& into) {
@@ -158,6 +162,21 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.exiled.push_back(*read);
     }
+    for (const Json::Value& piece : entry.get("worn", Json::arrayValue)) {
+        const item* row = piece.isUInt() ? GameData::getItem(piece.asUInt()) : nullptr;
+        if (!row || row->item_type < 1 || row->item_type > kLastWornSlot ||
+            piece.asUInt() / kClassDivisor != kClassEquipment) {
+            problem = "a worn piece is the id of a piece of equipment";
+            return std::nullopt;
+        }
+        start.worn.push_back(piece.asUInt());
+    }
+    if (const Json::Value& signedIn = entry.get("signedIn", false); signedIn.isBool()) {
+        start.signedIn = signedIn.asBool();
+    } else {
+        problem = "signedIn is true or false";
+        return std::nullopt;
+    }
     return start;
 }
 
@@ -266,6 +285,18 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
                                  {roleId, ++instance, skillId, wearer})) {
             return false;
         }
+    }
+    for (const uint32_t piece : start.worn) {
+        const item* row = GameData::getItem(piece);
+        if (!row || !saves.roles.addToBag(roleId, piece, 1, role->bagCapacity) ||
+            !saves.database.exec("UPDATE equipment SET worn = ? WHERE role_id = ? AND unique_id ="
+                                 " (SELECT MAX(unique_id) FROM equipment WHERE role_id = ? AND item_id = ?)",
+                                 {row->item_type, roleId, roleId, piece})) {
+            return false;
+        }
+    }
+    if (start.signedIn && !events::signFirstDay(saves, roleId)) {
+        return false;
     }
     return transaction.commit();
 }

@@ -4,12 +4,17 @@
 #include "Community/Activity/PnlActiveLayer.h"
 #include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Arena/PnlSportsLayer.h"
+#include "Community/Bonus/PnlBonusFrame.h"
+#include "Community/Bonus/PnlSealedWindow.h"
+#include "Community/Bonus/PnlBookedWindow.h"
+#include "Community/Bonus/PnlDailyWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Elite/EliteBossLayer.h"
+#include "Community/Equipment/PnlEquipmentTitleLayer.h"
 #include "Community/Friend/FriendBase.h"
 #include "Community/Hero/PnlInForceLayer.h"
 #include "Community/Hero/PnlRoleLayer.h"
@@ -20,6 +25,7 @@
 #include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Partner/PnlEnlistFrame.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
+#include "Community/MoneyTree/MoneyTreeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -27,6 +33,7 @@
 #include "Community/Skill/PnlSkillLayer.h"
 #include "Community/SkillMission/PnlSkillMissionLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
+#include "Community/StartServer/PnlStartFrame.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Tower/TowerActivityLayer.h"
@@ -127,6 +134,13 @@ const std::vector<MenuScreen>& rows() {
         {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
         {kMenuPartner, fromFile<PnlMainPartnerLayer>, MenuPlacement::kOwn, {{17, 1}, {24, 1}, {45, 1}}},
         {kMenuEnlist, fromFile<PnlEnlistFrame>},
+        {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
+        {kMenuSealedBonus, fromFile<PnlSealedWindow>},
+        {kMenuBonus, fromFile<PnlBonusFrame>},
+        {kMenuSignIn, fromFile<PnlBookedWindow>},
+        {kMenuDailyGift, fromFile<PnlDailyWindow>},
+        {kMenuMoneyTree, created<MoneyTreeLayer>},
+        {kMenuStartServer, fromFile<PnlStartFrame>},
     };
     return table;
 }
