@@ -1,9 +1,13 @@
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Controlls/BagItemButton.h"
+#include "Controlls/KvSelectButton.h"
 #include "Controlls/KvTipsLayer.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/NodeSearch.h"
 #include "Notifications.h"
+#include "Player/PartnerData.h"
+#include "Player/UserData.h"
 #include "tests/hero/HeroFixture.h"
 
 namespace {
@@ -91,3 +95,30 @@ TEST_F(HeroPanel, WornPiecesShowInTheirSlotsAndASlotThatEmptiedOpensNoTip) {
 }
 
 } // namespace
+
+TEST_F(HeroPanel, TheRoleListHoldsTheHeroAndEachSeatedPartnerOnceCaptionedByTheirPlace) {
+    UserData* user = UserData::sharedInstance();
+    for (const auto& [seat, id] : {std::pair{2, 1002}, std::pair{1, 1001}}) {
+        engine::Retained<PartnerData> partner = PartnerData::create(id);
+        ASSERT_NE(partner, nullptr);
+        partner->setSeat(seat);
+        user->battlePartners()[seat] = partner;
+    }
+    PnlRoleLayer* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->createRoleList();
+    const auto buttons = panel->createRoleList();
+    const UserData::Roles roles = user->getBattleRoleArray();
+    ASSERT_EQ(buttons.size(), 3u);
+    ASSERT_EQ(roles.size(), 3u);
+    using engine::search::By;
+    const char* captions[] = {nullptr, "一号位", "二号位"};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->getTag(), static_cast<int>(roles[i]->getRoleId())) << i;
+        for (const char* caption : {"一号位", "二号位"}) {
+            const bool shown = engine::search::findVisible(buttons[i].get(), By::Text, caption) != nullptr;
+            EXPECT_EQ(shown, captions[i] && std::string_view(caption) == captions[i]) << i << caption;
+        }
+    }
+    user->battlePartners().clear();
+}

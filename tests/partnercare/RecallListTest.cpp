@@ -224,3 +224,25 @@ INSTANTIATE_TEST_SUITE_P(Screens, RecallListLooks,
                          testing::Values(engine::Size{960, 640}, engine::Size{1136, 640}, engine::Size{1024, 768}));
 
 } // namespace
+
+TEST_F(RecallList, ARecruitPaidForSpendsItsMoneyPutsTheFreshPartnerInReserveAndTakesHisCard) {
+    PnlEnlistLayer* page = open();
+    answerList({exiled(kTang, 9), exiled(kXiao, 12)});
+    UserData* user = UserData::sharedInstance();
+    user->setyxb(6000);
+    user->setGold(80);
+    cli_user_enlist_partner_out recruit;
+    recruit.partner_id = kXiao;
+    recruit.silver_spent = 5000;
+    recruit.gold_spent = 50;
+    page->enlistPartner(NotificeObject::create(&recruit));
+    EXPECT_EQ(user->getyxb(), 1000U);
+    EXPECT_EQ(user->getGold(), 30U);
+    ASSERT_EQ(user->reservePartners().size(), 1u);
+    EXPECT_EQ(static_cast<int>(user->reservePartners().front()->getRoleId()), static_cast<int>(kXiao));
+    EXPECT_EQ(user->reservePartners().front()->getExp(), 0U);
+    EXPECT_EQ(cardNames(page), std::vector<std::string>{"唐婉"});
+    EXPECT_TRUE(screen::shows("招募成功！"));
+    page->enlistPartner(nullptr);
+    EXPECT_EQ(user->getGold(), 30U);
+}

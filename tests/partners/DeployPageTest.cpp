@@ -1,6 +1,8 @@
 #include "Community/Partner/PnlPartnerInfoLayer.h"
 #include "Community/Partner/PnlPartnerInheritLayer.h"
 #include "Community/Partner/PnlPartnerSelectLayer.h"
+#include "Controlls/ColorLabelTTF.h"
+#include "Engine/Scene/LabelTTF.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
 #include "tests/partners/PartnerFixture.h"
 
@@ -136,3 +138,23 @@ TEST_F(DeployPage, WithNobodyToSeatThePickerLeadsToTheTavern) {
 }
 
 } // namespace
+
+TEST_F(DeployPage, ThePartnersRelationsAreListedGreenWhileTheyHold) {
+    reachLevel(30);
+    givePartners({{1001, 1, 9}, {1002, 0, 8}});
+    PnlPartnerInfoLayer* page = open();
+    ASSERT_NE(page, nullptr);
+    PartnerData* tang = UserData::sharedInstance()->battlePartners()[1].get();
+    const auto lineColour = [&] {
+        engine::Node* list = page->showRelate(tang);
+        auto* line = screen::first<ColorLabelTTF>(list);
+        auto* firstPart = line ? screen::first<engine::LabelTTF>(line) : nullptr;
+        return firstPart ? firstPart->getColor() : engine::Color{};
+    };
+    // 唐婉's relation asks for 萧峰 beside her in battle.
+    EXPECT_EQ(lineColour(), (engine::Color{255, 255, 255}));
+    UserData::sharedInstance()->battlePartners()[2] = UserData::sharedInstance()->getUnbattlePartner().front();
+    UserData::sharedInstance()->battlePartners()[2]->setSeat(2);
+    EXPECT_EQ(lineColour(), (engine::Color{0, 255, 0}));
+    EXPECT_EQ(page->showRelate(nullptr)->getChildrenCount(), 0u);
+}

@@ -268,3 +268,22 @@ TEST_F(SkillScreen, OpeningOnTheLastingPageSelectsTheNamedSkill) {
 }
 
 } // namespace
+
+TEST_F(SkillScreen, AnEffectValueStandsWithItsNameAtTheRunningPlaceOfTheEffectLine) {
+    PnlSkillLayer* skills = open({});
+    ASSERT_NE(skills, nullptr);
+    float x = 10;
+    engine::LabelTTF* percent = skills->showAttri("暴击", 12, x, true, 30);
+    engine::LabelTTF* plain = skills->showAttri("攻击", 250, x, false, 80);
+    EXPECT_EQ(x, 120);
+    EXPECT_EQ(percent->getString(), "12%");
+    EXPECT_EQ(plain->getString(), "250");
+    EXPECT_EQ(percent->getPosition(), engine::Point(40, 65));
+    EXPECT_EQ(plain->getPosition(), engine::Point(120, 65));
+    EXPECT_EQ(percent->getParent(), screen::named("LblEffect"));
+    ASSERT_EQ(plain->getChildrenCount(), 1u);
+    auto* name = dynamic_cast<engine::LabelTTF*>(plain->getChildren().front().get());
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "攻击");
+    EXPECT_EQ(name->getPositionX(), plain->getContentSize().width);
+}

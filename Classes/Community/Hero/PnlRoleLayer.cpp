@@ -7,6 +7,7 @@
 #include "Community/Shop/PnlBagLayer.h"
 #include "Config/GameData.h"
 #include "Config/TutorialConfig.h"
+#include "Controlls/KvButton.h"
 #include "Controlls/KvSelectButton.h"
 #include "Controlls/TouchPriorities.h"
 #include "Engine/Core/NotificationCenter.h"
@@ -38,6 +39,12 @@ struct TabRow {
     Point place;
 };
 constexpr std::array<TabRow, 3> kTabRows = {{{"详细信息", {119, 45}}, {"培养", {279, 45}}, {"背包", {439, 45}}}};
+
+// The buttons of the battle roles: below the panel, a little smaller, the partners' captioned by their place.
+constexpr int kRolesBelow = 7;
+constexpr float kRoleScale = 0.9f;
+constexpr int kPlaceCaptionZ = 10;
+constexpr std::array kPlaceCaptions{"一号位", "二号位", "三号位"};
 
 } // namespace
 
@@ -87,6 +94,35 @@ TouchLayer* PnlRoleLayer::loadLayer() {
     m_tabs->btnTouch(tabs[2]);
     tabs[2]->selet();
     return this;
+}
+
+std::vector<engine::Retained<KvSelectButton>> PnlRoleLayer::createRoleList() {
+    for (const Retained<KvSelectButton>& button : std::vector(m_roles->getButtons())) {
+        m_roles->removeBtn(button);
+    }
+    std::vector<Retained<KvSelectButton>> buttons;
+    const int priority = getPrority() - kRolesBelow;
+    size_t place = 0;
+    for (const Retained<RoleData>& role : UserData::sharedInstance()->getBattleRoleArray()) {
+        KvSelectButton* button =
+            KvSelectButton::create("public/circle_bg.png", "public/btn_circle_sele.png", priority, false);
+        button->setScale(kRoleScale);
+        button->setImage(format("headicon/headicon_%d.png", role->getRoleId()).c_str(), 1);
+        button->setTag(static_cast<int>(role->getRoleId()));
+        m_roles->addBtn(button);
+        // Every role after the hero is a partner, captioned by the place he takes; the later ones share the last.
+        if (!buttons.empty()) {
+            KvButton* caption = KvButton::create("public/hero_font_bg.png", priority);
+            caption->setLbl(kPlaceCaptions[std::min(place, kPlaceCaptions.size() - 1)], "Arial-BoldMT", kCaptionSize,
+                            0);
+            const Size size = button->getContentSize();
+            caption->setPosition(size.width / 2, size.height);
+            button->addChild(caption, kPlaceCaptionZ);
+            ++place;
+        }
+        buttons.emplace_back(button);
+    }
+    return buttons;
 }
 
 void PnlRoleLayer::setShowParameter(int roleId, int tab, int bagKind) {

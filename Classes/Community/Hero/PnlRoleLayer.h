@@ -33,6 +33,9 @@ public:
     /// Chooses the role (there is only the hero), the tab and, on the bag, its page (1 to 4; others leave it).
     void setShowParameter(int roleId, int tab, int bagKind);
     void setBagByType(int kind);
+    /// A button for each battle role (the hero, then the seated partners in seat order) in the role group, the
+    /// partners' captioned by their place. The panel shows the hero alone, so nothing puts the buttons on screen.
+    std::vector<engine::Retained<KvSelectButton>> createRoleList();
 
     void onSelectRole(engine::Node* button);
     void selectLayer(engine::Node* button);

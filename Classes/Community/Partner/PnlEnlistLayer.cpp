@@ -239,6 +239,27 @@ void PnlEnlistLayer::recallPartner(Object* payload) {
     postNotification(note::PARTNER_STATUE_CHANGE_NOTE);
 }
 
+void PnlEnlistLayer::enlistPartner(Object* payload) {
+    const auto* delivered = dynamic_cast<NotificeObject*>(payload);
+    const auto* reply = delivered ? delivered->message<cli_user_enlist_partner_out>() : nullptr;
+    if (!reply) {
+        return;
+    }
+    UserData* user = UserData::sharedInstance();
+    user->addYXB(-static_cast<int>(reply->silver_spent));
+    user->addGold(-static_cast<int>(reply->gold_spent));
+    if (const Retained<PartnerData> partner = PartnerData::create(static_cast<int>(reply->partner_id))) {
+        // No experience, no training and no seat: a partner as the recruit makes him.
+        partner_info_t fresh;
+        fresh.partner_id = reply->partner_id;
+        partner->setInfo(fresh);
+        partner->setSeat(PartnerData::kReserve);
+        user->reservePartners().push_back(partner);
+    }
+    removePartner(reply->partner_id);
+    KvTopLayer::getInstance()->ShowTip("招募成功！");
+}
+
 void PnlEnlistLayer::removePartner(unsigned partnerId) {
     const auto found = std::ranges::find_if(
         m_cards, [partnerId](const auto& card) { return static_cast<unsigned>(card->getPartnerId()) == partnerId; });

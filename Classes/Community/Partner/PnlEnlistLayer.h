@@ -39,6 +39,9 @@ public:
 
     std::vector<engine::Node*> onEnlistScrollViewGetPageContent(bool toPrevious, bool* isFirst, bool* isLast) override;
     void onEnlistScrollItemEnlistClick(int partnerId) override;
+    /// A recruit paid for: the money goes, the partner joins the reserve fresh, his card leaves the list. No
+    /// request of the game is answered with a recruit, so nothing calls it.
+    void enlistPartner(engine::Object* payload);
 
     void onAscend(engine::Node* sender);
     void onDescend(engine::Node* sender);

@@ -7,6 +7,7 @@
 #include "Community/Partner/PnlPartnerSkillSelectLayer.h"
 #include "Community/Partner/PnlPartnerSkillUpgradeLayer.h"
 #include "Config/GameData.h"
+#include "Controlls/ColorLabelTTF.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvSelectButton.h"
 #include "Controlls/KvTipsLayer.h"
@@ -232,6 +233,33 @@ int PnlPartnerInfoLayer::selectedSeat() const {
 void PnlPartnerInfoLayer::onLockClick(Node* lock) {
     const auto opening = partnerSeatOpeningLevel(static_cast<uint32_t>(lock->getTag() + 1));
     KvTopLayer::getInstance()->ShowTip(format("%d级激活！", static_cast<int>(opening)).c_str());
+}
+
+Node* PnlPartnerInfoLayer::showRelate(PartnerData* partner) {
+    constexpr float kLineSize = 16;
+    constexpr float kBulletGap = 6;
+    const Color kHolds{0, 255, 0};
+    const Color kHighlight{255, 255, 0};
+    Node* list = Node::create();
+    const PartnerConf_t* row = partner ? GameData::getPartnerConf(static_cast<int>(partner->getRoleId())) : nullptr;
+    if (!row) {
+        return list;
+    }
+    float y = 0;
+    for (const PartnerRelate_t& relation : row->relations) {
+        Sprite* bullet = Sprite::create("PnlPartnerResource/partner_point.png");
+        bullet->setAnchorPoint({0, 0.5f});
+        bullet->setPosition(0, y);
+        list->addChild(bullet);
+        const bool holds = partner->isRelate(&relation);
+        ColorLabelTTF* line = ColorLabelTTF::create(relation.desc, holds ? kHolds : Color{255, 255, 255}, {kHighlight},
+                                                    "Arial-BoldMT", kLineSize);
+        line->setAnchorPoint({0, 0.5f});
+        line->setPosition(bullet->getContentSize().width + kBulletGap, y);
+        list->addChild(line);
+        y -= std::max(line->getContentSize().height, bullet->getContentSize().height);
+    }
+    return list;
 }
 
 void PnlPartnerInfoLayer::lockTips(Node* node) {

@@ -46,6 +46,8 @@ public:
     void onLockClick(engine::Node* lock);
     /// The opening level of the seat before the node's tag, as a tip; no control calls it.
     void lockTips(engine::Node* node);
+    /// The partner's relations, one bulleted line each, green when the relation holds; nothing shows them today.
+    engine::Node* showRelate(PartnerData* partner);
     void onHeadAddPartner(engine::Node* button);
     void onAddPartner(engine::Node* sender);
     void onExCHangeSkill(engine::Node* sender);

@@ -472,6 +472,21 @@ void PnlSkillLayer::onConfirmTutorial([[maybe_unused]] int step, [[maybe_unused]
     KvTutorialLayer::getInstance()->removeControlTip();
 }
 
+LabelTTF* PnlSkillLayer::showAttri(const char* name, int value, float& x, bool percent, float dx) {
+    constexpr float kEffectY = 65;
+    constexpr float kEffectSize = 16;
+    LabelTTF* amount = LabelTTF::create(format(percent ? "%d%%" : "%d", value), "Arial-BoldMT", kEffectSize);
+    LabelTTF* label = LabelTTF::create(name, "Arial-BoldMT", kEffectSize);
+    const Size size = amount->getContentSize();
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition(size.width, size.height / 2);
+    amount->addChild(label);
+    x += dx;
+    amount->setPosition(x, kEffectY);
+    m_effect->addChild(amount);
+    return amount;
+}
+
 void PnlSkillLayer::onClose([[maybe_unused]] Node* sender) {
     if (TutorialManager* driver = TutorialManager::existingInstance();
         driver && (driver->trySkipStep(kSkillStep) || driver->trySkipStep(kSecondSkillStep))) {

@@ -43,6 +43,10 @@ public:
     void onShowTutorial(int step, int subStep) override;
     void onConfirmTutorial(int step, int subStep) override;
 
+    /// A value ("%d%%" when it is a percentage) with its name at its right end, placed in the effect line at the
+    /// running x moved on by dx first. Nothing shows an effect line of values today.
+    engine::LabelTTF* showAttri(const char* name, int value, float& x, bool percent, float dx);
+
     void onClose(engine::Node* sender);
     void onUpgrade(engine::Node* sender);
     void onUpLoad(engine::Node* sender);
