@@ -5,9 +5,9 @@
 #include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Arena/PnlSportsLayer.h"
 #include "Community/Bonus/PnlBonusFrame.h"
-#include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Bonus/PnlBookedWindow.h"
 #include "Community/Bonus/PnlDailyWindow.h"
+#include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -20,12 +20,13 @@
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/MoneyTree/MoneyTreeLayer.h"
 #include "Community/Nerve/NerveLevels.h"
 #include "Community/Nerve/PnlNerveDetailNew.h"
-#include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Partner/PnlEnlistFrame.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
-#include "Community/MoneyTree/MoneyTreeLayer.h"
+#include "Community/Pot/PnlPotMain.h"
+#include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -36,8 +37,8 @@
 #include "Community/StartServer/PnlStartFrame.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
-#include "Community/Tower/TowerActivityLayer.h"
 #include "Community/Task/PnlWantedTaskLayer.h"
+#include "Community/Tower/TowerActivityLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -141,6 +142,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>},
         {kMenuStartServer, fromFile<PnlStartFrame>},
+        {kMenuPot, fromFile<PnlPotMain>},
     };
     return table;
 }
