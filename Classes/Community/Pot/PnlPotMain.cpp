@@ -140,7 +140,8 @@ void PnlPotMain::createSelectOptionButtons() {
         m_board->addChild(button);
     }
     if (!m_options->getButtons().empty()) {
-        m_options->btnTouch(m_options->getButtons().front().get());
+        // As if the player had tapped the first: it turns on and the owner hears of it.
+        m_options->getButtons().front()->touchEnd();
     }
 }
 
