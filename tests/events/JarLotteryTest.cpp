@@ -1,5 +1,6 @@
 #include "Community/Pot/PnlPotMain.h"
 #include "Community/Pot/PnlPotPrize.h"
+#include "Community/Pot/PnlPotPrizeLayer.h"
 #include "Controlls/PnlGetGuideLayer.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/SpriteFrameCache.h"
