@@ -265,14 +265,14 @@ void PnlPotMain::drawBoard(const std::array<uint8_t, kCells>& cells) {
         if (!jar) {
             continue;
         }
-        const Node* badge = jar->getChildren().empty() ? nullptr : jar->getChildren().front().get();
+        Node* badge = jar->getChildren().empty() ? nullptr : jar->getChildren().front().get();
         oldLevels[static_cast<size_t>(i)] = badge ? badge->getTag() + 1 : 1;
         refreshing = true;
         // The old nodes give their tags up at once, so that the new board's take their places.
         jar->setTag(-1);
         jar->runAction(Sequence::create({ScaleTo::create(kGrowSeconds, 1.2f), RemoveSelf::create()}));
         if (badge) {
-            const_cast<Node*>(badge)->runAction(FadeOut::create(1.0f));
+            badge->runAction(FadeOut::create(1.0f));
         }
         if (Node* shadow = m_board->getChildByTag(kShadowTag + i)) {
             shadow->setTag(-1);
