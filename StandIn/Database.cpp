@@ -112,6 +112,8 @@ constexpr std::array kSchema = {
     " argument INTEGER NOT NULL, PRIMARY KEY (role_id, kind, argument))",
     "CREATE TABLE IF NOT EXISTS login_days (role_id INTEGER NOT NULL, day INTEGER NOT NULL,"
     " PRIMARY KEY (role_id, day))",
+    "CREATE TABLE IF NOT EXISTS jar_cells (role_id INTEGER NOT NULL, cell INTEGER NOT NULL,"
+    " level INTEGER NOT NULL, PRIMARY KEY (role_id, cell))",
 };
 
 } // namespace

@@ -179,6 +179,19 @@ GameReply shake(GameRequest& request);
 uint32_t shakesToday(Saves& saves, uint32_t roleId);
 } // namespace moneyTree
 
+namespace jars {
+/// The gold of the next lot of hammers after `boughtToday` lots: 25, 30, 35...
+uint32_t hammerPrice(uint32_t boughtToday);
+/// The role's board, refilled when every jar is broken.
+GameReply board(GameRequest& request);
+/// Grows the jars for silver or gold.
+GameReply grow(GameRequest& request);
+/// Breaks the jar of a cell with a hammer from the bag, for a prize of the jar's level.
+GameReply breakJar(GameRequest& request);
+/// Five hammers at the price the client shows.
+GameReply buyHammers(GameRequest& request);
+} // namespace jars
+
 struct cli_user_get_platform_bonus_in;
 
 namespace events {

@@ -25,6 +25,7 @@
 #include "Community/Nerve/PnlNerveDetailNew.h"
 #include "Community/Partner/PnlEnlistFrame.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
+#include "Community/Pot/PnlPotMain.h"
 #include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
@@ -141,6 +142,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>},
         {kMenuStartServer, fromFile<PnlStartFrame>},
+        {kMenuPot, fromFile<PnlPotMain>},
     };
     return table;
 }
