@@ -109,6 +109,9 @@ constexpr std::array kSchema = {
     " argument INTEGER NOT NULL, PRIMARY KEY (role_id, kind, argument))",
     "CREATE TABLE IF NOT EXISTS login_days (role_id INTEGER NOT NULL, day INTEGER NOT NULL,"
     " PRIMARY KEY (role_id, day))",
+    "CREATE TABLE IF NOT EXISTS farms (role_id INTEGER PRIMARY KEY, opened INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS farm_plots (role_id INTEGER NOT NULL, plot_id INTEGER NOT NULL,"
+    " plant_id INTEGER NOT NULL, ripe_at INTEGER NOT NULL, PRIMARY KEY (role_id, plot_id))",
 };
 
 } // namespace

@@ -38,6 +38,7 @@
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Tower/TowerActivityLayer.h"
 #include "Community/Task/PnlWantedTaskLayer.h"
+#include "Community/Village/FarmlandLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -141,6 +142,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>},
         {kMenuStartServer, fromFile<PnlStartFrame>},
+        {kMenuFarm, created<FarmlandLayer>},
     };
     return table;
 }
