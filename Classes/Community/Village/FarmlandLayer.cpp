@@ -28,6 +28,8 @@
 #include "Player/UserData.h"
 #include "Tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -156,6 +158,13 @@ void FarmlandLayer::loadView() {
 Node* FarmlandLayer::createFarmLand() {
     Sprite* land = Sprite::create("village/farmland_bg.png");
     land->setAnchorPoint({0, 0});
+    // A screen taller than the land's 640 points shows it enlarged, so that it still reaches the top edge.
+    const Size window = Director::sharedDirector()->getWinSize();
+    const float scale = std::max(1.0f, window.height / 640);
+    land->setScale(scale);
+    Node* holder = Node::create();
+    holder->setContentSize({land->getContentSize().width * scale, land->getContentSize().height * scale});
+    holder->addChild(land);
     for (int i = 0; i < kPlots; ++i) {
         VegetablePlot* plot = VegetablePlot::create(kPlotPriority);
         plot->setName(format("Plot%d", i + 1));
@@ -168,7 +177,7 @@ Node* FarmlandLayer::createFarmLand() {
         land->addChild(plot);
         m_plots[static_cast<size_t>(i)] = plot;
     }
-    return land;
+    return holder;
 }
 
 VegetablePlot* FarmlandLayer::plotOf(int plotId) const {
