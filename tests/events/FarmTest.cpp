@@ -2,6 +2,8 @@
 #include "Community/Village/VegetablePlot.h"
 #include "Community/Village/VillageLayer.h"
 #include "Community/Village/WareHouse.h"
+#include "Controlls/KvListView.h"
+#include "Controlls/KvScrollView.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/FarmMessages.h"
 #include "Player/UserData.h"
@@ -242,6 +244,18 @@ TEST_F(Farm, TheVillageBadgeFollowsTheFarmState) {
     replied(cmd::GET_VILLA_STATE, &state);
     EXPECT_TRUE(badge->isVisible());
     EXPECT_TRUE(screen::picturing("village/can_sow.png", village->land()));
+
+    // The far background follows the land at the share of its own spare width.
+    auto* list = dynamic_cast<KvListView*>(member(village, "VillageList"));
+    engine::Node* far = screen::picturing("village/far_bg.png", village);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(far, nullptr);
+    const float before = far->getPositionX();
+    list->getScrollView()->setContentOffset({-300, 0});
+    const float landWidth = village->land()->getContentSize().width * village->land()->getScale();
+    const float range = far->getContentSize().width - 600;
+    EXPECT_NEAR(far->getPositionX() - before, -300 * range / landWidth, 0.5f);
+    EXPECT_LT(far->getPositionX(), before);
 }
 
 } // namespace
