@@ -114,6 +114,9 @@ constexpr std::array kSchema = {
     " PRIMARY KEY (role_id, day))",
     "CREATE TABLE IF NOT EXISTS jar_cells (role_id INTEGER NOT NULL, cell INTEGER NOT NULL,"
     " level INTEGER NOT NULL, PRIMARY KEY (role_id, cell))",
+    "CREATE TABLE IF NOT EXISTS farms (role_id INTEGER PRIMARY KEY, opened INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS farm_plots (role_id INTEGER NOT NULL, plot_id INTEGER NOT NULL,"
+    " plant_id INTEGER NOT NULL, ripe_at INTEGER NOT NULL, PRIMARY KEY (role_id, plot_id))",
 };
 
 } // namespace

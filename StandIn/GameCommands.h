@@ -192,6 +192,21 @@ GameReply breakJar(GameRequest& request);
 GameReply buyHammers(GameRequest& request);
 } // namespace jars
 
+namespace farm {
+/// The player's own farm: the opened plots, the seeds in the bag and what grows on each plot.
+GameReply info(GameRequest& request);
+/// Sows a seed from the bag on an empty opened plot.
+GameReply plant(GameRequest& request);
+/// Ripens a growing plant at once for the gold the client shows.
+GameReply speedUp(GameRequest& request);
+/// Takes a ripe plant's yield and leaves the plot empty.
+GameReply harvest(GameRequest& request);
+/// Opens the next plot at its price in silver.
+GameReply expand(GameRequest& request);
+/// The village's badge: bit 1 something ripe, bit 2 an empty plot with seeds to sow.
+GameReply state(GameRequest& request);
+} // namespace farm
+
 struct cli_user_get_platform_bonus_in;
 
 namespace events {

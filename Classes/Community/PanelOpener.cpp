@@ -39,6 +39,7 @@
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Task/PnlWantedTaskLayer.h"
 #include "Community/Tower/TowerActivityLayer.h"
+#include "Community/Village/FarmlandLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -143,6 +144,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuMoneyTree, created<MoneyTreeLayer>},
         {kMenuStartServer, fromFile<PnlStartFrame>},
         {kMenuPot, fromFile<PnlPotMain>},
+        {kMenuFarm, created<FarmlandLayer>},
     };
     return table;
 }
