@@ -86,8 +86,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuFriend, fromFile<FriendBase>},
         {kMenuMail, fromFile<PnlMailLayer>},
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
-        {kMenuRole, fromFile<PnlRoleLayer>},
-        {kMenuInForce, fromFile<PnlInForceLayer>},
+        {kMenuRole, fromFile<PnlRoleLayer>, MenuPlacement::kOwn, {{19, 1}, {11, 1}}},
+        {kMenuInForce, fromFile<PnlInForceLayer>, MenuPlacement::kOwn, {{28, 1}, {41, 1}}},
     };
     return table;
 }
