@@ -135,6 +135,7 @@ inline constexpr std::string_view REQUEST_FAILED_NOTE = "REQUEST_FAILED_NOTE";
 inline constexpr std::string_view RESET_BOSS_MISSION_NOTE = "RESET_BOSS_MISSION_NOTE";
 inline constexpr std::string_view RESET_TOWER_INFO_NOTE = "RESET_TOWER_INFO_NOTE";
 inline constexpr std::string_view SETUSERATTR_NOTE = "SETUSERATTR_NOTE";
+inline constexpr std::string_view SET_PRESTIGE_CHALLENGE_MISSION = "SET_PRESTIGE_CHALLENGE_MISSION";
 inline constexpr std::string_view SHAKE_MONEY_TREE_NODE = "SHAKE_MONEY_TREE_NODE";
 inline constexpr std::string_view SKILLCHANGE_NOTE = "SKILLCHANGE_NOTE";
 inline constexpr std::string_view SKILLLOADCOMPLETE_NOTE = "SKILLLOADCOMPLETE_NOTE";

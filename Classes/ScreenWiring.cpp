@@ -2,6 +2,7 @@
 
 #include "BattleScene/BattleLayer.h"
 #include "BattleScene/SportLayer.h"
+#include "Community/Arena/ArenaLaunch.h"
 #include "Community/CmtMap.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Task/NpcDialog.h"
@@ -38,8 +39,8 @@ void wireScreens() {
         }
     });
 
-    // A duel in the street is an arena fight against the other player's copy.
-    CmtMap::setDuelStarter([](const UnitBaseConf& opponent, int skill1, int skill2, int opponentId) {
+    // An arena challenge, and a duel in the street, is an arena fight against the other player's copy.
+    ArenaLaunch::setStarter([](const UnitBaseConf& opponent, int skill1, int skill2, int opponentId) {
         GameManager* game = GameManager::sharedInstance();
         game->replaceScene(kSceneSport, false, 0);
         if (auto* arena = dynamic_cast<SportLayer*>(game->battleHub())) {

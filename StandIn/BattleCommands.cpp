@@ -4,6 +4,9 @@
 #include "Config/GameData.h"
 #include "Network/Protocol/Messages/ArenaMessages.h"
 #include "Network/Protocol/Messages/BattleMessages.h"
+#include "StandIn/Climbing.h"
+#include "StandIn/Arena.h"
+#include "StandIn/Bounty.h"
 #include "StandIn/Database.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
@@ -21,15 +24,13 @@
 namespace {
 
 /// What a role's open battle waits for; at most one battle is open per role.
-enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 4, Divined = 5 };
+/// A ranked arena fight waits for its report as a duel does, and then moves the ranks.
+enum class Pending : uint32_t { Report = 1, Card = 2, Ballot = 3, ArenaReport = 4, Divined = 5, RankedReport = 6 };
 
 /// Every battle costs what one round of a sweep costs.
 constexpr uint32_t kEnergyPerBattle = 5;
 /// The client lets the hero drink at most two medicines a battle.
 constexpr uint32_t kMedicinesPerBattle = 2;
-/// Tower floors are the stages 20000 + floor.
-constexpr uint32_t kFirstTowerStage = 20001;
-constexpr uint32_t kLastTowerStage = 20025;
 constexpr size_t kCards = 5;
 constexpr uint32_t kCardMask = (1u << kCards) - 1;
 /// The gold the draw has cost when that many cards are left: 5 + 25 + 100 + 500 for the four throw-outs.
@@ -180,19 +181,28 @@ std::vector<item_unit_t> firstClearCards(const MissionConf_t& mission) {
     return cards;
 }
 
-bool isTower(uint32_t missionId) {
-    return missionId >= kFirstTowerStage && missionId <= kLastTowerStage;
-}
-
 /// The skill missions' floors are the stages 3 to 9; the mission table marks the elite bosses.
 constexpr uint32_t kFirstSkillMission = 3;
 constexpr uint32_t kLastSkillMission = 9;
+/// The key of the pavilion's first floor; each floor's key follows.
+constexpr uint32_t kFirstPavilionKey = 10013;
+constexpr uint32_t kTooLowForStage = 10011;
+
+/// Takes one of the item from the bag's stacks; false when the bag holds none.
+bool takeItem(Saves& saves, uint32_t roleId, uint32_t itemId) {
+    for (const Roles::Entry& entry : saves.roles.items(roleId)) {
+        if (entry.itemId == itemId && entry.count > 0) {
+            return saves.roles.takeFromBag(roleId, entry.key, 1);
+        }
+    }
+    return false;
+}
 constexpr int kEliteMissionType = 2;
 
 /// The battle kind of the report's reply, told by the mission alone: the start request carries nothing more.
 BattleOverKind kindOf(const MissionConf_t& mission) {
     const auto id = static_cast<uint32_t>(mission.id);
-    if (isTower(id)) {
+    if (tower::isTower(id)) {
         return BattleOverKind::Tower;
     }
     if (id >= kFirstSkillMission && id <= kLastSkillMission) {
@@ -237,10 +247,24 @@ GameReply start(GameRequest& request) {
     if (!mission || in.mission_id == 0 || !role) {
         return refuse(code::kBadData);
     }
+    // An elite boss only once it is open and not fought today; the tower only on the floor to challenge next.
+    if ((elite::isElite(in.mission_id) && !elite::mayFight(saves, roleId, in.mission_id)) ||
+        (tower::isTower(in.mission_id) && !tower::mayFight(saves, roleId, in.mission_id))) {
+        return refuse(code::kBadData);
+    }
     if (role->energy < kEnergyPerBattle) {
         return refuse(code::kNoEnergy);
     }
     Database::Transaction transaction(saves.database);
+    if (in.mission_id >= kFirstSkillMission && in.mission_id <= kLastSkillMission) {
+        // A floor of the pavilion takes one key of that floor, and a hero of its level.
+        if (GameData::getLV(role->exp) < mission->enterLevel) {
+            return refuse(kTooLowForStage);
+        }
+        if (!takeItem(saves, roleId, kFirstPavilionKey + in.mission_id - kFirstSkillMission)) {
+            return refuse(code::kTooFew);
+        }
+    }
     role->energy -= kEnergyPerBattle;
     if (!saves.roles.save(*role) || !saveBattle(saves.database, roleId, {in.mission_id, Pending::Report, 0, {}}) ||
         !transaction.commit()) {
@@ -288,10 +312,21 @@ GameReply over(GameRequest& request) {
     // After a win the drops wait for a divination; a first clear waits for its card instead.
     OpenBattle next{in.mission_id, Pending::Ballot, 0, {in.items.begin(), in.items.end()}};
     if (won) {
-        const std::vector<item_unit_t> prizes = roll(mission->passPrize, mission->passChangePrize);
-        out.rewards.assign(prizes.begin(), prizes.end());
-        for (const item_unit_t& item : out.rewards) {
-            saved = saved && grantItem(saves, *role, item);
+        if (kind == BattleOverKind::Tower) {
+            const std::optional<std::vector<item_unit_t>> prizes = tower::won(saves, *role, *mission);
+            saved = saved && prizes.has_value();
+            if (prizes) {
+                out.rewards.assign(prizes->begin(), prizes->end());
+            }
+        } else {
+            const std::vector<item_unit_t> prizes = roll(mission->passPrize, mission->passChangePrize);
+            out.rewards.assign(prizes.begin(), prizes.end());
+            for (const item_unit_t& item : out.rewards) {
+                saved = saved && grantItem(saves, *role, item);
+            }
+        }
+        if (kind == BattleOverKind::EliteBoss) {
+            saved = saved && elite::markFought(saves, roleId, in.mission_id);
         }
         if (firstClear) {
             const std::vector<item_unit_t> cards = firstClearCards(*mission);
@@ -320,6 +355,7 @@ GameReply over(GameRequest& request) {
             picked[item.item_id] += item.count;
         }
         tasks::advance(request, in.mission_id, 1, kills, picked);
+        bounty::advance(saves, roleId, in.mission_id, kills);
     }
     return replyWith(out);
 }
@@ -430,24 +466,41 @@ GameReply arenaStart(GameRequest& request) {
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
     std::optional<Roles::Role> self = saves.roles.load(roleId);
-    std::optional<Roles::Role> opponent = saves.roles.load(in.opponent_id);
-    // Only another player of the same zone can be challenged.
-    if (!self || !opponent || opponent->id == roleId || opponent->zoneId != self->zoneId) {
+    if (!self) {
         return refuse(code::kBadData);
     }
-    const int level = GameData::getLV(opponent->exp);
-    const RoleAttrConf_t* base = GameData::getRoleAttrConf(level, static_cast<int>(opponent->profession));
-    if (!base || !saveBattle(saves.database, roleId, {0, Pending::ArenaReport, opponent->id, {}})) {
+    arena::Foe foe;
+    Pending pending = Pending::ArenaReport;
+    Database::Transaction transaction(saves.database);
+    if (std::optional<arena::Foe> ranked = arena::rankedFoe(saves, *self, in.opponent_id)) {
+        // A challenge of the arena's rows: the day's count, the cool-down and a paid challenge's gold.
+        if (const uint32_t refusal = arena::takeChallenge(saves, *self, request.connection.vipLevel)) {
+            return refuse(refusal);
+        }
+        foe = *ranked;
+        pending = Pending::RankedReport;
+    } else {
+        std::optional<Roles::Role> opponent = saves.roles.load(in.opponent_id);
+        // Only another player of the same zone can be challenged in the street.
+        if (!opponent || opponent->id == roleId || opponent->zoneId != self->zoneId) {
+            return refuse(code::kBadData);
+        }
+        foe = {opponent->id,      opponent->profession,
+               opponent->nick,    static_cast<uint32_t>(GameData::getLV(opponent->exp)),
+               opponent->trained, {opponent->skillSlots[0], opponent->skillSlots[1]}};
+    }
+    const RoleAttrConf_t* base =
+        GameData::getRoleAttrConf(static_cast<int>(foe.level), static_cast<int>(foe.profession));
+    if (!base || !saves.roles.save(*self) || !saveBattle(saves.database, roleId, {0, pending, foe.id, {}}) ||
+        !transaction.commit()) {
         return refuse(code::kBadData);
     }
-    const auto stat = [&](int value, size_t trained) {
-        return static_cast<float>(value + opponent->trained.at(trained));
-    };
+    const auto stat = [&](int value, size_t trained) { return static_cast<float>(value + foe.trained.at(trained)); };
     cli_user_start_arena_battle_out out;
-    out.opponent_id = opponent->id;
-    out.role_type = opponent->profession;
-    out.nick = opponent->nick;
-    out.level = static_cast<uint32_t>(level);
+    out.opponent_id = foe.id;
+    out.role_type = foe.profession;
+    out.nick = foe.nick;
+    out.level = foe.level;
     out.max_hp = static_cast<uint32_t>(std::max(1.0f, stat(base->life, 0)));
     out.outer_attack = stat(base->outAttack, 1);
     out.outer_defence = stat(base->outDef, 2);
@@ -459,8 +512,8 @@ GameReply arenaStart(GameRequest& request) {
     out.damage_reduction = static_cast<float>(base->reduceHurt);
     out.damage_bonus = static_cast<float>(base->addhurt);
     out.life_steal = static_cast<float>(base->suckHP);
-    out.skill1 = opponent->skillSlots[0];
-    out.skill2 = opponent->skillSlots[1];
+    out.skill1 = foe.skills[0];
+    out.skill2 = foe.skills[1];
     return replyWith(out);
 }
 
@@ -472,7 +525,9 @@ GameReply arenaOver(GameRequest& request) {
     Saves& saves = request.saves;
     const uint32_t roleId = request.connection.roleId;
     auto [open, role] = reportOf(request);
-    if (!open || open->state != Pending::ArenaReport || open->opponentId != in.opponent_id || !role || in.result > 1) {
+    const bool ranked = open && open->state == Pending::RankedReport;
+    if (!open || (open->state != Pending::ArenaReport && !ranked) || open->opponentId != in.opponent_id || !role ||
+        in.result > 1) {
         return refuse(code::kBadData);
     }
     const bool won = in.result == 1;
@@ -485,7 +540,8 @@ GameReply arenaOver(GameRequest& request) {
     for (const item_unit_t& item : out.rewards) {
         saved = saved && rewards::grant(*role, item.item_id, item.count);
     }
-    if (!saved || !saves.roles.save(*role) || !closeBattle(saves.database, roleId) || !transaction.commit()) {
+    if (!saved || !saves.roles.save(*role) || !closeBattle(saves.database, roleId) ||
+        (ranked && !arena::settle(saves, *role, in.opponent_id, won)) || !transaction.commit()) {
         return refuse(code::kBadData);
     }
     return replyWith(out);

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr uint32_t kGrowthGift = 1105;
+constexpr uint32_t kDialSpin = 1101;
 constexpr uint32_t kTopVipLevel = 12;
 /// The VIP function that names a level's growth gift.
 constexpr int kGiftFunction = 1;
@@ -35,6 +36,9 @@ GameReply platform(GameRequest& request) {
     cli_user_get_platform_bonus_in in;
     if (!request.read(in)) {
         return refuse(code::kBadRequest);
+    }
+    if (in.kind == kDialSpin) {
+        return dial::spin(request, in);
     }
     // The other kinds are the windows of the events, which this server does not hold.
     if (in.kind != kGrowthGift || in.argument < 1 || in.argument > kTopVipLevel) {

@@ -73,6 +73,26 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS train_offers (role_id INTEGER PRIMARY KEY, hp INTEGER NOT NULL,"
     " outer_attack INTEGER NOT NULL, outer_defence INTEGER NOT NULL, inner_attack INTEGER NOT NULL,"
     " inner_defence INTEGER NOT NULL, force INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS elite_fought (role_id INTEGER NOT NULL, stage_id INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, PRIMARY KEY (role_id, stage_id))",
+    "CREATE TABLE IF NOT EXISTS elite_resets (role_id INTEGER NOT NULL, town_id INTEGER NOT NULL,"
+    " day INTEGER NOT NULL, PRIMARY KEY (role_id, town_id))",
+    "CREATE TABLE IF NOT EXISTS tower (role_id INTEGER PRIMARY KEY, floor INTEGER NOT NULL, best INTEGER NOT NULL,"
+    " reset_day INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS cooldowns (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " deadline INTEGER NOT NULL DEFAULT 0, locked INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, kind))",
+    "CREATE TABLE IF NOT EXISTS arena_ranks (zone_id INTEGER NOT NULL, rank INTEGER NOT NULL,"
+    " entrant INTEGER NOT NULL, PRIMARY KEY (zone_id, rank))",
+    "CREATE TABLE IF NOT EXISTS arena_roles (role_id INTEGER PRIMARY KEY, cooldown_until INTEGER NOT NULL DEFAULT 0,"
+    " prize_day INTEGER NOT NULL DEFAULT -1, prize_rank INTEGER NOT NULL DEFAULT 0)",
+    "CREATE TABLE IF NOT EXISTS arena_reports (id INTEGER PRIMARY KEY AUTOINCREMENT, role_id INTEGER NOT NULL,"
+    " attacker INTEGER NOT NULL, nick TEXT NOT NULL, day INTEGER NOT NULL, win INTEGER NOT NULL,"
+    " rank INTEGER NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS bounty_roles (role_id INTEGER PRIMARY KEY, day INTEGER NOT NULL,"
+    " claims_used INTEGER NOT NULL DEFAULT 0, next_id INTEGER NOT NULL DEFAULT 1)",
+    "CREATE TABLE IF NOT EXISTS bounty_tasks (role_id INTEGER NOT NULL, task_id INTEGER NOT NULL,"
+    " progress INTEGER NOT NULL, goal INTEGER NOT NULL, stars INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " PRIMARY KEY (role_id, task_id))",
 };
 
 } // namespace

@@ -7,6 +7,9 @@
 #include <map>
 #include <vector>
 
+struct cli_user_clear_cooldown_in;
+struct cli_user_get_platform_bonus_in;
+
 // The game server's command handlers, one source file per feature. Each answers one request; the table in
 // GameServer.cpp maps the command numbers to them.
 
@@ -42,6 +45,8 @@ void broadcastPosition(GameRequest& request, uint32_t action);
 
 namespace skills {
 GameReply learned(GameRequest& request);
+GameReply upgrade(GameRequest& request);
+GameReply change(GameRequest& request);
 } // namespace skills
 
 namespace hero {
@@ -54,6 +59,14 @@ GameReply cultivateForce(GameRequest& request);
 /// Experience pills fed to the hero or a partner.
 GameReply eatExp(GameRequest& request);
 } // namespace hero
+
+namespace nerve {
+GameReply inject(GameRequest& request);
+/// A cool-down's seconds left and lock, of any kind.
+GameReply coolDown(GameRequest& request);
+/// Clears a cool-down kept in the cool-downs table for a gold a started minute.
+GameReply clearCoolDown(GameRequest& request, const cli_user_clear_cooldown_in& in);
+} // namespace nerve
 
 namespace missions {
 GameReply list(GameRequest& request);
@@ -96,6 +109,47 @@ GameReply ballot(GameRequest& request);
 GameReply arenaStart(GameRequest& request);
 GameReply arenaOver(GameRequest& request);
 } // namespace battle
+
+namespace arena {
+/// The arena screen: challenges left, the cool-down, the waiting prize and the six rows around the player.
+GameReply info(GameRequest& request);
+/// A page of twenty of the zone's ladder.
+GameReply top100(GameRequest& request);
+GameReply reports(GameRequest& request);
+/// Pays homage to the top three, once a kind a day.
+GameReply worship(GameRequest& request);
+GameReply worshipInfo(GameRequest& request);
+/// The day's prize of the rank, once.
+GameReply rankPrize(GameRequest& request);
+} // namespace arena
+
+namespace bounty {
+/// The role's four bounty tasks, the claims left today and the cards held.
+GameReply list(GameRequest& request);
+GameReply accept(GameRequest& request);
+/// Five stars for an offered task, for gold, from VIP 6.
+GameReply fullStars(GameRequest& request);
+/// An accepted task's goal reached at once, for gold.
+GameReply finishNow(GameRequest& request);
+/// Hands in a task at its goal for its reward by stars and card.
+GameReply claim(GameRequest& request);
+/// Four new tasks for silver.
+GameReply refresh(GameRequest& request);
+} // namespace bounty
+
+namespace prestige {
+/// The titles won on the ladder and whether today's gift was taken.
+GameReply title(GameRequest& request);
+/// Today's gift of the current title, once.
+GameReply gift(GameRequest& request);
+/// A throw of the prestige dice for a stake, with or without the gold option.
+GameReply lottery(GameRequest& request);
+} // namespace prestige
+
+namespace cooldowns {
+/// Clears a cool-down for the gold its remaining minutes cost.
+GameReply cancel(GameRequest& request);
+} // namespace cooldowns
 
 namespace bonus {
 /// Claims a platform bonus: the growth gift of a VIP level that the role has reached, once.
@@ -140,6 +194,35 @@ GameReply update(GameRequest& request);
 void welcome(Saves& saves, uint32_t roleId);
 } // namespace mail
 
+namespace elite {
+GameReply list(GameRequest& request);
+/// A town's fought bosses may be fought again today, for gold.
+GameReply reset(GameRequest& request);
+GameReply sweep(GameRequest& request);
+/// The highest ordinary stage won and the highest elite boss won.
+GameReply highest(GameRequest& request);
+} // namespace elite
+
+namespace tower {
+GameReply info(GameRequest& request);
+GameReply autoClimb(GameRequest& request);
+GameReply reset(GameRequest& request);
+} // namespace tower
+
+namespace dial {
+/// The dial's kind on the day of `now`, 1 to 4 in turn, and the seconds until the next day's.
+uint32_t kindOf(int64_t now);
+uint32_t secondsToNextKind(int64_t now);
+/// A spin of the bonus claim.
+GameReply spin(GameRequest& request, const cli_user_get_platform_bonus_in& in);
+} // namespace dial
+
+namespace dice {
+/// Today's count of a daily event; for the dice, the bets left.
+GameReply eventCount(GameRequest& request);
+GameReply bet(GameRequest& request);
+} // namespace dice
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
@@ -157,4 +240,6 @@ inline constexpr uint32_t kNoVip = 10017;
 inline constexpr uint32_t kNoEnergy = 10018;
 inline constexpr uint32_t kTooFew = 10025;
 inline constexpr uint32_t kTaken = 10028;
+inline constexpr uint32_t kLimitReached = 10029;
+inline constexpr uint32_t kCoolingDown = 10035;
 } // namespace code

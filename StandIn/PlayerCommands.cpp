@@ -6,6 +6,7 @@
 #include "Network/Protocol/Messages/RankMessages.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
+#include "StandIn/Rivals.h"
 #include "StandIn/Saves.h"
 
 #include <algorithm>
@@ -25,76 +26,8 @@ constexpr uint32_t kBonusPowerRanking = 102;
 /// A ranking lists this many, and the asking player's own row when it falls below them.
 constexpr size_t kRankingRows = 50;
 
-/// A partner of a rival; position 0 waits in reserve.
-struct RivalPartner {
-    uint32_t partnerId;
-    uint32_t level;
-    uint32_t position;
-};
-
-/// A player of the sample world whom every zone has, so that rankings and details have someone to show.
-struct Rival {
-    uint32_t id;
-    uint32_t profession;
-    const char* nick;
-    uint32_t level;
-    /// Worn item ids; the item's `item_type` is the slot.
-    std::vector<uint32_t> worn;
-    std::vector<RivalPartner> partners;
-};
-
-// Ids below the first role's, which no role can take.
-const std::vector<Rival>& rivals() {
-    static const std::vector<Rival> table = {
-        {90001, 1, "云中鹤", 18, {40002, 40101}, {{1001, 16, 1}, {1002, 15, 0}}},
-        {90002, 2, "燕南天", 25, {40002, 40101}, {{1001, 24, 1}, {1002, 23, 2}}},
-        {90003, 3, "花满楼", 12, {40001}, {}},
-        {90004, 1, "陆小凤", 8, {40001, 40101}, {{1002, 8, 1}}},
-        {90005, 3, "楚留香", 30, {40002, 40101}, {{1002, 29, 1}, {1001, 28, 2}}},
-        {90006, 2, "小鱼儿", 3, {}, {}},
-    };
-    return table;
-}
-
-const Rival* rivalOf(uint32_t id) {
-    for (const Rival& rival : rivals()) {
-        if (rival.id == id) {
-            return &rival;
-        }
-    }
-    return nullptr;
-}
-
-/// The first two battle skills of the profession, at a level that grows with the hero's.
-std::pair<uint32_t, uint32_t> rivalSkills(uint32_t profession, uint32_t level) {
-    constexpr uint32_t kSkillIdFactor = 1000;
-    constexpr uint32_t kSkillCodeFactor = 100;
-    constexpr uint32_t kLevelsPerSkillLevel = 5;
-    const uint32_t skillLevel = level / kLevelsPerSkillLevel + 1;
-    return {(profession * kSkillIdFactor + 1) * kSkillCodeFactor + skillLevel,
-            (profession * kSkillIdFactor + 2) * kSkillCodeFactor + skillLevel};
-}
-
-/// Battle power as the ranking counts it: the profession's attributes at the level with the trained values.
-uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained) {
-    const RoleAttrConf_t* row = GameData::getRoleAttrConf(static_cast<int>(level), static_cast<int>(profession));
-    if (!row) {
-        return 0;
-    }
-    UnitBaseConf block;
-    block.maxHp = row->life + trained[0];
-    block.outAttack = static_cast<float>(row->outAttack + trained[1]);
-    block.outDefence = static_cast<float>(row->outDef + trained[2]);
-    block.inAttack = static_cast<float>(row->inAttack + trained[3]);
-    block.inDefence = static_cast<float>(row->inDef + trained[4]);
-    block.toughness = static_cast<float>(row->toughness + trained[5]);
-    block.crit = static_cast<float>(row->crit);
-    block.reduceHurt = static_cast<float>(row->reduceHurt);
-    block.addHurt = static_cast<float>(row->addhurt);
-    block.recoverHp = static_cast<float>(row->recoverHP);
-    block.suckHp = static_cast<float>(row->suckHP);
-    return static_cast<uint32_t>(std::max(block.getFightPoint(), 0));
-}
+using rivals::Rival;
+using rivals::RivalPartner;
 
 package_equipment_t piece(uint32_t uniqueId, uint32_t itemId, uint32_t level) {
     package_equipment_t worn;
@@ -109,7 +42,7 @@ cli_user_get_other_user_out detailsOf(const Rival& rival) {
     out.name = rival.nick;
     out.role_kind = rival.profession;
     out.level = rival.level;
-    std::tie(out.skill1, out.skill2) = rivalSkills(rival.profession, rival.level);
+    std::tie(out.skill1, out.skill2) = rivals::skills(rival.profession, rival.level);
     uint32_t uniqueId = rival.id * 10;
     for (const uint32_t itemId : rival.worn) {
         out.equipment.push_back(piece(++uniqueId, itemId, 1));
@@ -176,7 +109,7 @@ GameReply details(GameRequest& request) {
     if (!request.read(in)) {
         return refuse(code::kBadRequest);
     }
-    if (const Rival* rival = rivalOf(in.role_id)) {
+    if (const Rival* rival = rivals::find(in.role_id)) {
         return replyWith(detailsOf(*rival));
     }
     // Only a role of the asker's own zone can be looked at.
@@ -205,15 +138,15 @@ GameReply ranking(GameRequest& request) {
         return refuse(code::kBadData);
     }
     std::vector<Standing> standings;
-    for (const Rival& rival : rivals()) {
-        const uint32_t value = byPower ? powerOf(rival.profession, rival.level, {}) : rival.level;
+    for (const Rival& rival : rivals::all()) {
+        const uint32_t value = byPower ? rivals::powerOf(rival.profession, rival.level, {}) : rival.level;
         standings.push_back({rival.id, rival.profession, rival.nick, value});
     }
     const auto rows = request.saves.database.run("SELECT id FROM roles WHERE zone_id = ?", {asker->zoneId});
     for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
         if (const std::optional<Roles::Role> role = request.saves.roles.load(row.word(0))) {
             const auto level = static_cast<uint32_t>(GameData::getLV(role->exp));
-            const uint32_t value = byPower ? powerOf(role->profession, level, role->trained) : level;
+            const uint32_t value = byPower ? rivals::powerOf(role->profession, level, role->trained) : level;
             standings.push_back({role->id, role->profession, role->nick, value});
         }
     }

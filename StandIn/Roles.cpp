@@ -10,13 +10,9 @@ namespace {
 
 constexpr uint32_t kClassDivisor = 10000;
 constexpr uint32_t kClassEquipment = 4;
-constexpr uint32_t kSkillCodeFactor = 100;
-constexpr uint32_t kActiveSkillsPerProfession = 7;
-constexpr uint32_t kSkillIdFactor = 1000;
 constexpr uint32_t kFirstMainTask = 1;
 /// A main task on offer, not yet accepted.
 constexpr uint32_t kTaskAvailable = 2;
-constexpr size_t kSkillSlots = 3;
 
 constexpr const char* kRoleColumns =
     "id, account_id, zone_id, profession, nick, exp, silver, gold, recharge_gold, energy, energy_time, power,"
@@ -43,19 +39,6 @@ std::optional<uint32_t> Roles::create(uint32_t accountId, uint32_t zoneId, uint3
         return std::nullopt;
     }
     const auto id = static_cast<uint32_t>(m_db.lastInsertId());
-
-    // The profession's first active skills, learned and equipped, until the skill screen lets the player choose.
-    std::array<uint32_t, kSkillSlots> slots{};
-    size_t equipped = 0;
-    for (const unsigned skillId : GameData::getHeroSkillVec(profession)) {
-        const unsigned n = skillId % kSkillIdFactor;
-        if (n < 1 || n > kActiveSkillsPerProfession || equipped == kSkillSlots) {
-            continue;
-        }
-        m_db.exec("INSERT INTO skills (role_id, skill_id, level) VALUES (?, ?, 1)", {id, skillId});
-        slots[equipped++] = skillId * kSkillCodeFactor + 1;
-    }
-    m_db.exec("UPDATE roles SET skill1 = ?, skill2 = ?, skill3 = ? WHERE id = ?", {slots[0], slots[1], slots[2], id});
 
     if (const TaskConfig_t* task = GameData::getTaskConf(kFirstMainTask)) {
         m_db.exec("INSERT INTO tasks (role_id, task_id, accept_state, progress, goal) VALUES (?, ?, ?, 0, ?)",
@@ -267,6 +250,13 @@ std::vector<Roles::Skill> Roles::skills(uint32_t roleId) {
         skills.push_back({row.word(0), row.word(1)});
     }
     return skills;
+}
+
+bool Roles::saveSkill(uint32_t roleId, const Skill& skill) {
+    return m_db.exec(
+        "INSERT INTO skills (role_id, skill_id, level) VALUES (?, ?, ?)"
+        " ON CONFLICT (role_id, skill_id) DO UPDATE SET level = excluded.level",
+        {roleId, skill.skillId, skill.level});
 }
 
 std::vector<Roles::Task> Roles::tasks(uint32_t roleId) {

@@ -87,8 +87,8 @@ public:
 
     explicit Roles(Database& database) : m_db(database) {}
 
-    /// A new role at level 1 in the first town, with the profession's first skills learned and equipped and the
-    /// first main task on offer. Nothing when the nick is taken in the zone or the saves fail.
+    /// A new role at level 1 in the first town, with no skill learned (the skill screen learns them) and the first
+    /// main task on offer. Nothing when the nick is taken in the zone or the saves fail.
     std::optional<uint32_t> create(uint32_t accountId, uint32_t zoneId, uint32_t profession, std::string_view nick);
     /// Removes the role and everything it owns; false when the account owns no such role in the zone.
     bool remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId);
@@ -110,6 +110,8 @@ public:
     std::optional<Entry> bagEntry(uint32_t roleId, uint32_t key);
 
     std::vector<Skill> skills(uint32_t roleId);
+    /// Learns the skill at that level, or sets the level of a learned one.
+    bool saveSkill(uint32_t roleId, const Skill& skill);
     /// The tasks on offer and taken, in id order; handed-in branch tasks are only remembered, not listed.
     std::vector<Task> tasks(uint32_t roleId);
     /// The listed tasks and the handed-in branch tasks.

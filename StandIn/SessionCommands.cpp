@@ -4,6 +4,7 @@
 #include "Network/Protocol/ByteArray.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
+#include "StandIn/Bounty.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
 #include "StandIn/Saves.h"
@@ -16,13 +17,10 @@ constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
 constexpr uint32_t kWeekDays = 7;
 constexpr uint32_t kDayShift = 16;
 constexpr uint32_t kLoginDaysFactor = 10000;
-constexpr int kLastAwardTask = 600;
-/// A bounty task on offer, with one star.
-constexpr uint8_t kOffered = 0;
-constexpr uint8_t kOneStar = 1;
-/// The bounty claims a day and the jar hammers a new role has.
-constexpr uint32_t kWantedClaims = 5;
+/// The jar hammers a new role has.
 constexpr uint32_t kHammers = 0;
+constexpr size_t kDialKindWord = 2;
+constexpr size_t kDialSecondsWord = 3;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kEventDayWord = 1;
@@ -143,22 +141,19 @@ GameReply loginExtension(GameRequest& request) {
         info.goal = static_cast<uint8_t>(std::min<uint32_t>(task.goal, UINT8_MAX));
         out.tasks.push_back(info);
     }
-    // The first four bounty tasks of the table are on offer.
-    size_t offered = 0;
-    for (int id = 1; id <= kLastAwardTask && offered < out.wanted_tasks.size(); ++id) {
-        if (const AwardTask_t* task = GameData::getAwardTaskConfig(static_cast<unsigned>(id))) {
-            award_task_info_t& record = out.wanted_tasks[offered++];
-            record.task_id = static_cast<uint16_t>(id);
-            record.goal = static_cast<uint16_t>(std::clamp(task->needCount, 0, static_cast<int>(UINT16_MAX)));
-            record.stars = kOneStar;
-            record.state = kOffered;
-        }
+    // The role's bounty board, as its board command lists it.
+    uint32_t wantedClaims = 0;
+    if (const std::optional<bounty::Offer> board = bounty::offer(request.saves, roleId, request.connection.vipLevel)) {
+        wantedClaims = board->claimsLeft;
+        out.wanted_tasks = board->tasks;
     }
     const uint32_t day = dayOfCycle(request.saves.now());
     out.bonus_words[kLoginWord] = kLoginDaysFactor;
+    out.bonus_words[kDialKindWord] = dial::kindOf(request.saves.now());
+    out.bonus_words[kDialSecondsWord] = dial::secondsToNextKind(request.saves.now());
     // Today counts as signed until the sign-in window can take the player's sign-in.
     out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
-    out.bonus_values = {kWantedClaims, kHammers};
+    out.bonus_values = {wantedClaims, kHammers};
     out.event_words[kEventDayWord] = day;
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
     return replyWith(out);

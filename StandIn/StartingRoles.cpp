@@ -15,6 +15,11 @@ constexpr uint32_t kWonStars = 3;
 constexpr uint32_t kLastSeat = 6;
 /// A task's state while it waits to be accepted.
 constexpr uint32_t kTaskOffered = 2;
+constexpr uint32_t kSkillSlots = 3;
+constexpr uint32_t kSkillIdFactor = 1000;
+constexpr uint32_t kSkillCodeFactor = 100;
+/// Skills past this number of a profession are lasting ones, never put in a battle slot.
+constexpr uint32_t kLastBattleSkill = 7;
 
 /// A whole number of the object's, when the key is present; false when it is there but no number that fits.
 bool readWord(const Json::Value& object, const char* key, std::optional<uint32_t>& into) {
@@ -53,13 +58,33 @@ std::optional<StartingRoles::Partner> partnerOf(const Json::Value& entry, std::s
     return partner;
 }
 
+std::optional<StartingRoles::Skill> skillOf(const Json::Value& entry, std::string& problem) {
+    std::optional<uint32_t> id;
+    std::optional<uint32_t> level;
+    std::optional<uint32_t> slot;
+    if (!entry.isObject() || !readWord(entry, "id", id) || !readWord(entry, "level", level) ||
+        !readWord(entry, "slot", slot) || !id) {
+        problem = "a skill needs a whole-number id, level and slot";
+        return std::nullopt;
+    }
+    StartingRoles::Skill skill{*id, level.value_or(1), slot.value_or(0)};
+    const SkillLevel_t* row = GameData::getSkillConf(skill.skillId, skill.level);
+    if (!row || row->skillLevel != skill.level || skill.slot > kSkillSlots ||
+        (skill.slot != 0 && skill.skillId % kSkillIdFactor > kLastBattleSkill)) {
+        problem = "skill " + std::to_string(*id) + ": no such level, or a slot it cannot take";
+        return std::nullopt;
+    }
+    return skill;
+}
+
 std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::string& problem) {
     StartingRoles::Start start;
     if (!entry.isObject() || !readWord(entry, "level", start.level) || !readWord(entry, "exp", start.exp) ||
         !readWord(entry, "town", start.town) || !readWord(entry, "silver", start.silver) ||
-        !readWord(entry, "gold", start.gold) || !readWord(entry, "energy", start.energy) ||
-        !readWord(entry, "task", start.task)) {
-        problem = "a role's level, exp, town, silver, gold, energy and task are whole numbers";
+        !readWord(entry, "gold", start.gold) || !readWord(entry, "power", start.power) ||
+        !readWord(entry, "nerve", start.nerve) || !readWord(entry, "energy", start.energy) ||
+        !readWord(entry, "task", start.task) || !readWord(entry, "recharge", start.recharge)) {
+        problem = "a role's level, exp, town, silver, gold, power, nerve, energy, task and recharge are whole numbers";
         return std::nullopt;
     }
     if (start.level && (*start.level < 1 || static_cast<int>(*start.level) > GameData::getLVLimit())) {
@@ -93,6 +118,23 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
             return std::nullopt;
         }
         start.partners.push_back(*read);
+    }
+    for (const Json::Value& item : entry.get("items", Json::arrayValue)) {
+        std::optional<uint32_t> id;
+        std::optional<uint32_t> count;
+        if (!item.isObject() || !readWord(item, "id", id) || !readWord(item, "count", count) || !id ||
+            !GameData::getItem(*id)) {
+            problem = "an item needs the id of an item of the tables and a whole-number count";
+            return std::nullopt;
+        }
+        start.items.emplace_back(*id, count.value_or(1));
+    }
+    for (const Json::Value& skill : entry.get("skills", Json::arrayValue)) {
+        const auto read = skillOf(skill, problem);
+        if (!read) {
+            return std::nullopt;
+        }
+        start.skills.push_back(*read);
     }
     return start;
 }
@@ -138,9 +180,29 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
     role->town = start.town.value_or(role->town);
     role->silver = start.silver.value_or(role->silver);
     role->gold = start.gold.value_or(role->gold);
+    role->power = start.power.value_or(role->power);
+    role->nervePoints = start.nerve.value_or(role->nervePoints);
     role->energy = start.energy.value_or(role->energy);
+    role->rechargeGold = start.recharge.value_or(role->rechargeGold);
+    // Skills of another profession than the role's are left out: the file names them for all three.
+    for (const Skill& skill : start.skills) {
+        if (skill.skillId / kSkillIdFactor != role->profession) {
+            continue;
+        }
+        if (!saves.roles.saveSkill(roleId, {skill.skillId, skill.level})) {
+            return false;
+        }
+        if (skill.slot != 0) {
+            role->skillSlots[skill.slot - 1] = skill.skillId * kSkillCodeFactor + skill.level;
+        }
+    }
     if (!saves.roles.save(*role)) {
         return false;
+    }
+    for (const auto& [itemId, count] : start.items) {
+        if (!saves.roles.addToBag(roleId, itemId, count, role->bagCapacity)) {
+            return false;
+        }
     }
     if (const TaskConfig_t* task = start.task ? GameData::getTaskConf(*start.task) : nullptr) {
         const bool offered = saves.database.exec("DELETE FROM tasks WHERE role_id = ?", {roleId}) &&

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct Saves;
@@ -17,6 +18,12 @@ public:
         /// The seat in battle, 1 to 6; 0 keeps him in reserve.
         uint32_t seat = 0;
     };
+    /// A learned skill, and the battle slot it is in (1 to 3; 0 for none).
+    struct Skill {
+        uint32_t skillId = 0;
+        uint32_t level = 1;
+        uint32_t slot = 0;
+    };
     /// One role's start; a field left out of the file keeps the fresh role's value.
     struct Start {
         std::optional<uint32_t> level;
@@ -26,17 +33,26 @@ public:
         std::optional<uint32_t> town;
         std::optional<uint32_t> silver;
         std::optional<uint32_t> gold;
+        /// Inner power.
+        std::optional<uint32_t> power;
+        /// Nerve points, the meridians' currency.
+        std::optional<uint32_t> nerve;
         std::optional<uint32_t> energy;
+        /// Gold recharged in all, which sets the VIP level.
+        std::optional<uint32_t> recharge;
         /// The main task offered in place of the first: the tasks before it count as handed in.
         std::optional<uint32_t> task;
         /// Stages already won, each with three stars.
         std::vector<uint32_t> won;
         std::vector<Partner> partners;
+        std::vector<Skill> skills;
+        /// Items put into the bag, as {item id, count}.
+        std::vector<std::pair<uint32_t, uint32_t>> items;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
-    /// 1001, "level": 9, "seat": 1}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the
-    /// tables lack.
+    /// 1001, "level": 9, "seat": 1}], "skills": [{"id": 1001, "level": 3, "slot": 1}], "items": [{"id": 10013, "count":
+    /// 2}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

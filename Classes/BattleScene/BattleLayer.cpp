@@ -10,6 +10,7 @@
 #include "BattleScene/SubLayer/PnlPanelDivinationResult.h"
 #include "BattleScene/SubLayer/PnlPanelFailureNew.h"
 #include "BattleScene/SubLayer/PnlPanelVictoryNew.h"
+#include "BattleScene/SubLayer/TowerBattleResult.h"
 #include "BattleScene/UiControlLayer.h"
 #include "Config/BattleMissionConf.h"
 #include "Config/GameData.h"
@@ -45,6 +46,9 @@
 
 namespace {
 
+/// The tower's result box over the battle.
+constexpr int32_t kTowerResultZ = 9;
+constexpr int32_t kTowerResultTag = 9;
 constexpr int32_t kTagFlashA = 1;
 constexpr int32_t kTagFlashB = 2;
 constexpr float kFullPercent = 100;
@@ -496,6 +500,21 @@ void BattleLayer::onBattleLose(int kind) {
     }
     panel->setKind(kind);
     addResultPanel(panel);
+}
+
+void BattleLayer::onTowerBattleWin(std::vector<item_unit_t>* prizes) {
+    if (TowerBattleResult* box = TowerBattleResult::create()) {
+        box->setStatus(true);
+        box->loadPrize(m_mission ? m_mission->id : 0, prizes);
+        addChild(box, kTowerResultZ, kTowerResultTag);
+    }
+}
+
+void BattleLayer::onTowerBattleLose() {
+    if (TowerBattleResult* box = TowerBattleResult::create()) {
+        box->setStatus(false);
+        addChild(box, kTowerResultZ, kTowerResultTag);
+    }
 }
 
 void BattleLayer::onDivination() {

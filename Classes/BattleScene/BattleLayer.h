@@ -56,6 +56,8 @@ public:
     void onBattleWin(int kind, unsigned grade, std::vector<item_unit_t>* bonus, std::vector<item_unit_t>* rewards,
                      std::vector<item_unit_t>* cards) override;
     void onBattleLose(int kind) override;
+    void onTowerBattleWin(std::vector<item_unit_t>* prizes) override;
+    void onTowerBattleLose() override;
     /// The divination over the battle's drops; with no drops, back to the town's skill missions.
     void onDivination() override;
     /// The first-clear card draw; without cards, back to the town.

@@ -1,6 +1,7 @@
 #include "Community/CmtMap.h"
 
 #include "BattleScene/BattleSubBGNode.h"
+#include "Community/Arena/ArenaLaunch.h"
 #include "Community/CmtHero.h"
 #include "Community/CmtHeroInfo.h"
 #include "Community/CmtNpc.h"
@@ -28,7 +29,6 @@
 #include "GameManager.h"
 #include "Network/OnlineManager.h"
 #include "Notifications.h"
-#include "Player/ArenaOpponent.h"
 #include "Player/FindTarget.h"
 #include "Player/HeroData.h"
 #include "Player/PartnerData.h"
@@ -60,7 +60,6 @@ constexpr int kMoveAction = 5;
 /// An NPC look that every town shares stays loaded.
 constexpr int kSharedNpcLook = 1;
 constexpr int kFirstSeat = 1;
-constexpr int kEnemyHeroKind = 8;
 // The robot walkers.
 constexpr int kFewestRobots = 3;
 constexpr int kRobotSpread = 5;
@@ -79,11 +78,6 @@ CmtMap::NpcDialogBuilder& npcDialogBuilder() {
     return builder;
 }
 
-CmtMap::DuelStarter& duelStarter() {
-    static CmtMap::DuelStarter starter;
-    return starter;
-}
-
 uint32_t heroUnitId(const HeroData& hero) {
     // A hero's look is his profession's unless the login named another.
     return hero.resourceId != 0 ? hero.resourceId : hero.getRoleId();
@@ -93,10 +87,6 @@ uint32_t heroUnitId(const HeroData& hero) {
 
 void CmtMap::setNpcDialogBuilder(NpcDialogBuilder builder) {
     npcDialogBuilder() = std::move(builder);
-}
-
-void CmtMap::setDuelStarter(DuelStarter starter) {
-    duelStarter() = std::move(starter);
 }
 
 CmtMap* CmtMap::create(unsigned communityId, bool arriveAtRightEnd, int npcToCall) {
@@ -591,8 +581,7 @@ void CmtMap::onCmtHeroClick(engine::Object* tag) {
 }
 
 void CmtMap::test(int userId) {
-    m_duelPending = true;
-    OnlineManager::sharedManager()->userStartArenaBattle(static_cast<uint32_t>(userId));
+    ArenaLaunch::challenge(static_cast<uint32_t>(userId));
 }
 
 void CmtMap::getFriend([[maybe_unused]] engine::Object* sender) {}
@@ -659,24 +648,6 @@ void CmtMap::createMap(const std::vector<std::string>& frames, float& width, eng
 }
 
 void CmtMap::onCmtStartArenaFightComplete(engine::Object* reply) {
-    // The arena panel answers its own challenges; the map answers only the duel it asked for, once.
-    if (!m_duelPending) {
-        return;
-    }
-    const auto* challenge = dynamic_cast<ArenaOpponent*>(reply);
-    if (!challenge) {
-        return;
-    }
-    m_duelPending = false;
-    UnitBaseConf opponent = challenge->unit;
-    opponent.kind = kEnemyHeroKind;
-    const DuelStarter& starter = duelStarter();
-    if (!starter) {
-        engine::log("duel with %u: no arena battle to start", challenge->userId);
-        return;
-    }
-    if (CmtHero* hero = getHero()) {
-        GameManager::sharedInstance()->setCommunityPos(hero->getPosition());
-    }
-    starter(opponent, challenge->skill1, challenge->skill2, static_cast<int>(challenge->userId));
+    // The launch starts the battle of the challenge waiting for this reply, the map's duel or the arena's, once.
+    ArenaLaunch::start(reply, getHero());
 }

@@ -52,8 +52,6 @@ public:
 
     /// Builds the NPC dialog for an NPC and his task marks; null for none. Installed by the task screens.
     using NpcDialogBuilder = std::function<engine::Node*(int npcId, const std::vector<engine::Retained<TaskState>>&)>;
-    /// Starts the duel battle against the opponent's copy: stat block, his two skill codes and his user id.
-    using DuelStarter = std::function<void(const UnitBaseConf&, int skill1, int skill2, int opponentId)>;
 
     /// The town `communityId`; the hero starts at its right end with `arriveAtRightEnd`, and walks to `npcToCall`
     /// at once unless it is -1. Null when the layer fails.
@@ -63,7 +61,6 @@ public:
     bool initWithCommunityID(unsigned communityId, bool arriveAtRightEnd, int npcToCall);
 
     static void setNpcDialogBuilder(NpcDialogBuilder builder);
-    static void setDuelStarter(DuelStarter starter);
 
     /// Walks to an NPC or portal of this town and talks to him.
     void onCallNpcID(int npcId);
@@ -146,6 +143,4 @@ private:
     std::vector<engine::Retained<CmtPartner>> m_robotPartners;
     engine::Point m_touchLocation;
     std::vector<std::string> m_npcSheets;
-    /// Only a duel this map asked for starts a battle from here; the arena panel starts its own.
-    bool m_duelPending = false;
 };

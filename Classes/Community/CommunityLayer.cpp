@@ -3,6 +3,7 @@
 #include "Community/Chat/ChatManager.h"
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Community/PanelOpener.h"
+#include "Community/Skill/PnlSkillLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Config/GameData.h"
 #include "Config/SkillConf.h"
@@ -497,8 +498,11 @@ void CommunityLayer::openSkillPanel(Object* tab) {
     const auto* value = dynamic_cast<Integer*>(tab);
     UserData::sharedInstance()->resetFindTarget();
     standHero();
-    [[maybe_unused]] Node* panel = showSubLayerByTag(kMenuSkill, kSubLayerNewRoot);
-    [[maybe_unused]] const int shownTab = value ? value->getValue() : kActiveSkillTab;
+    Node* panel = showSubLayerByTag(kMenuSkill, kSubLayerNewRoot);
+    const int shownTab = value ? value->getValue() : kActiveSkillTab;
+    if (auto* skills = dynamic_cast<PnlSkillLayer*>(panel)) {
+        skills->showTab(shownTab, m_newSkillId == kNoSkill ? PnlSkillLayer::kNoFocus : m_newSkillId);
+    }
     m_newSkillId = kNoSkill;
 }
 

@@ -111,7 +111,7 @@ constexpr ButtonLook kLooks[] = {
     {5001, "active.png", -9},
     {5002, "online_bonus.png", -9},
     {5003, "community_luckydial.png", -9},
-    {5004, "hero_rank_unselect.png", -9},
+    {5004, "dice.png", -9},
     {5005, "village_hui.png", -9},
     {5006, "gang_unselect.png", -9},
     {5007, "startplatform.png", -9},
@@ -120,7 +120,13 @@ constexpr ButtonLook kLooks[] = {
 };
 
 // The event buttons whose screens the town has, shown on the left under the chat column; the others stay hidden.
-constexpr int kShownEventButtons[] = {kMenuOnlineBonus};
+constexpr int kShownEventButtons[] = {
+    kMenuOnlineBonus,
+    kMenuActiveCalendar,
+    kMenuLuckyDial,
+    kMenuDice,
+    kMenuWanted,
+};
 constexpr float kEventColumnX = 150;
 constexpr float kEventColumnDrop = 240;
 

@@ -76,11 +76,8 @@ void CommunityLayer::createLuckyDialLabel(KvScaleButton& dial) {
     dial.addChild(label);
     m_luckyDialLabel = label;
     UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
-    m_luckyDialRemaining = OnlineBonusClock::remaining(extra->dialSecondsAtLogin, extra->loginClock, now(), 0);
-    if (m_luckyDialRemaining < 1) {
-        extra->dialKind = OnlineBonusClock::nextDialKind(extra->dialKind);
-        m_luckyDialRemaining += OnlineBonusClock::kDay;
-    }
+    m_luckyDialRemaining =
+        OnlineBonusClock::dialRemaining(extra->dialKind, extra->dialSecondsAtLogin, extra->loginClock, now());
 }
 
 void CommunityLayer::createOnlineBonusLabel(KvScaleButton& bonus) {
@@ -117,11 +114,8 @@ void CommunityLayer::startBonusTimer() {
 void CommunityLayer::updateTimer([[maybe_unused]] float dt) {
     UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
     if (extra->dialKind != 0) {
-        --m_luckyDialRemaining;
-        if (m_luckyDialRemaining <= 0) {
-            extra->dialKind = OnlineBonusClock::nextDialKind(extra->dialKind);
-            m_luckyDialRemaining += OnlineBonusClock::kDay;
-        }
+        m_luckyDialRemaining =
+            OnlineBonusClock::dialRemaining(extra->dialKind, extra->dialSecondsAtLogin, extra->loginClock, now());
         if (LabelTTF* label = m_luckyDialLabel.get()) {
             label->setString(OnlineBonusClock::hms(m_luckyDialRemaining));
         }

@@ -38,6 +38,16 @@ uint32_t nextDialKind(uint32_t kind) {
     return kind >= static_cast<uint32_t>(kLastDialKind) ? 1 : kind + 1;
 }
 
+int dialRemaining(uint32_t& kind, uint32_t& secondsAtLogin, uint32_t loginClock, int64_t now) {
+    int left = remaining(secondsAtLogin, loginClock, now, 0);
+    while (left < 1 && kind != 0) {
+        kind = nextDialKind(kind);
+        secondsAtLogin += kDay;
+        left += kDay;
+    }
+    return left;
+}
+
 std::string hms(int seconds) {
     return engine::format("%02d:%02d:%02d", seconds / kHour, (seconds % kHour) / kMinute, seconds % kMinute);
 }

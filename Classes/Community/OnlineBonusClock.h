@@ -26,6 +26,10 @@ int remaining(uint32_t offset, uint32_t loginClock, int64_t now, int wait);
 /// The dial's next refill number: 1 to 4, round again.
 uint32_t nextDialKind(uint32_t kind);
 
+/// The dial's seconds to its next refill. Each refill time that has passed moves the kind on once and the refill a
+/// day later, kept in `secondsAtLogin`, so that however often this is asked a day moves the kind on only once.
+int dialRemaining(uint32_t& kind, uint32_t& secondsAtLogin, uint32_t loginClock, int64_t now);
+
 /// "hh:mm:ss".
 std::string hms(int seconds);
 /// "倒计时: hh:mm:ss", as a screen other than the town shows the dial's wait.

@@ -1,22 +1,34 @@
 #include "Community/PanelOpener.h"
 
+#include "Community/Activity/LuckyDialLayer.h"
+#include "Community/Activity/PnlActiveLayer.h"
+#include "Community/Activity/PnlDiceLayer.h"
+#include "Community/Arena/PnlSportsLayer.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
+#include "Community/Elite/EliteBossLayer.h"
 #include "Community/Friend/FriendBase.h"
 #include "Community/Hero/PnlInForceLayer.h"
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/Nerve/NerveLevels.h"
+#include "Community/Nerve/PnlNerveDetailNew.h"
+#include "Community/Prestige/PnlMainPrestigeLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
 #include "Community/Shop/PnlSecretShop.h"
+#include "Community/Skill/PnlSkillLayer.h"
+#include "Community/SkillMission/PnlSkillMissionLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
+#include "Community/Tower/TowerActivityLayer.h"
+#include "Community/Task/PnlWantedTaskLayer.h"
 #include "Community/Vip/PnlFirstRechargeLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
 #include "Community/Vip/VipLayer.h"
@@ -27,6 +39,8 @@
 #include "Engine/Scene/TextureCache.h"
 #include "Global.h"
 #include "Mail/PnlMailLayer.h"
+#include "Player/HeroData.h"
+#include "Player/UserData.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
@@ -53,6 +67,16 @@ Node* buildChooser(CommunityLayer& hub) {
     panel->addIconBtn("PnlCommunityResource/top_pot_btn.png", kMenuPot);
     panel->addIconBtn("PnlCommunityResource/top_attic_btn.png", kMenuSkillMission);
     return chooser;
+}
+
+/// The meridian screen, on the page of the meridian the hero works on.
+Node* meridians(CommunityLayer& hub) {
+    PnlNerveDetailNew* screen = PnlNerveDetailNew::open(&hub);
+    const HeroData* hero = UserData::sharedInstance()->getHero();
+    if (screen) {
+        screen->setIndex(nerve_levels::pageOf(hero ? static_cast<int>(hero->getNerveLevel()) : 0));
+    }
+    return screen;
 }
 
 /// How most rows build their screen: the panel's own scene file, with the hub as its owner.
@@ -88,6 +112,17 @@ const std::vector<MenuScreen>& rows() {
         {kMenuRank, created<HeroRankLayer>, MenuPlacement::kOwn, {{35, 1}}},
         {kMenuRole, fromFile<PnlRoleLayer>, MenuPlacement::kOwn, {{19, 1}, {11, 1}}},
         {kMenuInForce, fromFile<PnlInForceLayer>, MenuPlacement::kOwn, {{28, 1}, {41, 1}}},
+        {kMenuEliteBoss, created<EliteBossLayer>, MenuPlacement::kOwn, {{33, 1}}},
+        {kMenuTower, created<TowerActivityLayer>, MenuPlacement::kOwn, {{32, 2}}},
+        {kMenuActiveCalendar, fromFile<PnlActiveLayer>, MenuPlacement::kCentred},
+        {kMenuDice, fromFile<PnlDiceLayer>, MenuPlacement::kCentred},
+        {kMenuLuckyDial, created<LuckyDialLayer>},
+        {kMenuSkill, fromFile<PnlSkillLayer>, MenuPlacement::kOwn, {{3, 1}, {21, 1}}},
+        {kMenuNerve, meridians},
+        {kMenuSkillMission, fromFile<PnlSkillMissionLayer>, MenuPlacement::kOwn, {{43, 2}}},
+        {kMenuArena, fromFile<PnlSportsLayer>, MenuPlacement::kOwn, {{50, 1}}},
+        {kMenuWanted, fromFile<PnlWantedTaskLayer>},
+        {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "Controlls/PnlGetGuideLayer.h"
 
+#include "Controlls/ArenaWayIn.h"
 #include "Controlls/KvLblButton.h"
 #include "Controlls/KvListView.h"
 #include "Controlls/KvTopLayer.h"
@@ -185,7 +186,10 @@ engine::Node* PnlGetGuideLayer::createNode(int source) {
 
 void PnlGetGuideLayer::goToLayer(engine::Node* link) {
     const int source = link ? link->getTag() : -1;
-    GameManager::sharedInstance()->showLayerWithMenuType(menuTagOf(source), kSubLayerNewRoot);
+    engine::Node* screen = GameManager::sharedInstance()->showLayerWithMenuType(menuTagOf(source), kSubLayerNewRoot);
+    if (auto* arena = dynamic_cast<ArenaWayIn*>(screen); arena && source == kSourceArenaWorship) {
+        arena->openWorshipAtOnce();
+    }
     removeFromParent();
 }
 

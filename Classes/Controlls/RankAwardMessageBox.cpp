@@ -43,7 +43,10 @@ RankAwardMessageBox* RankAwardMessageBox::create(int silver, int innerForce, con
     follow(engine::format("%d", innerForce), true, 0);
 
     box->addCloseButton({box, &RankAwardMessageBox::onClose});
-    box->addRedButton(middle + engine::Point{0, -80}, "领取奖励", {box, &RankAwardMessageBox::onFunc1});
+    engine::Node* claimButton =
+        box->addRedButton(middle + engine::Point{0, -80}, "领取奖励", {box, &RankAwardMessageBox::onFunc1});
+    // Named for the players' scripts: the box's title reads the same.
+    claimButton->setName("BtnClaim");
     return box;
 }
 

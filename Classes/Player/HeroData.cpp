@@ -123,9 +123,11 @@ const RoleAttrConf_t* HeroData::getBaseAttr() const {
 }
 
 void HeroData::changeSkillId(unsigned skillId, int level) {
-    for (auto& [id, skill] : skills) {
-        if (skill.skill_id == skillId) {
-            skill.level = static_cast<uint32_t>(level);
-        }
+    // A skill just learned joins the list at once, so that a new lasting skill counts before the next list.
+    const auto found = skills.find(static_cast<int>(skillId));
+    if (found == skills.end()) {
+        skills[static_cast<int>(skillId)] = {skillId, static_cast<uint32_t>(level), 0};
+        return;
     }
+    found->second.level = static_cast<uint32_t>(level);
 }

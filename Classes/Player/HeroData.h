@@ -25,7 +25,7 @@ public:
 
     /// The role attribute row of the hero's level and profession, or null.
     const RoleAttrConf_t* getBaseAttr() const;
-    /// Sets the level of the learned skill.
+    /// Sets the level of the learned skill, learning it when it is not yet.
     void changeSkillId(unsigned skillId, int level);
 
 private:

@@ -133,7 +133,7 @@ TEST_F(Hero, ASkillSpendsItsAngerAndOnlyAttackSkillsThatTheHeroHasStart) {
     EXPECT_FALSE(hero->skillAttack(100801)) << "1008 is not an attack skill";
     EXPECT_FALSE(hero->skillAttack(200101)) << "no such skill in the hero's animation set";
     EXPECT_FALSE(hero->skillAttack(900101)) << "no such skill in the table";
-    EXPECT_FALSE(hero->skillAttack(100109)) << "no such level";
+    EXPECT_FALSE(hero->skillAttack(100111)) << "no such level";
     EXPECT_FLOAT_EQ(hero->getAnger(), 30);
     ASSERT_TRUE(hero->skillAttack(100101));
     EXPECT_EQ(hero->getAction(), kRoleActionSkillBegin);

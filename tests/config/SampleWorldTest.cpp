@@ -33,6 +33,8 @@ constexpr int kBranchTask = 701;
 // Partner ids start above every profession, so that a unit id names a partner or a profession, never both.
 constexpr int kFirstPartner = 1001;
 constexpr unsigned kLastActiveSkill = 7;
+constexpr unsigned kFirstOpenSkills = 3;
+constexpr unsigned kTopSkillLevel = 10;
 constexpr unsigned kSkillIdFactor = 1000;
 enum FinishType { kKill = 1, kStage = 2, kCollect = 3, kTalk = 4 };
 // Only a Stage of type 1 makes its NPC start the talk.
@@ -174,7 +176,8 @@ TEST_F(SampleWorld, StagesNameTheirBackdropsMonstersAndTheirUnits) {
         }
         EXPECT_GT(mission.horizonHeight, 0.0f) << where;
         EXPECT_LT(mission.horizonHeight, 200.0f) << where;
-        if (mission.bossID != 0) {
+        // The elite bosses from 10001 on lead with monsters of every kind; the bosses are those of the road.
+        if (mission.bossID != 0 && mission.id < 10001) {
             bosses.insert(mission.bossID);
         }
         for (const MissionStage_t& stage : mission.stages) {
@@ -453,7 +456,11 @@ TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
         for (const unsigned id : GameData::getHeroSkillVec(profession)) {
             ++skills;
             EXPECT_TRUE(built(engine::format("skillicon/skillicon_%u.png", id))) << "skill " << id;
-            if (id % kSkillIdFactor > kLastActiveSkill) {
+            // The skill screen raises every skill to level 10 and shows a lasting skill's costs past it.
+            const bool lasting = id % kSkillIdFactor > kLastActiveSkill;
+            const SkillLevel_t* top = GameData::getSkillConf(id, lasting ? kTopSkillLevel + 1 : kTopSkillLevel);
+            EXPECT_TRUE(top && top->skillLevel != 0) << "skill " << id;
+            if (lasting) {
                 continue;
             }
             const SkillConf_t* skill = GameData::getSkillConf(id);
@@ -468,10 +475,10 @@ TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
             }
         }
     }
-    EXPECT_EQ(skills, 11u);
+    EXPECT_EQ(skills, 33u);
 }
 
-TEST_F(SampleWorld, NewRolesHoldTheirBattleSkillsAndNoOtherSkillOpensOnTheMainLine) {
+TEST_F(SampleWorld, TheFirstThreeBattleSkillsOpenAtOnceAndNoOtherSkillOpensOnTheMainLine) {
     const auto expOf = [](int swapId) {
         const SwapItem_t* swap = swapId == 0 ? nullptr : GameData::getSwapItem(swapId);
         uint64_t exp = 0;
@@ -497,8 +504,8 @@ TEST_F(SampleWorld, NewRolesHoldTheirBattleSkillsAndNoOtherSkillOpensOnTheMainLi
         for (const unsigned id : GameData::getHeroSkillVec(profession)) {
             const SkillConf_t* skill = GameData::getSkillConf(id);
             ASSERT_NE(skill, nullptr);
-            if (id % kSkillIdFactor <= kLastActiveSkill) {
-                // A new role starts with it equipped, so it is open from the start and never announced.
+            if (id % kSkillIdFactor <= kFirstOpenSkills) {
+                // A new role learns them on the skill screen from the start; they are never announced.
                 EXPECT_EQ(skill->unlockLevel, 1) << "skill " << id;
             } else {
                 EXPECT_GT(skill->unlockLevel, reached) << "skill " << id;

@@ -88,7 +88,7 @@ TEST_F(ShippedTables, EveryReferenceBetweenTablesLeadsToARow) {
     for (const int shop : {1, 2}) {
         expectItems(*GameData::getShopItem(shop), "shop " + std::to_string(shop));
     }
-    for (const int swapId : {1001, 1002, 1003, 2001}) {
+    for (const int swapId : {1101, 1102, 1103, 2001}) {
         const SwapItem_t* swap = GameData::getSwapItem(swapId);
         ASSERT_NE(swap, nullptr);
         expectItems(swap->itemIn, "swap " + std::to_string(swapId));
@@ -194,8 +194,9 @@ TEST_F(ShippedTables, VipLevelsFollowRechargedGold) {
 }
 
 TEST_F(ShippedTables, SkillsKnowTheirLevelsProfessionsAndPrerequisites) {
-    EXPECT_THAT(GameData::getHeroSkillVec(1), ElementsAre(1001u, 1002u, 1003u, 1008u));
-    EXPECT_THAT(GameData::getHeroSkillVec(3), ElementsAre(3001u, 3002u, 3008u));
+    EXPECT_THAT(GameData::getHeroSkillVec(1),
+                ElementsAre(1001u, 1002u, 1003u, 1004u, 1005u, 1006u, 1007u, 1008u, 1009u, 1010u, 1011u));
+    EXPECT_EQ(GameData::getHeroSkillVec(3).size(), 11u);
     EXPECT_TRUE(GameData::getHeroSkillVec(4).empty());
     const SkillLevel_t* level = GameData::getSkillConf(1001, 2);
     ASSERT_NE(level, nullptr);
@@ -229,21 +230,22 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     // Four people, then the stage portal and the world portal.
     EXPECT_THAT(town->npcs, ElementsAre(101, 102, 103, 104, 100, 199));
     EXPECT_THAT(town->missions, ElementsAre(11, 13, 12));
-    ASSERT_EQ(town->bossMissions.size(), 1u);
-    EXPECT_EQ(town->bossMissions[0].unlockMissionId, 12);
+    ASSERT_EQ(town->bossMissions.size(), 3u);
+    EXPECT_EQ(town->bossMissions[2].bossMissionId, 10003);
+    EXPECT_EQ(town->bossMissions[2].unlockMissionId, 12);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(4).size(), 1u);
     EXPECT_EQ(GameData::getCmdMapConfByLevel(5).size(), 2u);
     EXPECT_FLOAT_EQ(GameData::getNpcConf(102)->pos[0], 720.0f);
 
     const TaskConfig_t* task = GameData::getTaskConf(2);
     ASSERT_NE(task, nullptr);
-    EXPECT_THAT(task->swapID, ElementsAre(0, 1002, 1002, 1002));
+    EXPECT_THAT(task->swapID, ElementsAre(0, 1102, 1102, 1102));
     EXPECT_EQ(task->npcTalk[0], "山贼就在城外山道，去吧。");
     EXPECT_EQ(task->npcTalk[1], "");
     EXPECT_EQ(task->npcTalk[2], "山贼已散，百姓们可以安心赶路了。");
     EXPECT_EQ(task->talks.size(), 3u);
     EXPECT_EQ(task->npcID, 11);
-    EXPECT_THAT(GameData::getTaskConf(1)->swapID, ElementsAre(1001, 0, 0, 0));
+    EXPECT_THAT(GameData::getTaskConf(1)->swapID, ElementsAre(1101, 0, 0, 0));
 
     // A new role's first step is the opening story: a town step without operations.
     EXPECT_EQ(GameData::getTutorialConfByStep(1)->type, 1);
@@ -281,7 +283,8 @@ TEST_F(ShippedTables, BattleAndEconomyRowsHoldWhatTheFilesSay) {
     EXPECT_EQ(activity->dates[0].end, 20261231);
     ASSERT_EQ(activity->times.size(), 2u);
     EXPECT_EQ(activity->times[1].start, 200000);
-    EXPECT_THAT(GameData::getActivityMap(), ElementsAre(Pair(1, activity), Pair(2, GameData::getActivityConf(2))));
+    EXPECT_THAT(GameData::getActivityMap(), ElementsAre(Pair(1, activity), Pair(2, GameData::getActivityConf(2)),
+                                                        Pair(1001, GameData::getActivityConf(1001))));
 }
 
 } // namespace

@@ -35,9 +35,9 @@ namespace {
 /// Rows for the kinds of tip the shipped table has no example of, added to it.
 constexpr const char* kExtraItems =
     R"(<ITEM item_id="10003" item_name="新手礼包" description="打开可获得银两与丹药。" quarty="3" price_buy="0"
-          price_sell="0" max="99" item_type="3" effect="1001" used="1"/>
+          price_sell="0" max="99" item_type="3" effect="1101" used="1"/>
     <ITEM item_id="10010" item_name="回春散" description="以铁矿石换取强化石。" quarty="2" level="5" price_buy="150"
-          price_sell="30" max="99" item_type="3" effect="1003" used="1"/>
+          price_sell="30" max="99" item_type="3" effect="1103" used="1"/>
 )";
 constexpr const char* kExtraMaterials =
     R"(<ITEM item_id="30002" item_name="打造图谱" description="记载青铜刀的打造之法。" quarty="3" price_buy="600"

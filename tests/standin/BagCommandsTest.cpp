@@ -8,9 +8,9 @@ constexpr uint32_t kEnergyPill = 10001;
 constexpr uint32_t kOre = 20001;
 constexpr uint32_t kStone = 30001;
 // Turns ten ore into a strengthening stone.
-constexpr uint32_t kOreExchange = 1003;
+constexpr uint32_t kOreExchange = 1103;
 // Gives silver, experience and pills for nothing: a task reward.
-constexpr uint32_t kRewardExchange = 1001;
+constexpr uint32_t kRewardExchange = 1101;
 
 class BagCommandsTest : public PlayingStandIn {
 protected:

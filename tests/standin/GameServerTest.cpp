@@ -48,18 +48,14 @@ TEST_F(GameServerTest, LoginTakesTheRoleFromTheHeaderAndTheSessionFromTheLoginSe
     EXPECT_EQ(wordAt(reply->body, kBagUsedAt), 0u);
     EXPECT_EQ(wordAt(reply->body, kBagCapacityAt), Roles::kStartBagCapacity);
 
-    // The equipped skills are learned ones, at level 1, as skill id x 100 + level.
+    // A new role has learned no skill yet and has none in its battle slots: the skill screen learns them.
     std::vector<uint8_t> request;
     putWord(request, roleId);
     client.send(520, roleId, request);
     const std::optional<GameClient::Frame> skills = client.receiveCommand(520);
     ASSERT_TRUE(skills);
-    const uint32_t firstSlot = wordAt(reply->body, kSkillSlotsAt);
-    if (!GameData::getHeroSkillVec(2).empty()) {
-        ASSERT_GE(wordAt(skills->body, 0), 1u);
-        EXPECT_EQ(firstSlot, wordAt(skills->body, 4) * 100 + wordAt(skills->body, 8));
-        EXPECT_EQ(wordAt(skills->body, 8), 1u);
-    }
+    EXPECT_EQ(wordAt(skills->body, 0), 0u);
+    EXPECT_EQ(wordAt(reply->body, kSkillSlotsAt), 0u);
 }
 
 TEST_F(GameServerTest, ALoginWithoutItsSessionOrOfAnotherAccountsRoleGoesBackToLogin) {

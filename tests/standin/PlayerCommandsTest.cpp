@@ -69,7 +69,7 @@ TEST_F(PlayerCommandsTest, ARoleOfTheZoneCanBeLookedAtAndOneElsewhereCannot) {
     EXPECT_EQ(textAt(reply.body, 4, 32), "邻居");
     EXPECT_EQ(wordAt(reply.body, 36), 3u);
     EXPECT_EQ(wordAt(reply.body, 44), 1u);
-    EXPECT_EQ(wordAt(reply.body, 92) / 100, 3001u) << "the equipped skill of a new role";
+    EXPECT_EQ(wordAt(reply.body, 92), 0u) << "a new role has no skill equipped";
 
     const uint32_t farAccount = registerAccount("faraway");
     selectZone(farAccount, 2);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace {
@@ -23,8 +24,9 @@ protected:
 
 TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesStartFresh) {
     useStarts(R"({"roles": [
-        {"level": 9, "exp": 700, "town": 2, "silver": 20000, "won": [11, 12, 21],
-         "partners": [{"id": 1001, "level": 8, "seat": 1}, {"id": 1002}]},
+        {"level": 9, "exp": 700, "town": 2, "silver": 20000, "power": 300, "won": [11, 12, 21],
+         "partners": [{"id": 1001, "level": 8, "seat": 1}, {"id": 1002}],
+         "skills": [{"id": 1001, "level": 3, "slot": 2}, {"id": 2001, "level": 3, "slot": 2}, {"id": 2002}]},
         {"energy": 7, "task": 9}
     ]})");
     const uint32_t accountId = registerAccount("seasoned");
@@ -38,6 +40,7 @@ TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesSta
     EXPECT_EQ(strong->exp, GameData::getLVExp(9) + 700);
     EXPECT_EQ(strong->town, 2u);
     EXPECT_EQ(strong->silver, 20000u);
+    EXPECT_EQ(strong->power, 300u);
     // What the file leaves out stays as a new role has it.
     EXPECT_EQ(strong->gold, Roles::kStartGold);
     EXPECT_EQ(strong->profession, 2u);
@@ -53,6 +56,13 @@ TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesSta
     // A partner without a seat waits in reserve.
     EXPECT_EQ(partners[1].position, 0u);
     EXPECT_EQ(GameData::getLV(partners[1].exp), 1);
+    // Only the skills of the role's own profession are learned; one without a slot waits outside battle.
+    const auto skills = saves->roles.skills(first);
+    ASSERT_EQ(skills.size(), 2u);
+    EXPECT_EQ(skills[0].skillId, 2001u);
+    EXPECT_EQ(skills[0].level, 3u);
+    EXPECT_EQ(skills[1].level, 1u);
+    EXPECT_EQ(strong->skillSlots, (std::array<uint32_t, 3>{0, 200103, 0}));
 
     const auto next = saves->roles.load(second);
     ASSERT_TRUE(next);
@@ -94,6 +104,8 @@ TEST_F(StartingRolesTest, AFileThatNamesWhatTheTablesLackIsRefusedWhole) {
         {R"({"roles": [{"partners": [{"id": 9}]}]})", "no partner 9"},
         {R"({"roles": [{"partners": [{"level": 3}]}]})", "whole-number id"},
         {R"({"roles": [{"partners": [{"id": 1001, "seat": 7}]}]})", "out of range"},
+        {R"({"roles": [{"skills": [{"id": 1001, "level": 11}]}]})", "skill 1001"},
+        {R"({"roles": [{"skills": [{"id": 1008, "slot": 1}]}]})", "skill 1008"},
     };
     for (const auto& each : cases) {
         std::string problem;

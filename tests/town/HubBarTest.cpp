@@ -205,6 +205,20 @@ TEST_F(HubBar, ALuckyDialRefillAlreadyPastMovesToTheNextRefillOfTheDay) {
     m_hub->setLblTimerInDial(nullptr);
 }
 
+TEST_F(HubBar, ALuckyDialRefillMovesTheKindOnOnceHoweverOftenTheTownIsBuilt) {
+    UserDataEx* extra = UserDataEx::shareInstance();
+    extra->dialKind = 2;
+    extra->dialSecondsAtLogin = 60;
+    m_clock.advance(100);
+    build();
+    build();
+    EXPECT_EQ(extra->dialKind, 3u);
+    // Two days later the kind has moved on twice more.
+    m_clock.advance(2 * 86400);
+    build();
+    EXPECT_EQ(extra->dialKind, 1u);
+}
+
 TEST_F(HubBar, OpeningTheFriendsClearsTheirBadgeButNotTheCounters) {
     build();
     UserDataEx::shareInstance()->friendNotices = 3;

@@ -1,5 +1,6 @@
 #include "tests/town/TownFixture.h"
 
+#include "Community/Arena/ArenaLaunch.h"
 #include "Community/CmtHero.h"
 #include "Community/CmtPlayersData.h"
 #include "Config/GameData.h"
@@ -43,7 +44,8 @@ TownTest::TownTest() {
 TownTest::~TownTest() {
     GameManager::sharedInstance()->setCommunityLayer(nullptr);
     CmtMap::setNpcDialogBuilder(nullptr);
-    CmtMap::setDuelStarter(nullptr);
+    ArenaLaunch::setStarter(nullptr);
+    ArenaLaunch::forget();
     UserData::sharedInstance()->battlePartners().clear();
     m_stage.scene->removeAllChildren();
     engine::drainAutoreleasePool();

@@ -1,3 +1,4 @@
+#include "Community/Arena/ArenaLaunch.h"
 #include "Community/CmtHero.h"
 #include "Community/CmtHeroInfo.h"
 #include "Community/CmtMap.h"
@@ -270,7 +271,7 @@ TEST_F(TownTest, AFollowerStandsWithinAHundredOfHisLeaderAndRunsBeyond) {
 TEST_F(TownTest, OneDuelRequestStartsOneBattleAndTheArenasOwnRepliesStartNone) {
     openTown();
     int battles = 0;
-    CmtMap::setDuelStarter([&battles](const UnitBaseConf& opponent, int skill1, int, int opponentId) {
+    ArenaLaunch::setStarter([&battles](const UnitBaseConf& opponent, int skill1, int, int opponentId) {
         ++battles;
         EXPECT_EQ(opponent.kind, 8);
         EXPECT_EQ(opponent.level, 30);

@@ -69,7 +69,7 @@ struct cli_user_change_skill_in : Message<cli_user_change_skill_in> {
 };
 
 struct cli_user_change_skill_out : Message<cli_user_change_skill_out> {
-    /// Skill ids of the three equipped slots.
+    /// The three equipped slots, each skill id x 100 + level, or 0 for an empty one.
     std::array<uint32_t, 3> equipped_skills{};
 
     void fields(auto& wire) { wire(equipped_skills); }
