@@ -93,6 +93,14 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS bounty_tasks (role_id INTEGER NOT NULL, task_id INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, goal INTEGER NOT NULL, stars INTEGER NOT NULL, state INTEGER NOT NULL,"
     " PRIMARY KEY (role_id, task_id))",
+    "CREATE TABLE IF NOT EXISTS partner_skills (role_id INTEGER NOT NULL, instance_id INTEGER NOT NULL,"
+    " skill_id INTEGER NOT NULL, exp INTEGER NOT NULL DEFAULT 0, owner_id INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, instance_id))",
+    "CREATE TABLE IF NOT EXISTS partner_exiles (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
+    " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, inherit_flags INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, partner_id))",
+    "CREATE TABLE IF NOT EXISTS partner_tavern (role_id INTEGER NOT NULL, tier INTEGER NOT NULL,"
+    " due INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, tier))",
 };
 
 } // namespace

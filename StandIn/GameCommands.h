@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Network/Protocol/Records.h"
 #include "StandIn/GameServer.h"
 #include "StandIn/Roles.h"
 
@@ -227,6 +228,33 @@ namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
 } // namespace developer
+
+namespace partners {
+/// The reserve (kind 2) or the dismissed partners (kind 3).
+GameReply list(GameRequest& request);
+/// Dismisses a partner out of reserve (mode 0) or recalls a dismissed one (mode 1).
+GameReply recall(GameRequest& request);
+/// Sends the partners of the battle seats to the reserve.
+GameReply detach(GameRequest& request);
+GameReply swapSeats(GameRequest& request);
+/// Puts a partner of the reserve into a battle seat, the first open one for seat 0.
+GameReply seat(GameRequest& request);
+/// Turns a partner card into the partner.
+GameReply useCard(GameRequest& request);
+/// Turns a full set of a partner's pieces into its card.
+GameReply swapCard(GameRequest& request);
+GameReply skills(GameRequest& request);
+/// Equips a partner skill that nobody else wears; the one he wore before is freed.
+GameReply equipSkill(GameRequest& request);
+/// Feeds free partner skills to another, which gains each one's level times its damage in experience.
+GameReply upgradeSkill(GameRequest& request);
+/// The tavern's free recruits and cool-downs.
+GameReply tavern(GameRequest& request);
+/// Recruits a partner card at a tier of the tavern, for free or for gold while the tier cools down.
+GameReply recruit(GameRequest& request);
+/// The partner skill that a partner of the role wears; all zero when he wears none.
+partner_skill_t wornSkill(Saves& saves, uint32_t roleId, uint32_t partnerId);
+} // namespace partners
 
 /// Result codes that the client shows a text for.
 namespace code {

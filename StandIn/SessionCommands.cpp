@@ -121,6 +121,7 @@ GameReply login(GameRequest& request) {
         info.exp = partner.exp;
         info.level = partner.level;
         info.position = partner.position;
+        info.skill = partners::wornSkill(request.saves, roleId, partner.partnerId);
         out.partners.push_back(info);
     }
     return replyWith(out);

@@ -136,6 +136,19 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.skills.push_back(*read);
     }
+    for (const Json::Value& skill : entry.get("partnerSkills", Json::arrayValue)) {
+        const Json::Value& id = skill["id"];
+        const Json::Value& wearer = skill.get("worn", 0);
+        const bool carried =
+            wearer.isUInt() && (wearer.asUInt() == 0 || std::ranges::any_of(start.partners, [&](const auto& partner) {
+                                    return partner.partnerId == wearer.asUInt();
+                                }));
+        if (!id.isUInt() || !GameData::getPartnerSkillConf(id.asUInt()) || !carried) {
+            problem = "a partner skill needs the id of a partner skill row, worn by nobody or by a partner of the role";
+            return std::nullopt;
+        }
+        start.partnerSkills.emplace_back(id.asUInt(), wearer.asUInt());
+    }
     return start;
 }
 
@@ -223,6 +236,14 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
         if (!saves.database.exec("INSERT OR REPLACE INTO partners (role_id, partner_id, exp, level, position)"
                                  " VALUES (?, ?, ?, ?, ?)",
                                  {roleId, partner.partnerId, exp, partner.level, partner.seat})) {
+            return false;
+        }
+    }
+    uint32_t instance = 0;
+    for (const auto& [skillId, wearer] : start.partnerSkills) {
+        if (!saves.database.exec("INSERT INTO partner_skills (role_id, instance_id, skill_id, exp, owner_id)"
+                                 " VALUES (?, ?, ?, 0, ?)",
+                                 {roleId, ++instance, skillId, wearer})) {
             return false;
         }
     }

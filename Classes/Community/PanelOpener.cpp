@@ -18,6 +18,8 @@
 #include "Community/Nerve/NerveLevels.h"
 #include "Community/Nerve/PnlNerveDetailNew.h"
 #include "Community/Prestige/PnlMainPrestigeLayer.h"
+#include "Community/Partner/PnlEnlistFrame.h"
+#include "Community/Partner/PnlMainPartnerLayer.h"
 #include "Community/Rank/HeroRankLayer.h"
 #include "Community/SettingsLayer.h"
 #include "Community/Shop/PnlNpcShop.h"
@@ -123,6 +125,8 @@ const std::vector<MenuScreen>& rows() {
         {kMenuArena, fromFile<PnlSportsLayer>, MenuPlacement::kOwn, {{50, 1}}},
         {kMenuWanted, fromFile<PnlWantedTaskLayer>},
         {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
+        {kMenuPartner, fromFile<PnlMainPartnerLayer>, MenuPlacement::kOwn, {{17, 1}, {24, 1}, {45, 1}}},
+        {kMenuEnlist, fromFile<PnlEnlistFrame>},
     };
     return table;
 }

@@ -33,6 +33,17 @@ void PartnersData::clearSkills() {
     m_skills = engine::Array::create();
 }
 
+void PartnersData::removeSkill(int instanceId) {
+    engine::Array* kept = engine::Array::create();
+    for (size_t i = 0; i < m_skills->size(); ++i) {
+        auto* skill = m_skills->at<PartnerSkill>(i);
+        if (skill && skill->instanceId != instanceId) {
+            kept->add(skill);
+        }
+    }
+    m_skills = kept;
+}
+
 engine::Array* PartnersData::getAllPartnerSkill(int exceptId) const {
     std::vector<PartnerSkill*> kept;
     bool skipped = false;

@@ -26,6 +26,8 @@ public:
     /// The same without the skills a partner has equipped.
     engine::Array* getAUnloadPartnerSkill(int exceptId) const;
     PartnerSkill* getPartnerSkillByID(int id) const;
+    /// Forgets every skill with the instance id; the others keep their order.
+    void removeSkill(int instanceId);
 
 private:
     engine::Retained<engine::Array> m_skills;

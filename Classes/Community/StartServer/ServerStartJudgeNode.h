@@ -34,7 +34,7 @@ public:
     /// A worn piece's new strengthen level.
     void equipmentLvChange(int level);
     /// A partner card taken in the tavern.
-    void partnerEnlist(int cardId);
+    static void partnerEnlist(int cardId);
     /// A partner's new aptitude after an advancement.
     void partnerAptitudeChange(int aptitude);
 
