@@ -40,6 +40,9 @@ GameReply platform(GameRequest& request) {
     if (in.kind == kDialSpin) {
         return dial::spin(request, in);
     }
+    if (std::optional<GameReply> claimed = events::platformBonus(request, in)) {
+        return std::move(*claimed);
+    }
     // The other kinds are the windows of the events, which this server does not hold.
     if (in.kind != kGrowthGift || in.argument < 1 || in.argument > kTopVipLevel) {
         return refuse(code::kBadRequest);

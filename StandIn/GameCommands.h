@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <vector>
 
 struct cli_user_clear_cooldown_in;
@@ -158,6 +159,48 @@ GameReply platform(GameRequest& request);
 /// Bit L - 1 for each level L whose growth gift the role has taken.
 uint32_t vipGiftsTaken(Saves& saves, uint32_t roleId);
 } // namespace bonus
+
+namespace moneyTree {
+/// Shakes the tree for silver, at the price the client shows, while the day's shakes last.
+GameReply shake(GameRequest& request);
+uint32_t shakesToday(Saves& saves, uint32_t roleId);
+} // namespace moneyTree
+
+struct cli_user_get_platform_bonus_in;
+
+namespace events {
+/// The sign-in words of the login extension for the role's current cycle.
+struct SignInWords {
+    uint32_t word = 0;
+    uint32_t total = 0;
+};
+SignInWords signInWords(Saves& saves, uint32_t roleId);
+/// The server-opening event's words of the login extension: the day (1 on the role's first day), the rewards taken
+/// with today's targets reached (bits 16 to 18), and the event's other rewards taken.
+struct EventWords {
+    uint32_t day = 1;
+    uint32_t targets = 0;
+    uint32_t flags = 0;
+};
+EventWords eventWords(Saves& saves, uint32_t roleId);
+/// Starts the role's cycles today, with today signed.
+bool signFirstDay(Saves& saves, uint32_t roleId);
+/// The daily window's words of the login extension; the time away since the role was last seen is counted in.
+struct DailyWords {
+    uint32_t vipGiftTaken = 0;
+    uint32_t offlineHours = 0;
+    uint32_t offlineExp = 0;
+    uint32_t offlineTotal = 0;
+    uint32_t compensateExp = 0;
+    uint32_t compensateSilver = 0;
+};
+DailyWords dailyWords(Saves& saves, uint32_t roleId);
+/// The role is playing now: its time away starts from here.
+void seen(Saves& saves, uint32_t roleId);
+/// Claims an event's platform bonus (the sign-in calendar, the daily window, the server-opening event); nothing for a
+/// kind that is not an event's.
+std::optional<GameReply> platformBonus(GameRequest& request, const cli_user_get_platform_bonus_in& in);
+} // namespace events
 
 namespace mall {
 /// One page of a mall tab, four goods to a page.

@@ -107,6 +107,7 @@ constexpr std::array kRoutes = {
     Route{cmd::RESET_BOSS_MISSION, &elite::reset},
     Route{cmd::AUTO_BOSS_BATTLE, &elite::sweep},
     Route{cmd::GET_MAX_MISSION_LIST, &elite::highest},
+    Route{cmd::SHAKE_MONEY_TREE, &moneyTree::shake},
     Route{cmd::ACTIVITY_DICE, &dice::bet},
     Route{cmd::GET_TOWER_INFO, &tower::info},
     Route{cmd::AUTO_TOWER_BATTLE, &tower::autoClimb},

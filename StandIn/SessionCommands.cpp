@@ -13,29 +13,33 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 24 * 60 * 60;
-constexpr uint32_t kWeekDays = 7;
-constexpr uint32_t kDayShift = 16;
 constexpr uint32_t kLoginDaysFactor = 10000;
-/// The jar hammers a new role has.
-constexpr uint32_t kHammers = 0;
+/// The jar hammer, kept in the bag.
+constexpr uint32_t kHammerItem = 100002;
 constexpr size_t kDialKindWord = 2;
 constexpr size_t kDialSecondsWord = 3;
 constexpr size_t kLoginWord = 4;
 constexpr size_t kSignInWord = 5;
+constexpr size_t kSignInTotalWord = 6;
 constexpr size_t kEventDayWord = 1;
+constexpr size_t kEventTargetsWord = 2;
+constexpr size_t kEventFlagsWord = 3;
+constexpr size_t kMoneyTreeWord = 0;
 constexpr size_t kVipGiftWord = 4;
+/// The daily window's words: today's VIP gift taken, the hours away, the experience they earned, and a long
+/// absence's hours with its compensation.
+constexpr size_t kDailyGiftWord = 3;
+constexpr size_t kOfflineHoursWord = 5;
+constexpr size_t kOfflineExpWord = 6;
+constexpr size_t kOfflineTotalWord = 7;
+constexpr size_t kCompensateExpWord = 8;
+constexpr size_t kCompensateSilverWord = 9;
 
 uint32_t vipLevelOf(uint32_t rechargeGold) {
     const VipConf* table = GameData::pVipConf;
     return table && table->isLoaded()
                ? static_cast<uint32_t>(std::max(0, table->getVipLvByCostGold(static_cast<int>(rechargeGold))))
                : 0;
-}
-
-/// The day of the week-long cycles, 1 to 7.
-uint32_t dayOfCycle(int64_t now) {
-    return static_cast<uint32_t>((now / kSecondsPerDay) % kWeekDays) + 1;
 }
 
 package_equipment_t pieceOf(const Roles::Entry& entry) {
@@ -148,19 +152,37 @@ GameReply loginExtension(GameRequest& request) {
         wantedClaims = board->claimsLeft;
         out.wanted_tasks = board->tasks;
     }
-    const uint32_t day = dayOfCycle(request.saves.now());
     out.bonus_words[kLoginWord] = kLoginDaysFactor;
     out.bonus_words[kDialKindWord] = dial::kindOf(request.saves.now());
     out.bonus_words[kDialSecondsWord] = dial::secondsToNextKind(request.saves.now());
-    // Today counts as signed until the sign-in window can take the player's sign-in.
-    out.bonus_words[kSignInWord] = day << kDayShift | 1u << (day - 1);
-    out.bonus_values = {wantedClaims, kHammers};
-    out.event_words[kEventDayWord] = day;
+    const events::SignInWords signIn = events::signInWords(request.saves, roleId);
+    out.bonus_words[kSignInWord] = signIn.word;
+    out.bonus_words[kSignInTotalWord] = signIn.total;
+    uint32_t hammers = 0;
+    for (const Roles::Entry& entry : request.saves.roles.items(roleId)) {
+        if (entry.itemId == kHammerItem) {
+            hammers += entry.count;
+        }
+    }
+    out.bonus_values = {wantedClaims, hammers};
+    const events::EventWords event = events::eventWords(request.saves, roleId);
+    out.event_words[kEventDayWord] = event.day;
+    out.event_words[kEventTargetsWord] = event.targets;
+    out.event_words[kEventFlagsWord] = event.flags;
+    out.event_words[kMoneyTreeWord] = moneyTree::shakesToday(request.saves, roleId);
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
+    const events::DailyWords daily = events::dailyWords(request.saves, roleId);
+    out.daily_words[kDailyGiftWord] = daily.vipGiftTaken;
+    out.daily_words[kOfflineHoursWord] = daily.offlineHours;
+    out.daily_words[kOfflineExpWord] = daily.offlineExp;
+    out.daily_words[kOfflineTotalWord] = daily.offlineTotal;
+    out.daily_words[kCompensateExpWord] = daily.compensateExp;
+    out.daily_words[kCompensateSilverWord] = daily.compensateSilver;
     return replyWith(out);
 }
 
 GameReply keepAlive(GameRequest& request) {
+    events::seen(request.saves, request.connection.roleId);
     cli_user_keep_alive_out out;
     out.server_time = static_cast<uint32_t>(request.saves.now());
     return replyWith(out);

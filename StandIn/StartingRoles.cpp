@@ -2,6 +2,7 @@
 
 #include "Config/GameData.h"
 #include "Engine/Core/FileUtils.h"
+#include "StandIn/GameCommands.h"
 #include "StandIn/Saves.h"
 
 #include <json/json.h>
@@ -149,6 +150,12 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.partnerSkills.emplace_back(id.asUInt(), wearer.asUInt());
     }
+    if (const Json::Value& signedIn = entry.get("signedIn", false); signedIn.isBool()) {
+        start.signedIn = signedIn.asBool();
+    } else {
+        problem = "signedIn is true or false";
+        return std::nullopt;
+    }
     return start;
 }
 
@@ -246,6 +253,9 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
                                  {roleId, ++instance, skillId, wearer})) {
             return false;
         }
+    }
+    if (start.signedIn && !events::signFirstDay(saves, roleId)) {
+        return false;
     }
     return transaction.commit();
 }

@@ -50,6 +50,8 @@ public:
         std::vector<std::pair<uint32_t, uint32_t>> items;
         /// Partner skills, free or worn by one of the partners: skill id and its wearer's partner id (0 for none).
         std::vector<std::pair<uint32_t, uint32_t>> partnerSkills;
+        /// The role has signed in on its first day already, so that the town does not offer the day's sign-in.
+        bool signedIn = false;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":

@@ -1,5 +1,6 @@
 #include "Community/CommunityLayer.h"
 
+#include "Community/Bonus/SignInCalendar.h"
 #include "Community/Chat/ChatManager.h"
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Community/PanelOpener.h"
@@ -61,7 +62,6 @@ constexpr float kFightPointFrames = 60;
 constexpr float kFightPointMinStep = 0.5f;
 constexpr float kFightPointLinger = 1.0f;
 constexpr int kFightPointLabelTag = 1001;
-constexpr int kSignInDayShift = 16;
 constexpr const char* kNoTaskToast = "当前等级无任务";
 constexpr const char* kBoldFont = "Arial-BoldMT";
 constexpr float kTaskLabelSize = 18;
@@ -236,9 +236,9 @@ void CommunityLayer::checkSignIn() {
         return;
     }
     const uint32_t word = user->getUserDataEx()->signInWord;
-    const uint32_t today = word >> kSignInDayShift;
-    // Day 0 means the server sent no sign-in cycle: there is no day to sign.
-    if (today >= 1 && (word & (1u << (today - 1))) == 0) {
+    const int today = signin::todayOf(word);
+    // Day 0 means the server sent no sign-in cycle (or a day no cycle has): there is no day to sign.
+    if (today != 0 && !signin::isSigned(word, today)) {
         showSubLayerByTag(kMenuSignIn, kSubLayerNewRoot);
     }
     user->signInOffered = true;

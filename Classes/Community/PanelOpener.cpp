@@ -4,6 +4,8 @@
 #include "Community/Activity/PnlActiveLayer.h"
 #include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Arena/PnlSportsLayer.h"
+#include "Community/Bonus/PnlBookedWindow.h"
+#include "Community/Bonus/PnlDailyWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -15,6 +17,7 @@
 #include "Community/Hero/PnlRoleLayer.h"
 #include "Community/Mall/MallLayer.h"
 #include "Community/Map/PnlMap.h"
+#include "Community/MoneyTree/MoneyTreeLayer.h"
 #include "Community/Nerve/NerveLevels.h"
 #include "Community/Nerve/PnlNerveDetailNew.h"
 #include "Community/Partner/PnlEnlistFrame.h"
@@ -27,6 +30,7 @@
 #include "Community/Skill/PnlSkillLayer.h"
 #include "Community/SkillMission/PnlSkillMissionLayer.h"
 #include "Community/Stage/PnlSelectMissionLayer.h"
+#include "Community/StartServer/PnlStartFrame.h"
 #include "Community/SubLayerManager.h"
 #include "Community/Task/PnlMainTaskLayer.h"
 #include "Community/Task/PnlWantedTaskLayer.h"
@@ -127,6 +131,10 @@ const std::vector<MenuScreen>& rows() {
         {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
         {kMenuPartner, fromFile<PnlMainPartnerLayer>, MenuPlacement::kOwn, {{17, 1}, {24, 1}, {45, 1}}},
         {kMenuEnlist, fromFile<PnlEnlistFrame>},
+        {kMenuSignIn, fromFile<PnlBookedWindow>},
+        {kMenuDailyGift, fromFile<PnlDailyWindow>},
+        {kMenuMoneyTree, created<MoneyTreeLayer>, MenuPlacement::kOwn, {{47, 1}, {51, 1}}},
+        {kMenuStartServer, fromFile<PnlStartFrame>},
     };
     return table;
 }

@@ -38,10 +38,11 @@ server answering
 monkey 2000
 mark "task accepted"
 tap picture "public/mark.png" 540 350
+later 86400
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 28u);
+    ASSERT_EQ(steps->size(), 29u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -80,6 +81,8 @@ tap picture "public/mark.png" 540 350
     EXPECT_EQ((*steps)[27].kind, Step::Kind::Tap);
     EXPECT_EQ((*steps)[27].target, Step::Target::Picture);
     EXPECT_TRUE((*steps)[27].atPoint);
+    EXPECT_EQ((*steps)[28].kind, Step::Kind::Later);
+    EXPECT_EQ((*steps)[28].amount, 86400);
 }
 
 TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
@@ -131,6 +134,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"tap \"open", "line 1: a text has no closing quote"},
         {"down 1 2", "line 1: down takes a finger"},
         {"seconds -1", "line 1: seconds takes a number"},
+        {"later", "line 1: later takes a number"},
         {"type plain", "line 1: type takes a quoted text"},
         {"tree now", "line 1: tree takes nothing"},
         {"gone @", "line 1: gone takes"},

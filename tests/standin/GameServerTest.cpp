@@ -151,7 +151,7 @@ TEST_F(GameServerTest, TwoPlayersInOneTownSeeEachOtherWalk) {
     EXPECT_EQ(refused->head.ret, 10009u);
 }
 
-TEST_F(GameServerTest, TheLoginExtensionCarriesFourBountyRecordsTwoValuesAndTodaySigned) {
+TEST_F(GameServerTest, TheLoginExtensionCarriesFourBountyRecordsTwoValuesAndTodayStillToSign) {
     const auto [accountId, roleId] = player("extended", "甲");
     GameClient client(game->port());
     ASSERT_TRUE(gameLogin(client, accountId, roleId));
@@ -168,11 +168,9 @@ TEST_F(GameServerTest, TheLoginExtensionCarriesFourBountyRecordsTwoValuesAndToda
         EXPECT_EQ(wordAt(body, 4), 1u) << "the first main task";
         EXPECT_EQ(body[9], 2) << "on offer";
     }
-    const uint32_t signIn = wordAt(body, base + 36 + 20);
-    const uint32_t day = signIn >> 16;
-    EXPECT_GE(day, 1u);
-    EXPECT_LE(day, 7u);
-    EXPECT_NE(signIn & 1u << (day - 1), 0u);
+    // A new role's cycle starts today, with nothing signed yet; the count waits for today's sign-in.
+    EXPECT_EQ(wordAt(body, base + 36 + 20), 1u << 16);
+    EXPECT_EQ(wordAt(body, base + 36 + 24), 1u << 16);
     EXPECT_EQ(wordAt(body, base + 120), 2u);
     const uint32_t eventDay = wordAt(body, base + 132 + 4);
     EXPECT_GE(eventDay, 1u);

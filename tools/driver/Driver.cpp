@@ -217,6 +217,9 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Frames:
         frames(step.amount);
         return true;
+    case Step::Kind::Later:
+        later(step.amount);
+        return true;
     case Step::Kind::Background:
         m_host.enterBackground();
         return true;
@@ -249,6 +252,16 @@ bool Driver::perform(const Step& step) {
         return true;
     }
     return true;
+}
+
+void Driver::later(double seconds) {
+    m_host.enterBackground();
+    m_clock.advance(seconds);
+    if (m_clockFollower) {
+        m_clockFollower(m_clock.unixTime());
+    }
+    m_host.enterForeground();
+    journeyFrame();
 }
 
 void Driver::frames(double count) {

@@ -87,6 +87,8 @@ private:
     /// A frame of the journey's own steps, drawn to GL now and then.
     void journeyFrame();
     bool perform(const Step& step);
+    /// Moves the clocks on by that much while the game is in the background.
+    void later(double seconds);
     /// Runs this many frames, fewer when the game is asked to end.
     void frames(double count);
     /// A finger's down, move or up, or typed text, and the frame that shows it.

@@ -185,6 +185,7 @@ std::string readArguments(Step& step, const std::string& verb, const Words& rest
         return readText(step, arguments, false, verb + " takes a file name");
     case Step::Kind::Seconds:
     case Step::Kind::Frames:
+    case Step::Kind::Later:
     case Step::Kind::Monkey:
         return readAmount(step, arguments);
     case Step::Kind::Server:
@@ -219,6 +220,7 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"compose", Step::Kind::Compose},
         {"seconds", Step::Kind::Seconds},
         {"frames", Step::Kind::Frames},
+        {"later", Step::Kind::Later},
         {"background", Step::Kind::Background},
         {"foreground", Step::Kind::Foreground},
         {"shot", Step::Kind::Shot},

@@ -25,6 +25,9 @@ struct Step {
         Compose,
         Seconds,
         Frames,
+        /// The phone is put aside for `amount` seconds: the game goes to the background, the journey's clock (and its
+        /// server's) moves on at once by that much, and the game comes back, as after a night away.
+        Later,
         Background,
         Foreground,
         /// A picture of the screen; "{size}" in its name stands for the screen's size in pixels, as "960x640".

@@ -1,5 +1,6 @@
 #include "Tutorial/Controls/StartTutorialLayer.h"
 
+#include "Community/Bonus/SignInCalendar.h"
 #include "Community/CommunityLayer.h"
 #include "Controlls/KvButton.h"
 #include "Engine/Actions/Composite.h"
@@ -40,7 +41,6 @@ constexpr float kButtonGrowSeconds = 0.15f;
 constexpr float kEaseRate = 2.0f;
 constexpr uint32_t kButtonGlow = 23;
 constexpr float kGlowRise = 10;
-constexpr int kSignInDayShift = 16;
 
 } // namespace
 
@@ -125,9 +125,9 @@ void StartTutorialLayer::endAni() {
 void StartTutorialLayer::onStartClick([[maybe_unused]] Node* sender) {
     const Retained<StartTutorialLayer> self = this;
     const uint32_t word = UserData::sharedInstance()->getUserDataEx()->signInWord;
-    const uint32_t today = word >> kSignInDayShift;
-    // Day 0 means no sign-in cycle: there is no day to sign.
-    if (today >= 1 && (word & (1u << (today - 1))) == 0) {
+    const int today = signin::todayOf(word);
+    // Day 0 means no sign-in cycle (or a day no cycle has): there is no day to sign.
+    if (today != 0 && !signin::isSigned(word, today)) {
         if (CommunityLayer* town = GameManager::sharedInstance()->getCommunityLayer()) {
             town->showSubLayerByTag(kMenuSignIn, kSubLayerNewRoot);
         }
