@@ -154,6 +154,10 @@ GameReply package(GameRequest& request) {
             piece.unique_id = entry.key;
             piece.item_id = entry.itemId;
             piece.level = entry.level;
+            const auto attached = request.saves.roles.attached(roleId, entry.key);
+            for (size_t i = 0; i < piece.attached.size(); ++i) {
+                piece.attached[i] = {attached[i].first, attached[i].second};
+            }
             out.equipment.push_back(piece);
         }
     }

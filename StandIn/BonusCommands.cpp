@@ -40,6 +40,12 @@ GameReply platform(GameRequest& request) {
     if (in.kind == kDialSpin) {
         return dial::spin(request, in);
     }
+    if (bonusWindow::handles(in.kind)) {
+        return bonusWindow::claim(request, in.kind, in.argument);
+    }
+    if (sealedBonus::handles(in.kind)) {
+        return sealedBonus::claim(request, in.kind, in.argument);
+    }
     if (std::optional<GameReply> claimed = events::platformBonus(request, in)) {
         return std::move(*claimed);
     }

@@ -101,6 +101,14 @@ constexpr std::array kSchema = {
     " PRIMARY KEY (role_id, partner_id))",
     "CREATE TABLE IF NOT EXISTS partner_tavern (role_id INTEGER NOT NULL, tier INTEGER NOT NULL,"
     " due INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, tier))",
+    "CREATE TABLE IF NOT EXISTS equipment_attached (role_id INTEGER NOT NULL, unique_id INTEGER NOT NULL,"
+    " place INTEGER NOT NULL, type INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (role_id, unique_id, place))",
+    "CREATE TABLE IF NOT EXISTS wash_proposals (role_id INTEGER NOT NULL, unique_id INTEGER NOT NULL,"
+    " place INTEGER NOT NULL, type INTEGER NOT NULL, value INTEGER NOT NULL, PRIMARY KEY (role_id, unique_id, place))",
+    "CREATE TABLE IF NOT EXISTS bonus_claims (role_id INTEGER NOT NULL, kind INTEGER NOT NULL,"
+    " argument INTEGER NOT NULL, PRIMARY KEY (role_id, kind, argument))",
+    "CREATE TABLE IF NOT EXISTS login_days (role_id INTEGER NOT NULL, day INTEGER NOT NULL,"
+    " PRIMARY KEY (role_id, day))",
 };
 
 } // namespace

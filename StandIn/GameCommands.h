@@ -9,7 +9,6 @@
 #include <optional>
 #include <vector>
 
-struct cli_user_clear_cooldown_in;
 struct cli_user_get_platform_bonus_in;
 
 // The game server's command handlers, one source file per feature. Each answers one request; the table in
@@ -64,11 +63,30 @@ GameReply eatExp(GameRequest& request);
 
 namespace nerve {
 GameReply inject(GameRequest& request);
-/// A cool-down's seconds left and lock, of any kind.
-GameReply coolDown(GameRequest& request);
-/// Clears a cool-down kept in the cool-downs table for a gold a started minute.
-GameReply clearCoolDown(GameRequest& request, const cli_user_clear_cooldown_in& in);
 } // namespace nerve
+
+namespace coolDowns {
+/// The forge's strengthen cool-down; each strengthen lengthens it, and past the lock no piece is strengthened.
+inline constexpr uint32_t kStrengthen = 1000;
+inline constexpr uint32_t kStrengthenLock = 600;
+/// Seconds still to run of the role's cool-down of the kind; 0 when none runs.
+uint32_t remaining(Saves& saves, uint32_t roleId, uint32_t kind);
+/// Starts the cool-down afresh to run that long, locking its feature or not.
+bool set(Saves& saves, uint32_t roleId, uint32_t kind, uint32_t seconds, bool locks);
+/// Adds to what is left of the cool-down, keeping its lock.
+bool lengthen(Saves& saves, uint32_t roleId, uint32_t kind, uint32_t seconds);
+bool locked(Saves& saves, uint32_t roleId, uint32_t kind);
+GameReply get(GameRequest& request);
+/// Clears a cool-down for one gold a started minute; the arena clears its own.
+GameReply clear(GameRequest& request);
+} // namespace coolDowns
+
+namespace forging {
+/// A silver or gold wash, held as a proposal, or the held proposal saved.
+GameReply wash(GameRequest& request);
+GameReply strengthen(GameRequest& request);
+GameReply upgrade(GameRequest& request);
+} // namespace forging
 
 namespace missions {
 GameReply list(GameRequest& request);
@@ -148,11 +166,6 @@ GameReply gift(GameRequest& request);
 GameReply lottery(GameRequest& request);
 } // namespace prestige
 
-namespace cooldowns {
-/// Clears a cool-down for the gold its remaining minutes cost.
-GameReply cancel(GameRequest& request);
-} // namespace cooldowns
-
 namespace bonus {
 /// Claims a platform bonus: the growth gift of a VIP level that the role has reached, once.
 GameReply platform(GameRequest& request);
@@ -227,7 +240,31 @@ namespace players {
 GameReply details(GameRequest& request);
 /// The level or power ranking of the asker's zone, its roles and the rivals, with the asker's own row.
 GameReply ranking(GameRequest& request);
+/// The role's fight point with its worn pieces, as its own screens count the hero's base values.
+uint32_t powerOf(Saves& saves, const Roles::Role& role);
+/// The role's place in its zone's level (or power) ranking, from 1.
+uint32_t rankOf(Saves& saves, const Roles::Role& role, bool byPower);
 } // namespace players
+
+namespace bonusWindow {
+/// The bonus window's claims: the weekly logins and the level targets.
+bool handles(uint32_t kind);
+GameReply claim(GameRequest& request, uint32_t kind, uint32_t argument);
+/// The login extension's words: logins this week x 10000 + this week's taken rows; the taken level targets.
+uint32_t weekLoginWord(Saves& saves, uint32_t roleId);
+uint32_t levelMask(Saves& saves, uint32_t roleId);
+} // namespace bonusWindow
+
+namespace sealedBonus {
+/// The sealed window's claims: login days, level and power targets and the ranking tiers.
+bool handles(uint32_t kind);
+GameReply claim(GameRequest& request, uint32_t kind, uint32_t argument);
+/// Counts today among the role's login days.
+void noteLoginDay(Saves& saves, uint32_t roleId);
+/// The login extension's words: login days over the taken days; the ranking states and the taken targets.
+uint32_t loginWord(Saves& saves, uint32_t roleId);
+uint32_t rewardWord(Saves& saves, const Roles::Role& role);
+} // namespace sealedBonus
 
 namespace mail {
 /// The newest mails of the role, read and unread, with their attachments.

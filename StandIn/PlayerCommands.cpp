@@ -4,6 +4,7 @@
 #include "Config/UnitBaseConf.h"
 #include "Network/Protocol/Messages/PlayerMessages.h"
 #include "Network/Protocol/Messages/RankMessages.h"
+#include "Player/Formulas/LibFormula.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
 #include "StandIn/Rivals.h"
@@ -100,6 +101,31 @@ struct Standing {
     uint32_t value;
 };
 
+/// The world's rivals and the zone's roles, higher first; of equals the earlier player.
+std::vector<Standing> standingsOf(Saves& saves, uint32_t zoneId, bool byPower, bool byExp) {
+    std::vector<Standing> standings;
+    for (const Rival& rival : rivals::all()) {
+        const uint32_t value = byPower ? rivals::powerOf(rival.profession, rival.level, {})
+                               : byExp ? static_cast<uint32_t>(GameData::getLVExp(static_cast<int>(rival.level)))
+                                       : rival.level;
+        standings.push_back({rival.id, rival.profession, rival.nick, value});
+    }
+    const auto rows = saves.database.run("SELECT id FROM roles WHERE zone_id = ?", {zoneId});
+    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
+        if (const std::optional<Roles::Role> role = saves.roles.load(row.word(0))) {
+            const auto level = static_cast<uint32_t>(GameData::getLV(role->exp));
+            const uint32_t value = byPower ? rivals::powerOf(role->profession, level, role->trained)
+                                   : byExp ? static_cast<uint32_t>(role->exp)
+                                           : level;
+            standings.push_back({role->id, role->profession, role->nick, value});
+        }
+    }
+    std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
+        return a.value != b.value ? a.value > b.value : a.id < b.id;
+    });
+    return standings;
+}
+
 } // namespace
 
 namespace players {
@@ -137,23 +163,9 @@ GameReply ranking(GameRequest& request) {
     if (!asker) {
         return refuse(code::kBadData);
     }
-    std::vector<Standing> standings;
-    for (const Rival& rival : rivals::all()) {
-        const uint32_t value = byPower ? rivals::powerOf(rival.profession, rival.level, {}) : rival.level;
-        standings.push_back({rival.id, rival.profession, rival.nick, value});
-    }
-    const auto rows = request.saves.database.run("SELECT id FROM roles WHERE zone_id = ?", {asker->zoneId});
-    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
-        if (const std::optional<Roles::Role> role = request.saves.roles.load(row.word(0))) {
-            const auto level = static_cast<uint32_t>(GameData::getLV(role->exp));
-            const uint32_t value = byPower ? rivals::powerOf(role->profession, level, role->trained) : level;
-            standings.push_back({role->id, role->profession, role->nick, value});
-        }
-    }
-    // Higher first; of equals the earlier player.
-    std::ranges::sort(standings, [](const Standing& a, const Standing& b) {
-        return a.value != b.value ? a.value > b.value : a.id < b.id;
-    });
+    // The bonus windows' level ranking counts experience, which they show as the level it makes.
+    const std::vector<Standing> standings =
+        standingsOf(request.saves, asker->zoneId, byPower, in.kind == kBonusLevelRanking);
     cli_user_rank_info_out out;
     out.kind = in.kind;
     for (size_t i = 0; i < standings.size(); ++i) {
@@ -169,6 +181,34 @@ GameReply ranking(GameRequest& request) {
         out.rows.push_back(row);
     }
     return replyWith(out);
+}
+
+uint32_t powerOf(Saves& saves, const Roles::Role& role) {
+    std::array<int, 12> worn{};
+    for (const Roles::Entry& entry : saves.roles.equipment(role.id)) {
+        if (entry.worn == 0) {
+            continue;
+        }
+        package_equipment_t record = piece(entry.key, entry.itemId, entry.level);
+        const auto attached = saves.roles.attached(role.id, entry.key);
+        for (size_t i = 0; i < record.attached.size(); ++i) {
+            record.attached[i] = {attached[i].first, attached[i].second};
+        }
+        for (unsigned type = 1; type < worn.size(); ++type) {
+            worn[type] += LIB_FORMULA::get_equipment_attr(&record, type);
+        }
+    }
+    return rivals::powerOf(role.profession, static_cast<uint32_t>(GameData::getLV(role.exp)), role.trained, worn);
+}
+
+uint32_t rankOf(Saves& saves, const Roles::Role& role, bool byPower) {
+    const std::vector<Standing> standings = standingsOf(saves, role.zoneId, byPower, false);
+    for (size_t i = 0; i < standings.size(); ++i) {
+        if (standings[i].id == role.id) {
+            return static_cast<uint32_t>(i + 1);
+        }
+    }
+    return 0;
 }
 
 } // namespace players

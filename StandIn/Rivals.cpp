@@ -37,23 +37,24 @@ std::pair<uint32_t, uint32_t> skills(uint32_t profession, uint32_t level) {
             (profession * kSkillIdFactor + 2) * kSkillCodeFactor + skillLevel};
 }
 
-uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained) {
+uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained,
+                 const std::array<int, 12>& worn) {
     const RoleAttrConf_t* row = GameData::getRoleAttrConf(static_cast<int>(level), static_cast<int>(profession));
     if (!row) {
         return 0;
     }
     UnitBaseConf block;
-    block.maxHp = row->life + trained[0];
-    block.outAttack = static_cast<float>(row->outAttack + trained[1]);
-    block.outDefence = static_cast<float>(row->outDef + trained[2]);
-    block.inAttack = static_cast<float>(row->inAttack + trained[3]);
-    block.inDefence = static_cast<float>(row->inDef + trained[4]);
-    block.toughness = static_cast<float>(row->toughness + trained[5]);
-    block.crit = static_cast<float>(row->crit);
-    block.reduceHurt = static_cast<float>(row->reduceHurt);
-    block.addHurt = static_cast<float>(row->addhurt);
-    block.recoverHp = static_cast<float>(row->recoverHP);
-    block.suckHp = static_cast<float>(row->suckHP);
+    block.maxHp = row->life + trained[0] + worn[1];
+    block.outAttack = static_cast<float>(row->outAttack + trained[1] + worn[2]);
+    block.outDefence = static_cast<float>(row->outDef + trained[2] + worn[3]);
+    block.inAttack = static_cast<float>(row->inAttack + trained[3] + worn[4]);
+    block.inDefence = static_cast<float>(row->inDef + trained[4] + worn[5]);
+    block.toughness = static_cast<float>(row->toughness + trained[5] + worn[6]);
+    block.crit = static_cast<float>(row->crit + worn[7]);
+    block.recoverHp = static_cast<float>(row->recoverHP + worn[8]);
+    block.reduceHurt = static_cast<float>(row->reduceHurt + worn[9]);
+    block.addHurt = static_cast<float>(row->addhurt + worn[10]);
+    block.suckHp = static_cast<float>(row->suckHP + worn[11]);
     return static_cast<uint32_t>(std::max(block.getFightPoint(), 0));
 }
 

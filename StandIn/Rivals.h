@@ -30,7 +30,9 @@ const std::vector<Rival>& all();
 const Rival* find(uint32_t id);
 /// The first two battle skills of the profession, at a level that grows with the hero's.
 std::pair<uint32_t, uint32_t> skills(uint32_t profession, uint32_t level);
-/// Battle power as the rankings count it: the profession's attributes at the level with the trained values.
-uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained);
+/// Battle power as the rankings count it: the profession's attributes at the level with the trained values, and with
+/// what worn pieces add when they are given (attribute type 1 to 11 to its sum).
+uint32_t powerOf(uint32_t profession, uint32_t level, const std::array<int32_t, 6>& trained,
+                 const std::array<int, 12>& worn = {});
 
 } // namespace rivals

@@ -66,6 +66,15 @@ bool Roles::remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId) {
             return false;
         }
     }
+    // The forge's washed attributes, held proposals and cool-downs.
+    for (const char* statement :
+         {"DELETE FROM equipment_attached WHERE role_id = ?", "DELETE FROM wash_proposals WHERE role_id = ?",
+          "DELETE FROM cooldowns WHERE role_id = ?", "DELETE FROM bonus_claims WHERE role_id = ?",
+          "DELETE FROM login_days WHERE role_id = ?"}) {
+        if (!m_db.exec(statement, {roleId})) {
+            return false;
+        }
+    }
     return transaction.commit();
 }
 
@@ -142,6 +151,19 @@ std::vector<Roles::Entry> Roles::items(uint32_t roleId) {
         entries.push_back({row.word(0), row.word(1), row.word(2), 0, 0});
     }
     return entries;
+}
+
+std::array<std::pair<uint32_t, uint32_t>, 4> Roles::attached(uint32_t roleId, uint32_t uniqueId) {
+    std::array<std::pair<uint32_t, uint32_t>, 4> pairs{};
+    for (const Database::Row& row :
+         m_db.run("SELECT place, type, value FROM equipment_attached WHERE role_id = ? AND unique_id = ?",
+                  {roleId, uniqueId})
+             .value_or(std::vector<Database::Row>{})) {
+        if (row.word(0) < pairs.size()) {
+            pairs[row.word(0)] = {row.word(1), row.word(2)};
+        }
+    }
+    return pairs;
 }
 
 std::vector<Roles::Entry> Roles::equipment(uint32_t roleId) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class Database;
@@ -108,6 +109,8 @@ public:
     /// Takes `count` from the entry with that key (an equipment piece by its unique id); false when it holds fewer.
     bool takeFromBag(uint32_t roleId, uint32_t key, uint32_t count);
     std::optional<Entry> bagEntry(uint32_t roleId, uint32_t key);
+    /// The washed attributes of a piece, in their places; type 0 where there is none.
+    std::array<std::pair<uint32_t, uint32_t>, 4> attached(uint32_t roleId, uint32_t uniqueId);
 
     std::vector<Skill> skills(uint32_t roleId);
     /// Learns the skill at that level, or sets the level of a learned one.

@@ -13,15 +13,17 @@
 
 namespace {
 
-constexpr uint32_t kLoginDaysFactor = 10000;
 /// The jar hammer, kept in the bag.
 constexpr uint32_t kHammerItem = 100002;
 constexpr size_t kDialKindWord = 2;
 constexpr size_t kDialSecondsWord = 3;
 constexpr size_t kLoginWord = 4;
+constexpr size_t kLevelBonusWord = 7;
 constexpr size_t kSignInWord = 5;
 constexpr size_t kSignInTotalWord = 6;
 constexpr size_t kEventDayWord = 1;
+constexpr size_t kSealedLoginWord = 4;
+constexpr size_t kSealedRewardWord = 5;
 constexpr size_t kEventTargetsWord = 2;
 constexpr size_t kEventFlagsWord = 3;
 constexpr size_t kMoneyTreeWord = 0;
@@ -42,11 +44,15 @@ uint32_t vipLevelOf(uint32_t rechargeGold) {
                : 0;
 }
 
-package_equipment_t pieceOf(const Roles::Entry& entry) {
+package_equipment_t pieceOf(Roles& roles, uint32_t roleId, const Roles::Entry& entry) {
     package_equipment_t piece;
     piece.unique_id = entry.key;
     piece.item_id = entry.itemId;
     piece.level = entry.level;
+    const auto attached = roles.attached(roleId, entry.key);
+    for (size_t i = 0; i < piece.attached.size(); ++i) {
+        piece.attached[i] = {attached[i].first, attached[i].second};
+    }
     return piece;
 }
 
@@ -80,6 +86,7 @@ GameReply login(GameRequest& request) {
     }
     GameConnection& connection = request.connection;
     connection.roleId = roleId;
+    sealedBonus::noteLoginDay(request.saves, roleId);
     connection.town = role->town;
     connection.x = 0;
     connection.y = 0;
@@ -116,7 +123,7 @@ GameReply login(GameRequest& request) {
     out.auto_battle = request.saves.database.first("SELECT 1 FROM sweeps WHERE role_id = ?", {roleId}) ? 1 : 0;
     for (const Roles::Entry& entry : request.saves.roles.equipment(roleId)) {
         if (entry.worn != 0) {
-            out.equipment.push_back(pieceOf(entry));
+            out.equipment.push_back(pieceOf(request.saves.roles, roleId, entry));
         }
     }
     for (const Roles::Partner& partner : request.saves.roles.partners(roleId)) {
@@ -152,7 +159,8 @@ GameReply loginExtension(GameRequest& request) {
         wantedClaims = board->claimsLeft;
         out.wanted_tasks = board->tasks;
     }
-    out.bonus_words[kLoginWord] = kLoginDaysFactor;
+    out.bonus_words[kLoginWord] = bonusWindow::weekLoginWord(request.saves, roleId);
+    out.bonus_words[kLevelBonusWord] = bonusWindow::levelMask(request.saves, roleId);
     out.bonus_words[kDialKindWord] = dial::kindOf(request.saves.now());
     out.bonus_words[kDialSecondsWord] = dial::secondsToNextKind(request.saves.now());
     const events::SignInWords signIn = events::signInWords(request.saves, roleId);
@@ -170,6 +178,10 @@ GameReply loginExtension(GameRequest& request) {
     out.event_words[kEventTargetsWord] = event.targets;
     out.event_words[kEventFlagsWord] = event.flags;
     out.event_words[kMoneyTreeWord] = moneyTree::shakesToday(request.saves, roleId);
+    out.event_words[kSealedLoginWord] = sealedBonus::loginWord(request.saves, roleId);
+    if (const std::optional<Roles::Role> role = request.saves.roles.load(roleId)) {
+        out.event_words[kSealedRewardWord] = sealedBonus::rewardWord(request.saves, *role);
+    }
     out.daily_words[kVipGiftWord] = bonus::vipGiftsTaken(request.saves, roleId);
     const events::DailyWords daily = events::dailyWords(request.saves, roleId);
     out.daily_words[kDailyGiftWord] = daily.vipGiftTaken;

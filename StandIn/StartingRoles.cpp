@@ -21,6 +21,9 @@ constexpr uint32_t kSkillIdFactor = 1000;
 constexpr uint32_t kSkillCodeFactor = 100;
 /// Skills past this number of a profession are lasting ones, never put in a battle slot.
 constexpr uint32_t kLastBattleSkill = 7;
+constexpr int kLastWornSlot = 8;
+constexpr uint32_t kClassDivisor = 10000;
+constexpr uint32_t kClassEquipment = 4;
 
 /// A whole number of the object's, when the key is present; false when it is there but no number that fits.
 bool readWord(const Json::Value& object, const char* key, std::optional<uint32_t>& into) {
@@ -150,6 +153,15 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
         }
         start.partnerSkills.emplace_back(id.asUInt(), wearer.asUInt());
     }
+    for (const Json::Value& piece : entry.get("worn", Json::arrayValue)) {
+        const item* row = piece.isUInt() ? GameData::getItem(piece.asUInt()) : nullptr;
+        if (!row || row->item_type < 1 || row->item_type > kLastWornSlot ||
+            piece.asUInt() / kClassDivisor != kClassEquipment) {
+            problem = "a worn piece is the id of a piece of equipment";
+            return std::nullopt;
+        }
+        start.worn.push_back(piece.asUInt());
+    }
     if (const Json::Value& signedIn = entry.get("signedIn", false); signedIn.isBool()) {
         start.signedIn = signedIn.asBool();
     } else {
@@ -251,6 +263,15 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
         if (!saves.database.exec("INSERT INTO partner_skills (role_id, instance_id, skill_id, exp, owner_id)"
                                  " VALUES (?, ?, ?, 0, ?)",
                                  {roleId, ++instance, skillId, wearer})) {
+            return false;
+        }
+    }
+    for (const uint32_t piece : start.worn) {
+        const item* row = GameData::getItem(piece);
+        if (!row || !saves.roles.addToBag(roleId, piece, 1, role->bagCapacity) ||
+            !saves.database.exec("UPDATE equipment SET worn = ? WHERE role_id = ? AND unique_id ="
+                                 " (SELECT MAX(unique_id) FROM equipment WHERE role_id = ? AND item_id = ?)",
+                                 {row->item_type, roleId, roleId, piece})) {
             return false;
         }
     }

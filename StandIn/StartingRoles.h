@@ -50,13 +50,15 @@ public:
         std::vector<std::pair<uint32_t, uint32_t>> items;
         /// Partner skills, free or worn by one of the partners: skill id and its wearer's partner id (0 for none).
         std::vector<std::pair<uint32_t, uint32_t>> partnerSkills;
+        /// Pieces of equipment the hero wears, each in the slot of its item.
+        std::vector<uint32_t> worn;
         /// The role has signed in on its first day already, so that the town does not offer the day's sign-in.
         bool signedIn = false;
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
     /// 1001, "level": 9, "seat": 1}], "skills": [{"id": 1001, "level": 3, "slot": 1}], "items": [{"id": 10013, "count":
-    /// 2}]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
+    /// 2}], "worn": [40001]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

@@ -126,6 +126,7 @@ constexpr int kShownEventButtons[] = {
     kMenuLuckyDial,
     kMenuDice,
     kMenuWanted,
+    kMenuSealedBonus,
 };
 constexpr float kEventColumnX = 150;
 constexpr float kEventColumnDrop = 240;

@@ -4,6 +4,8 @@
 #include "Community/Activity/PnlActiveLayer.h"
 #include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Arena/PnlSportsLayer.h"
+#include "Community/Bonus/PnlBonusFrame.h"
+#include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Bonus/PnlBookedWindow.h"
 #include "Community/Bonus/PnlDailyWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
@@ -12,6 +14,7 @@
 #include "Community/CommonPanelLayer.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Elite/EliteBossLayer.h"
+#include "Community/Equipment/PnlEquipmentTitleLayer.h"
 #include "Community/Friend/FriendBase.h"
 #include "Community/Hero/PnlInForceLayer.h"
 #include "Community/Hero/PnlRoleLayer.h"
@@ -131,6 +134,9 @@ const std::vector<MenuScreen>& rows() {
         {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
         {kMenuPartner, fromFile<PnlMainPartnerLayer>, MenuPlacement::kOwn, {{17, 1}, {24, 1}, {45, 1}}},
         {kMenuEnlist, fromFile<PnlEnlistFrame>},
+        {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
+        {kMenuSealedBonus, fromFile<PnlSealedWindow>},
+        {kMenuBonus, fromFile<PnlBonusFrame>},
         {kMenuSignIn, fromFile<PnlBookedWindow>},
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>, MenuPlacement::kOwn, {{47, 1}, {51, 1}}},
