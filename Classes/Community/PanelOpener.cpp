@@ -5,9 +5,9 @@
 #include "Community/Activity/PnlDiceLayer.h"
 #include "Community/Arena/PnlSportsLayer.h"
 #include "Community/Bonus/PnlBonusFrame.h"
-#include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Bonus/PnlBookedWindow.h"
 #include "Community/Bonus/PnlDailyWindow.h"
+#include "Community/Bonus/PnlSealedWindow.h"
 #include "Community/Chat/PnlChatLayer.h"
 #include "Community/CheatLayer.h"
 #include "Community/CommonPanel.h"
@@ -134,9 +134,12 @@ const std::vector<MenuScreen>& rows() {
         {kMenuPrestige, fromFile<PnlMainPrestigeLayer>},
         {kMenuPartner, fromFile<PnlMainPartnerLayer>, MenuPlacement::kOwn, {{17, 1}, {24, 1}, {45, 1}}},
         {kMenuEnlist, fromFile<PnlEnlistFrame>},
-        {kMenuEquipment, fromFile<PnlEquipmentTitleLayer>},
+        {kMenuEquipment,
+         fromFile<PnlEquipmentTitleLayer>,
+         MenuPlacement::kOwn,
+         {{6, 1}, {10, 1}, {15, 1}, {49, 1}, {26, 1}}},
         {kMenuSealedBonus, fromFile<PnlSealedWindow>},
-        {kMenuBonus, fromFile<PnlBonusFrame>},
+        {kMenuBonus, fromFile<PnlBonusFrame>, MenuPlacement::kOwn, {{23, 1}}},
         {kMenuSignIn, fromFile<PnlBookedWindow>},
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>, MenuPlacement::kOwn, {{47, 1}, {51, 1}}},
