@@ -40,10 +40,11 @@ bool locked(Saves& saves, uint32_t roleId, uint32_t kind) {
 }
 
 bool set(Saves& saves, uint32_t roleId, uint32_t kind, uint32_t seconds, bool locks) {
-    return saves.database.exec("INSERT INTO cooldowns (role_id, kind, deadline, locked) VALUES (?, ?, ?, ?)"
-                               " ON CONFLICT (role_id, kind) DO UPDATE SET deadline = excluded.deadline,"
-                               " locked = excluded.locked",
-                               {roleId, kind, saves.now() + seconds, locks ? 1 : 0});
+    return saves.database.exec(
+        "INSERT INTO cooldowns (role_id, kind, deadline, locked) VALUES (?, ?, ?, ?)"
+        " ON CONFLICT (role_id, kind) DO UPDATE SET deadline = excluded.deadline,"
+        " locked = excluded.locked",
+        {roleId, kind, saves.now() + seconds, locks ? 1 : 0});
 }
 
 bool lengthen(Saves& saves, uint32_t roleId, uint32_t kind, uint32_t seconds) {

@@ -37,6 +37,12 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS partners (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
     " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, position INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (role_id, partner_id))",
+    "CREATE TABLE IF NOT EXISTS exiled_partners (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
+    " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, inherit_flags INTEGER NOT NULL DEFAULT 0,"
+    " aptitude INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, partner_id))",
+    "CREATE TABLE IF NOT EXISTS partner_marks (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
+    " inherit_flags INTEGER NOT NULL DEFAULT 0, aptitude INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY (role_id, partner_id))",
     "CREATE TABLE IF NOT EXISTS tasks (role_id INTEGER NOT NULL, task_id INTEGER NOT NULL,"
     " accept_state INTEGER NOT NULL, progress INTEGER NOT NULL DEFAULT 0, goal INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (role_id, task_id))",
@@ -96,9 +102,6 @@ constexpr std::array kSchema = {
     "CREATE TABLE IF NOT EXISTS partner_skills (role_id INTEGER NOT NULL, instance_id INTEGER NOT NULL,"
     " skill_id INTEGER NOT NULL, exp INTEGER NOT NULL DEFAULT 0, owner_id INTEGER NOT NULL DEFAULT 0,"
     " PRIMARY KEY (role_id, instance_id))",
-    "CREATE TABLE IF NOT EXISTS partner_exiles (role_id INTEGER NOT NULL, partner_id INTEGER NOT NULL,"
-    " exp INTEGER NOT NULL DEFAULT 0, level INTEGER NOT NULL DEFAULT 1, inherit_flags INTEGER NOT NULL DEFAULT 0,"
-    " PRIMARY KEY (role_id, partner_id))",
     "CREATE TABLE IF NOT EXISTS partner_tavern (role_id INTEGER NOT NULL, tier INTEGER NOT NULL,"
     " due INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (role_id, tier))",
     "CREATE TABLE IF NOT EXISTS equipment_attached (role_id INTEGER NOT NULL, unique_id INTEGER NOT NULL,"

@@ -304,16 +304,26 @@ GameReply eventCount(GameRequest& request);
 GameReply bet(GameRequest& request);
 } // namespace dice
 
+namespace exile {
+/// The reserve (kind 2) or the dismissed partners (kind 3).
+GameReply partnerList(GameRequest& request);
+/// Dismisses a partner from the reserve (mode 0) or calls a dismissed one back (mode 1), with his inheritance flags.
+GameReply recallPartner(GameRequest& request);
+} // namespace exile
+
+namespace aptitude {
+/// Advances a partner's aptitude a level with the stone and his card or an all-purpose card; gold makes it certain.
+GameReply upgrade(GameRequest& request);
+/// One travel or ten for silver or gold, each lighting a spot of the map when it succeeds.
+GameReply travel(GameRequest& request);
+} // namespace aptitude
+
 namespace developer {
 /// Grants a currency (a reward type below 10) or an item, for development.
 GameReply grant(GameRequest& request);
 } // namespace developer
 
 namespace partners {
-/// The reserve (kind 2) or the dismissed partners (kind 3).
-GameReply list(GameRequest& request);
-/// Dismisses a partner out of reserve (mode 0) or recalls a dismissed one (mode 1).
-GameReply recall(GameRequest& request);
 /// Sends the partners of the battle seats to the reserve.
 GameReply detach(GameRequest& request);
 GameReply swapSeats(GameRequest& request);

@@ -70,9 +70,8 @@ GameReply inject(GameRequest& request) {
         ++role->nerveLevel;
     }
     Database::Transaction transaction(saves.database);
-    const bool coolDownSet =
-        goldMode || coolDowns::set(saves, role->id, cooldown::kNerveUpgrade,
-                                   static_cast<uint32_t>(std::max(row->cooldown, 0)), true);
+    const bool coolDownSet = goldMode || coolDowns::set(saves, role->id, cooldown::kNerveUpgrade,
+                                                        static_cast<uint32_t>(std::max(row->cooldown, 0)), true);
     if (!saves.roles.save(*role) || !coolDownSet || !transaction.commit()) {
         return refuse(code::kBadData);
     }

@@ -1,5 +1,4 @@
-// The partners: their lists, dismissing and recalling, battle seats, partner cards and their pieces, and the
-// partner skills.
+// The partners: the tavern, battle seats, partner cards and their pieces, and the partner skills.
 
 #include "Config/GameData.h"
 #include "Network/Protocol/ByteArray.h"
@@ -22,13 +21,6 @@ constexpr uint32_t kOwnedAlready = 10040;
 constexpr uint32_t kTooManyPartners = 10041;
 constexpr uint32_t kSeated = 10051;
 
-constexpr uint32_t kReserveList = 2;
-constexpr uint32_t kExileList = 3;
-constexpr uint32_t kDismiss = 0;
-constexpr uint32_t kRecall = 1;
-/// The record of a dismissed partner says so with this status; a recalled one with any other.
-constexpr uint32_t kDismissed = 0;
-constexpr uint32_t kRecalled = 1;
 constexpr uint32_t kCountLimit = 10029;
 constexpr unsigned kTopSkillLevel = 10;
 constexpr uint32_t kEquipSkill = 1;
@@ -84,16 +76,6 @@ std::optional<Carried> carriedPartner(GameRequest& request, uint32_t partnerId) 
 
 bool seated(uint32_t position) {
     return position >= partner_info_t::kFirstBattlePosition && position <= partner_info_t::kLastBattlePosition;
-}
-
-partner_info_t record(GameRequest& request, const Carried& partner) {
-    partner_info_t info;
-    info.partner_id = partner.partnerId;
-    info.exp = partner.exp;
-    info.level = partner.level;
-    info.position = partner.position;
-    info.skill = partners::wornSkill(request.saves, self(request), partner.partnerId);
-    return info;
 }
 
 bool setPosition(GameRequest& request, uint32_t partnerId, uint32_t position) {
@@ -237,90 +219,6 @@ partner_skill_t wornSkill(Saves& saves, uint32_t roleId, uint32_t partnerId) {
     return skill;
 }
 
-GameReply list(GameRequest& request) {
-    cli_user_get_partner_list_in in;
-    if (!request.read(in) || (in.kind != kReserveList && in.kind != kExileList)) {
-        return refuse(code::kBadRequest);
-    }
-    cli_user_get_partner_list_out out;
-    if (in.kind == kReserveList) {
-        for (const Carried& partner : carried(request)) {
-            if (!seated(partner.position)) {
-                out.partners.push_back(record(request, partner));
-            }
-        }
-        return replyWith(out);
-    }
-    const auto rows = db(request).run(
-        "SELECT partner_id, exp, level, inherit_flags FROM partner_exiles"
-        " WHERE role_id = ? ORDER BY partner_id",
-        {self(request)});
-    for (const Database::Row& row : rows.value_or(std::vector<Database::Row>{})) {
-        partner_info_t info;
-        info.partner_id = row.word(0);
-        info.exp = static_cast<uint64_t>(row.number(1));
-        info.level = row.word(2);
-        info.inherit_flags = row.word(3);
-        out.partners.push_back(info);
-    }
-    return replyWith(out);
-}
-
-GameReply recall(GameRequest& request) {
-    cli_user_recall_partner_in in;
-    if (!request.read(in) || (in.mode != kDismiss && in.mode != kRecall)) {
-        return refuse(code::kBadRequest);
-    }
-    Database& saves = db(request);
-    cli_user_recall_partner_out out;
-    Database::Transaction transaction(saves);
-    if (in.mode == kDismiss) {
-        const std::optional<Carried> partner = carriedPartner(request, in.role_id);
-        if (!partner) {
-            return refuse(code::kBadData);
-        }
-        if (seated(partner->position)) {
-            return refuse(kSeated);
-        }
-        out.status = kDismissed;
-        out.partner = record(request, *partner);
-        if (!saves.exec("DELETE FROM partners WHERE role_id = ? AND partner_id = ?", {self(request), in.role_id}) ||
-            !saves.exec("UPDATE partner_skills SET owner_id = 0 WHERE role_id = ? AND owner_id = ?",
-                        {self(request), in.role_id}) ||
-            !saves.exec("INSERT OR REPLACE INTO partner_exiles (role_id, partner_id, exp, level, inherit_flags)"
-                        " VALUES (?, ?, ?, ?, 0)",
-                        {self(request), in.role_id, static_cast<int64_t>(partner->exp), partner->level})) {
-            return refuse(code::kBadData);
-        }
-    } else {
-        const auto exile = saves.first(
-            "SELECT exp, level, inherit_flags FROM partner_exiles"
-            " WHERE role_id = ? AND partner_id = ?",
-            {self(request), in.role_id});
-        if (!exile) {
-            return refuse(code::kBadData);
-        }
-        if (carried(request).size() >= kMostCarriedPartners) {
-            return refuse(kTooManyPartners);
-        }
-        out.status = kRecalled;
-        out.partner.partner_id = in.role_id;
-        out.partner.exp = static_cast<uint64_t>(exile->number(0));
-        out.partner.level = exile->word(1);
-        out.partner.inherit_flags = exile->word(2);
-        if (!saves.exec("DELETE FROM partner_exiles WHERE role_id = ? AND partner_id = ?",
-                        {self(request), in.role_id}) ||
-            !saves.exec("INSERT INTO partners (role_id, partner_id, exp, level, position) VALUES (?, ?, ?, ?, 0)",
-                        {self(request), in.role_id, exile->number(0), exile->word(1)})) {
-            return refuse(code::kBadData);
-        }
-    }
-    if (!transaction.commit()) {
-        return refuse(code::kBadData);
-    }
-    return replyWith(out);
-}
-
 GameReply detach(GameRequest& request) {
     if (!db(request).exec("UPDATE partners SET position = 0 WHERE role_id = ? AND position BETWEEN 1 AND ?",
                           {self(request), static_cast<uint32_t>(kPartnerSeats)})) {
@@ -422,7 +320,7 @@ GameReply useCard(GameRequest& request) {
     if (!takeOne(request, in.card_item_id)) {
         return refuse(code::kTooFew);
     }
-    if (!db(request).exec("DELETE FROM partner_exiles WHERE role_id = ? AND partner_id = ?", {self(request), id}) ||
+    if (!db(request).exec("DELETE FROM exiled_partners WHERE role_id = ? AND partner_id = ?", {self(request), id}) ||
         !db(request).exec("INSERT INTO partners (role_id, partner_id, exp, level, position) VALUES (?, ?, 0, 1, 0)",
                           {self(request), id}) ||
         !transaction.commit()) {

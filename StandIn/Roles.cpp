@@ -61,7 +61,8 @@ bool Roles::remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId) {
           "DELETE FROM partners WHERE role_id = ?", "DELETE FROM tasks WHERE role_id = ?",
           "DELETE FROM missions WHERE role_id = ?", "DELETE FROM daily WHERE role_id = ?",
           "DELETE FROM sweeps WHERE role_id = ?", "DELETE FROM skills WHERE role_id = ?",
-          "DELETE FROM partner_skills WHERE role_id = ?", "DELETE FROM partner_exiles WHERE role_id = ?"}) {
+          "DELETE FROM partner_skills WHERE role_id = ?", "DELETE FROM exiled_partners WHERE role_id = ?",
+          "DELETE FROM partner_marks WHERE role_id = ?"}) {
         if (!m_db.exec(statement, {roleId})) {
             return false;
         }

@@ -133,6 +133,12 @@ GameReply login(GameRequest& request) {
         info.level = partner.level;
         info.position = partner.position;
         info.skill = partners::wornSkill(request.saves, roleId, partner.partnerId);
+        if (const auto marks = request.saves.database.first(
+                "SELECT inherit_flags, aptitude FROM partner_marks WHERE role_id = ? AND partner_id = ?",
+                {roleId, partner.partnerId})) {
+            info.inherit_flags = marks->word(0);
+            info.aptitude = marks->word(1);
+        }
         out.partners.push_back(info);
     }
     return replyWith(out);

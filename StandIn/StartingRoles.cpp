@@ -42,9 +42,10 @@ std::optional<StartingRoles::Partner> partnerOf(const Json::Value& entry, std::s
     std::optional<uint32_t> id;
     std::optional<uint32_t> level;
     std::optional<uint32_t> seat;
+    std::optional<uint32_t> flags;
     if (!entry.isObject() || !readWord(entry, "id", id) || !readWord(entry, "level", level) ||
-        !readWord(entry, "seat", seat) || !id) {
-        problem = "a partner needs a whole-number id, level and seat";
+        !readWord(entry, "seat", seat) || !readWord(entry, "flags", flags) || !id) {
+        problem = "a partner needs a whole-number id, level, seat and flags";
         return std::nullopt;
     }
     if (!GameData::getPartnerConf(static_cast<int>(*id))) {
@@ -55,6 +56,7 @@ std::optional<StartingRoles::Partner> partnerOf(const Json::Value& entry, std::s
     partner.partnerId = *id;
     partner.level = level.value_or(1);
     partner.seat = seat.value_or(0);
+    partner.inheritFlags = flags.value_or(0);
     if (partner.level < 1 || static_cast<int>(partner.level) > GameData::getLVLimit() || partner.seat > kLastSeat) {
         problem = "partner " + std::to_string(*id) + ": level or seat out of range";
         return std::nullopt;
@@ -152,6 +154,13 @@ std::optional<StartingRoles::Start> startOf(const Json::Value& entry, std::strin
             return std::nullopt;
         }
         start.partnerSkills.emplace_back(id.asUInt(), wearer.asUInt());
+    }
+    for (const Json::Value& partner : entry.get("exiled", Json::arrayValue)) {
+        const auto read = partnerOf(partner, problem);
+        if (!read) {
+            return std::nullopt;
+        }
+        start.exiled.push_back(*read);
     }
     for (const Json::Value& piece : entry.get("worn", Json::arrayValue)) {
         const item* row = piece.isUInt() ? GameData::getItem(piece.asUInt()) : nullptr;
@@ -254,7 +263,18 @@ bool StartingRoles::apply(const Start& start, Saves& saves, uint32_t roleId) {
         const auto exp = static_cast<int64_t>(GameData::getLVExp(static_cast<int>(partner.level)));
         if (!saves.database.exec("INSERT OR REPLACE INTO partners (role_id, partner_id, exp, level, position)"
                                  " VALUES (?, ?, ?, ?, ?)",
-                                 {roleId, partner.partnerId, exp, partner.level, partner.seat})) {
+                                 {roleId, partner.partnerId, exp, partner.level, partner.seat}) ||
+            !saves.database.exec("INSERT OR REPLACE INTO partner_marks (role_id, partner_id, inherit_flags)"
+                                 " VALUES (?, ?, ?)",
+                                 {roleId, partner.partnerId, partner.inheritFlags})) {
+            return false;
+        }
+    }
+    for (const Partner& partner : start.exiled) {
+        const auto exp = static_cast<int64_t>(GameData::getLVExp(static_cast<int>(partner.level)));
+        if (!saves.database.exec("INSERT OR REPLACE INTO exiled_partners (role_id, partner_id, exp, level,"
+                                 " inherit_flags) VALUES (?, ?, ?, ?, ?)",
+                                 {roleId, partner.partnerId, exp, partner.level, partner.inheritFlags})) {
             return false;
         }
     }

@@ -17,6 +17,8 @@ public:
         uint32_t level = 1;
         /// The seat in battle, 1 to 6; 0 keeps him in reserve.
         uint32_t seat = 0;
+        /// 1: he has passed on his power; 2: he has inherited.
+        uint32_t inheritFlags = 0;
     };
     /// A learned skill, and the battle slot it is in (1 to 3; 0 for none).
     struct Skill {
@@ -50,6 +52,8 @@ public:
         std::vector<std::pair<uint32_t, uint32_t>> items;
         /// Partner skills, free or worn by one of the partners: skill id and its wearer's partner id (0 for none).
         std::vector<std::pair<uint32_t, uint32_t>> partnerSkills;
+        /// Partners dismissed earlier, who wait to be recalled.
+        std::vector<Partner> exiled;
         /// Pieces of equipment the hero wears, each in the slot of its item.
         std::vector<uint32_t> worn;
         /// The role has signed in on its first day already, so that the town does not offer the day's sign-in.
@@ -57,8 +61,9 @@ public:
     };
 
     /// Reads the file: {"roles": [{"level": 9, "exp": 800, "town": 2, "task": 7, "won": [11, 12], "partners": [{"id":
-    /// 1001, "level": 9, "seat": 1}], "skills": [{"id": 1001, "level": 3, "slot": 1}], "items": [{"id": 10013, "count":
-    /// 2}], "worn": [40001]}, ...]}. Nothing, with `problem` set, when it cannot be read or names what the tables lack.
+    /// 1001, "level": 9, "seat": 1}], "exiled": [{"id": 1002, "level": 5, "flags": 1}], "skills": [{"id": 1001,
+    /// "level": 3, "slot": 1}], "items": [{"id": 10013, "count": 2}], "worn": [40001]}, ...]}. Nothing, with `problem`
+    /// set, when it cannot be read or names what the tables lack.
     static std::optional<StartingRoles> load(const std::string& path, std::string& problem);
 
     /// The n-th role made on the server (from 0) takes the n-th start; roles past the list start fresh.

@@ -121,12 +121,7 @@ constexpr ButtonLook kLooks[] = {
 
 // The event buttons whose screens the town has, shown on the left under the chat column; the others stay hidden.
 constexpr int kShownEventButtons[] = {
-    kMenuOnlineBonus,
-    kMenuActiveCalendar,
-    kMenuLuckyDial,
-    kMenuDice,
-    kMenuWanted,
-    kMenuSealedBonus,
+    kMenuOnlineBonus, kMenuActiveCalendar, kMenuLuckyDial, kMenuDice, kMenuWanted, kMenuSealedBonus,
 };
 constexpr float kEventColumnX = 150;
 constexpr float kEventColumnDrop = 240;

@@ -278,6 +278,8 @@ private:
     void grantRounds(const std::vector<one_round_battle_prize_t>& rounds);
     /// A partner as the server keeps it; null for an id without a table row.
     static engine::Retained<PartnerData> partnerFromRecord(const partner_info_t& info);
+    /// A recalled partner joins the reserve, once.
+    static void recallIntoReserve(const partner_info_t& info);
     /// Grants the currency rewards of a task and names every reward with an item row, "%s X %d".
     std::vector<std::string> grantTaskRewards(const std::vector<item_unit_t>& rewards);
     static engine::Array* stringArray(const std::vector<std::string>& lines);

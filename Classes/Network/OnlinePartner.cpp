@@ -216,6 +216,25 @@ engine::Retained<PartnerData> OnlineManager::partnerFromRecord(const partner_inf
     return partner;
 }
 
+void OnlineManager::recallIntoReserve(const partner_info_t& info) {
+    engine::Retained<PartnerData> partner = partnerFromRecord(info);
+    if (!partner) {
+        engine::log("The recalled partner %u has no row.", info.partner_id);
+        return;
+    }
+    // The inheritance flags come back with him, as in the reserve's list; worn pieces go to their items' slots.
+    partner->setSeat(PartnerData::kReserve);
+    partner->equipment().clear();
+    for (const package_equipment_t& piece : info.equipment) {
+        if (piece.item_id != 0 && GameData::getItem(piece.item_id)) {
+            partner->equipment()[GameData::getItem(piece.item_id)->item_type] = piece;
+        }
+    }
+    UserData* user = UserData::sharedInstance();
+    user->removePartnerByID(static_cast<int>(info.partner_id));
+    user->reservePartners().push_back(partner);
+}
+
 void OnlineManager::usergetPartnerListCbk(byte_array_t& reader) {
     cli_user_get_partner_list_out reply;
     readReply(reader, reply, false);
@@ -315,6 +334,7 @@ void OnlineManager::userRecallPartnerCbk(byte_array_t& reader) {
         return;
     }
     if (reply.status != 0) {
+        recallIntoReserve(reply.partner);
         postReply(note::PARTNER_RECALL_NOTE, reply);
     } else {
         post(note::PARTNER_DROP_NOTE);

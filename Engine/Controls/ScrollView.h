@@ -66,6 +66,8 @@ protected:
     bool holdsTouch(const Touch* touch) const { return touch != nullptr && touch == m_touch; }
     /// Lets go of the finger without gliding on or springing back, for views that place the container themselves.
     void releaseTouch(const Touch* touch);
+    /// How far the last step of the drag moved the container, for views that turn pages by a swipe.
+    Point lastDragStep() const { return m_scrollDistance; }
 
 private:
     void deaccelerate(float dt);

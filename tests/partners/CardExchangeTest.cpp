@@ -1,4 +1,5 @@
 #include "Community/Partner/PnlExchangeLayer.h"
+#include "Community/Partner/PnlPartnerCard.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
@@ -73,6 +74,19 @@ TEST_F(CardExchange, ThePiecesAppearOnceTheAllPurposeCountsArriveAndTheirCountsA
     screen::tapNamed("BtnExchange", page);
     EXPECT_TRUE(screen::shows("所需的伙伴卡牌数量不足，快去酒馆招募吧！"));
     EXPECT_TRUE(m_line.sent.empty());
+}
+
+TEST_F(CardExchange, TheInfoButtonShowsTheChosenCardWithoutABringButton) {
+    PnlExchangeLayer* page = open();
+    counted({});
+    screen::tapNamed("BtnInfo", page);
+    auto* card = screen::first<PnlPartnerCard>(page);
+    ASSERT_NE(card, nullptr);
+    screen::seconds(1.5);
+    EXPECT_TRUE(screen::shows("萧峰卡", card));
+    EXPECT_EQ(screen::named("BtnBring", card), nullptr);
+    screen::tapNamed("BtnClose", card);
+    EXPECT_EQ(screen::first<PnlPartnerCard>(page), nullptr);
 }
 
 TEST_F(CardExchange, AFullSetIsExchangedOneOfEachAndTheCardIsUsedAtOnce) {

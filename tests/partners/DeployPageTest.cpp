@@ -1,4 +1,5 @@
 #include "Community/Partner/PnlPartnerInfoLayer.h"
+#include "Community/Partner/PnlPartnerInheritLayer.h"
 #include "Community/Partner/PnlPartnerSelectLayer.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
 #include "tests/partners/PartnerFixture.h"
@@ -23,6 +24,23 @@ protected:
 
     static PnlPartnerSelectLayer* picker(engine::Node* page) { return screen::first<PnlPartnerSelectLayer>(page); }
 };
+
+TEST_F(DeployPage, InheritanceOpensForTheChosenSeatsPartnerUnlessHeHasInheritedAlready) {
+    reachLevel(30);
+    givePartners({{1001, 1, 9}, {1002, 2, 8}, {1004, 0, 6}});
+    PnlPartnerInfoLayer* page = open();
+    ASSERT_NE(page, nullptr);
+    UserData::sharedInstance()->battlePartners()[1]->inheritFlags = 2;
+    screen::tapText("传承", page);
+    EXPECT_TRUE(screen::shows("该伙伴已传承过其它伙伴的功力！"));
+    EXPECT_EQ(screen::first<PnlPartnerInheritLayer>(page), nullptr);
+
+    screen::tapNamed("BtnSeat2", page);
+    screen::tapText("传承", page);
+    auto* inherit = screen::first<PnlPartnerInheritLayer>(page);
+    ASSERT_NE(inherit, nullptr);
+    EXPECT_TRUE(screen::shows("萧峰", inherit)) << "the seat's partner is the one who inherits";
+}
 
 TEST_F(DeployPage, ANewPlayerSeesTheFirstSeatOpenAndTheOthersLockedUntilTheirLevels) {
     PnlPartnerInfoLayer* page = open();

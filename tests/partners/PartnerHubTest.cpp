@@ -1,4 +1,6 @@
+#include "Community/Hero/PnlExpMedicineLayer.h"
 #include "Community/Partner/PnlBattlePartnerLayer.h"
+#include "Community/Partner/PnlEnlistLayer.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
 #include "Controlls/KvListScrollView.h"
 #include "GameManager.h"
@@ -64,6 +66,16 @@ TEST_F(PartnerHub, AsksForTheReserveAndTheSkillsAndShowsTheDeployPageOnlyOnceThe
     const engine::Node* exchange = page(hub, PnlMainPartnerLayer::kExchangePage);
     ASSERT_NE(exchange, nullptr);
     EXPECT_EQ(exchange->getPosition(), engine::Point(11, 55));
+}
+
+TEST_F(PartnerHub, TheRecallTabShowsTheRecallPageWhichAsksForTheDismissedPartners) {
+    PnlMainPartnerLayer* hub = open();
+    skillsArrive();
+    m_line.sent.clear();
+    screen::tapText("伙伴召回", hub);
+    EXPECT_NE(dynamic_cast<PnlEnlistLayer*>(page(hub, PnlMainPartnerLayer::kRecallPage)), nullptr);
+    EXPECT_EQ(page(hub, PnlMainPartnerLayer::kDeployPage), nullptr);
+    EXPECT_EQ(lastSent(kPartnerList), (std::vector<uint32_t>{3}));
 }
 
 TEST_F(PartnerHub, ATabChosenBeforeTheSkillsArriveIsTheOneShown) {
@@ -193,6 +205,23 @@ TEST_F(Roster, ASeatedPartnerIsNotDismissedAndADismissalRemovesExactlyThePartner
     EXPECT_EQ(UserData::sharedInstance()->getRoleByID(1004), nullptr);
     EXPECT_NE(UserData::sharedInstance()->getRoleByID(1002), nullptr);
     EXPECT_NE(UserData::sharedInstance()->getRoleByID(1001), nullptr);
+}
+
+TEST_F(Roster, TheUpgradeButtonOpensThePillsForItsOwnPartner) {
+    givePartners({{1002, 0, 8}, {1004, 0, 6}});
+    PnlBattlePartnerLayer* roster = openRoster();
+    ASSERT_NE(roster, nullptr);
+    engine::Node* upgrade = nullptr;
+    for (engine::Node* button : screen::every(engine::search::By::Member, "BtnRemove", roster)) {
+        upgrade = button->getTag() == 1004 ? button : upgrade;
+    }
+    ASSERT_NE(upgrade, nullptr);
+    screen::tap(upgrade);
+    auto* pills = dynamic_cast<PnlExpMedicineLayer*>(roster->getChildByTag(PnlMainPartnerLayer::kPillPanelTag));
+    ASSERT_NE(pills, nullptr);
+    EXPECT_TRUE(screen::shows(GameData::getPartnerConf(1004)->name, pills));
+    EXPECT_TRUE(screen::shows("您所拥有的伙伴经验丹", pills));
+    EXPECT_FALSE(screen::shows(GameData::getPartnerConf(1002)->name, pills));
 }
 
 TEST_F(Roster, ADismissalThatCouldNotBeSentLeavesNothingPending) {

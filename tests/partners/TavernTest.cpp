@@ -1,5 +1,7 @@
 #include "Community/Partner/PnlEnlistFrame.h"
+#include "Community/Partner/PnlPartnerCard.h"
 #include "Community/Partner/PnlTavernLayer.h"
+#include "Config/GameData.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
 #include "tests/partners/PartnerFixture.h"
 
@@ -73,9 +75,17 @@ TEST_F(Tavern, AFreeRecruitStartsTheCoolDownAndAPaidOneKeepsItRunningAndCostsIts
     ASSERT_EQ(lastSent(kRecruit), (std::vector<uint32_t>{1, 0}));
     recruited(0);
     EXPECT_TRUE(screen::shows("00:10:30后可免费招募", frame));
+    // The recruited partner's card comes up over the tavern, and taking it clears the way.
+    auto* card = screen::first<PnlPartnerCard>(frame);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(screen::shows(GameData::getItem(kCard)->item_name, card));
+    screen::seconds(1.5);
+    screen::tapNamed("BtnBring", card);
+    Stage::frames(1);
+    EXPECT_EQ(screen::first<PnlPartnerCard>(frame), nullptr);
 
     UserData::sharedInstance()->setGold(10);
-    screen::seconds(2);
+    screen::seconds(0.5);
     screen::tapNamed("BtnEnlist10", frame);
     ASSERT_TRUE(screen::shows("冷却时间尚未结束，是否花费10黄金招募伙伴"));
     screen::tapText("确定");
@@ -92,6 +102,7 @@ TEST_F(Tavern, ACardTheTablesLackStillStartsTheTiersCoolDown) {
     recruited(0, 99999);
     EXPECT_TRUE(screen::shows("48:00:00后可免费招募", frame));
     EXPECT_TRUE(m_log.contains("99999"));
+    EXPECT_EQ(screen::first<PnlPartnerCard>(frame), nullptr) << "no card to show";
 }
 
 TEST_F(Tavern, TheCountDownTextShowsHoursMinutesAndSeconds) {

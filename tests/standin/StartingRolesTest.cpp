@@ -22,6 +22,22 @@ protected:
     TempFolder files;
 };
 
+TEST_F(StartingRolesTest, ADismissedPartnerWaitsInTheExileListWithHisFlags) {
+    useStarts(R"({"roles": [{"partners": [{"id": 1001, "seat": 1, "flags": 2}],
+                              "exiled": [{"id": 1002, "level": 6, "flags": 1}]}]})");
+    const uint32_t roleId = createRole(registerAccount("exiled"), 1, 1, "故人");
+    ASSERT_EQ(saves->roles.partners(roleId).size(), 1u);
+    const auto marks = saves->database.first("SELECT inherit_flags FROM partner_marks WHERE role_id = ?", {roleId});
+    ASSERT_TRUE(marks);
+    EXPECT_EQ(marks->word(0), 2u);
+    const auto away = saves->database.first(
+        "SELECT partner_id, level, inherit_flags FROM exiled_partners WHERE role_id = ?", {roleId});
+    ASSERT_TRUE(away);
+    EXPECT_EQ(away->word(0), 1002u);
+    EXPECT_EQ(away->word(1), 6u);
+    EXPECT_EQ(away->word(2), 1u);
+}
+
 TEST_F(StartingRolesTest, RolesTakeTheStartsInTheOrderTheyAreMadeAndLaterOnesStartFresh) {
     useStarts(R"({"roles": [
         {"level": 9, "exp": 700, "town": 2, "silver": 20000, "power": 300, "won": [11, 12, 21],

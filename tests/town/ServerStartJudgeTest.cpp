@@ -2,6 +2,7 @@
 #include "Config/LVConf.h"
 #include "Engine/Core/FileUtils.h"
 #include "Player/HeroData.h"
+#include "Player/PartnerData.h"
 #include "TownFixtures.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +120,21 @@ TEST_F(ServerStartJudge, StagesElitesGoldFriendsAndSeatsCountOnTheirDays) {
     onDay(3);
     m_judge->onPartnerOnPlay(nullptr);
     EXPECT_EQ(extra()->serverStartTargets, T3);
+}
+
+TEST_F(ServerStartJudge, APartnerCountsInWhicheverSeatHeSits) {
+    // A lone partner in the second or third seat, as after the first seat was emptied.
+    for (const int seat : {2, 3, 6}) {
+        UserData* user = UserData::sharedInstance();
+        user->battlePartners().clear();
+        auto* partner = make<PartnerData>();
+        partner->setExp(GameData::getLVExp(20));
+        ASSERT_EQ(partner->getLV(), 20);
+        user->battlePartners()[seat] = partner;
+        onDay(4);
+        m_judge->partnerExpChange();
+        EXPECT_EQ(extra()->serverStartTargets, T3) << "seat " << seat;
+    }
 }
 
 TEST_F(ServerStartJudge, RecruitsSetTheirOwnBitsOnAnyDayAndOtherCardsNothing) {

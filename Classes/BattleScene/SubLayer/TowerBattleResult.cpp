@@ -22,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFont = "Arial-BoldMT";
 constexpr Size kRollWindow{250, 150};
 constexpr float kColumnInset = 10;
 constexpr float kAbove = 50;

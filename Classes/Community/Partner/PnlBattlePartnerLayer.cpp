@@ -1,8 +1,10 @@
 #include "Community/Partner/PnlBattlePartnerLayer.h"
 
+#include "Community/Hero/PnlExpMedicineLayer.h"
 #include "Community/MenuTags.h"
 #include "Community/PanelOpener.h"
 #include "Community/Partner/PnlEnlistScrollItem.h"
+#include "Community/Partner/PnlMainPartnerLayer.h"
 #include "Controlls/KvContainLayer.h"
 #include "Controlls/KvListScrollView.h"
 #include "Controlls/KvTopLayer.h"
@@ -110,14 +112,22 @@ void PnlBattlePartnerLayer::dropComplete() {
     postNotification(note::PARTNER_STATUE_CHANGE_NOTE);
 }
 
-void PnlBattlePartnerLayer::onTrain([[maybe_unused]] Node* sender) {
+void PnlBattlePartnerLayer::onTrain(Node* sender) {
     TutorialManager* tutorial = TutorialManager::getInstance();
     if (tutorial->getTutorialStatus() == kTutorialShow && (tutorial->isCurTutorial(kTrainStep, kTrainSubStep) ||
                                                            tutorial->isCurTutorial(kTrainAgainStep, kTrainSubStep))) {
         KvTutorialLayer::getInstance()->removeControlTip();
         tutorial->setNextTutorialStatus(kTutorialConfirm);
     }
-    // The experience pills open here for the partner once the game has their panel.
+    RoleData* partner = UserData::sharedInstance()->getRoleByID(static_cast<unsigned>(sender->getTag()));
+    PnlExpMedicineLayer* pills = partner ? PnlExpMedicineLayer::open(KvTopLayer::getInstance()) : nullptr;
+    if (pills) {
+        pills->setRoleID(partner);
+        pills->setTag(PnlMainPartnerLayer::kPillPanelTag);
+        addChild(pills);
+        // The panel centres itself on the screen, so it stands where the screen's corner is.
+        pills->setPosition(convertToNodeSpace(Point{0, 0}));
+    }
 }
 
 void PnlBattlePartnerLayer::updatePartnerState() {

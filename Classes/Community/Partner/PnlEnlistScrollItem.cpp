@@ -1,6 +1,7 @@
 #include "Community/Partner/PnlEnlistScrollItem.h"
 
 #include "Config/GameData.h"
+#include "Controlls/DxUtils.h"
 #include "Controlls/ProfessionText.h"
 #include "Engine/Core/Log.h"
 #include "Network/OnlineManager.h"
@@ -10,23 +11,25 @@
 #include "Tutorial/TutorialManager.h"
 #include "Util/CommonUtility.h"
 
-#include <string>
-
 using namespace engine;
 
 namespace {
 
+// The tutorial's step that has the player recall a partner here.
+constexpr int kRecallStep = 18;
+constexpr int kRecallSubStep = 5;
 constexpr uint32_t kDismiss = 0;
-constexpr int kPickStep = 18;
-constexpr int kPickSubStep = 5;
-constexpr int32_t kQualityFrameTag = 1;
+
+void setTitle(Button* button, const char* text) {
+    for (const Button::State state : {Button::State::Normal, Button::State::Highlighted, Button::State::Disabled}) {
+        button->setTitleForState(text ? text : "", state);
+    }
+}
 
 } // namespace
 
 TouchLayer* PnlEnlistScrollItem::loadLayer() {
-    m_enlist->setTouchPriority(kButtonPriority);
-    m_remove->setTouchPriority(kButtonPriority);
-    m_battle->setVisible(false);
+    m_battleMark->setVisible(false);
     return this;
 }
 
@@ -37,29 +40,35 @@ void PnlEnlistScrollItem::setItem(int partnerId, const char* name, int level, [[
     m_partnerId = partnerId;
     m_name->setString(name ? name : "");
     m_name->setColor(qualityColor(static_cast<uint32_t>(quality)));
-    m_portrait->removeAllChildren();
-    Sprite* portrait = Sprite::create(portraitPath ? portraitPath : "");
-    portrait->setPosition(m_portrait->getContentSize().width / 2, m_portrait->getContentSize().height / 2);
-    m_portrait->addChild(portrait);
-    // The quality's frame, stretched over the card's frame.
-    m_frame->removeChildByTag(kQualityFrameTag);
-    Sprite* frame = Sprite::create(format("PnlPartnerResource/partner_enlist_%d.png", quality));
-    const Size area = m_frame->getContentSize();
-    const Size picture = frame->getContentSize();
-    if (picture.width > 0 && picture.height > 0) {
-        frame->setScaleX(area.width / picture.width);
-        frame->setScaleY(area.height / picture.height);
+
+    Sprite* head = Sprite::create(portraitPath ? portraitPath : "");
+    const Size holder = m_portrait->getContentSize();
+    head->setPosition(holder.width / 2, holder.height / 2);
+    m_portrait->addChild(head);
+
+    // The frame of the quality, drawn as large as the card's own.
+    const Size frameSize = m_frame->getContentSize();
+    if (SpriteFrame* frame =
+            DxUtils::initSpriteFrameWithName(format("PnlPartnerResource/partner_enlist_%d.png", quality).c_str())) {
+        m_frame->setDisplayFrame(frame);
+        const Size drawn = m_frame->getContentSize();
+        if (drawn.width > 0 && drawn.height > 0) {
+            m_frame->setScaleX(frameSize.width / drawn.width);
+            m_frame->setScaleY(frameSize.height / drawn.height);
+        }
     }
-    frame->setPosition(area.width / 2, area.height / 2);
-    m_frame->addChild(frame, 0, kQualityFrameTag);
+
     setLevel(level);
     const PartnerConf_t* row = GameData::getPartnerConf(partnerId);
-    m_job->setString(std::string(professionText(row ? row->profession : -1)));
-    int index = 0;
-    for (LabelTTF* label :
-         {m_hp.get(), m_outAttack.get(), m_inAttack.get(), m_toughness.get(), m_outDefence.get(), m_inDefence.get()}) {
-        const int values[] = {hp, outAttack, inAttack, toughness, outDefence, inDefence};
-        label->setString(std::to_string(values[index++]));
+    m_profession->setString(std::string(professionText(row ? row->profession : -1)));
+    const std::pair<LabelTTF*, int> values[] = {{m_hp, hp},
+                                                {m_outAttack, outAttack},
+                                                {m_inAttack, inAttack},
+                                                {m_toughness, toughness},
+                                                {m_outDefence, outDefence},
+                                                {m_inDefence, inDefence}};
+    for (const auto& [label, value] : values) {
+        label->setString(format("%d", value));
     }
     m_enlist->setTag(partnerId);
     m_remove->setTag(partnerId);
@@ -67,32 +76,25 @@ void PnlEnlistScrollItem::setItem(int partnerId, const char* name, int level, [[
 
 void PnlEnlistScrollItem::showPartner(PartnerData& partner) {
     partner.refreshBaseAttr();
-    const PartnerConf_t* row = GameData::getPartnerConf(static_cast<int>(partner.getRoleId()));
-    char talent[64] = "";
-    if (row) {
-        CommonUtility::getTalentString(talent, row->talent, row->talent_value);
-    }
     const int id = static_cast<int>(partner.getRoleId());
+    const PartnerConf_t* row = GameData::getPartnerConf(id);
+    const std::string talent = row ? CommonUtility::talentText(row->talent, row->talent_value) : std::string();
     setItem(id, row ? row->name.c_str() : "", partner.getLV(), static_cast<int>(partner.aptitude),
             format("headicon/headicon_%d.png", id).c_str(), static_cast<int>(partner.getQuality()), partner.getMaxHp(),
             partner.getOutAttack(), partner.getInAttack(), partner.getToughness(), partner.getOutDefence(),
-            partner.getInDefence(), talent);
+            partner.getInDefence(), talent.c_str());
 }
 
 void PnlEnlistScrollItem::setLevel(int level) {
-    m_level->setString(std::to_string(level));
+    m_level->setString(format("%d", level));
 }
 
 void PnlEnlistScrollItem::setBtnTitle(const char* text) {
-    for (const Button::State state : {Button::State::Normal, Button::State::Highlighted, Button::State::Disabled}) {
-        m_enlist->setTitleForState(text ? text : "", state);
-    }
+    setTitle(m_enlist, text);
 }
 
 void PnlEnlistScrollItem::setBtnTitle2(const char* text) {
-    for (const Button::State state : {Button::State::Normal, Button::State::Highlighted, Button::State::Disabled}) {
-        m_remove->setTitleForState(text ? text : "", state);
-    }
+    setTitle(m_remove, text);
 }
 
 void PnlEnlistScrollItem::onEnlistClick(Node* sender) {
@@ -100,13 +102,13 @@ void PnlEnlistScrollItem::onEnlistClick(Node* sender) {
         m_enlistAction(sender);
         return;
     }
-    TutorialManager* tutorial = TutorialManager::getInstance();
-    if (tutorial->getTutorialStatus() == kTutorialShow && tutorial->isCurTutorial(kPickStep, kPickSubStep)) {
+    TutorialManager* tutorial = TutorialManager::existingInstance();
+    if (tutorial && tutorial->isCurTutorial(kRecallStep, kRecallSubStep)) {
         KvTutorialLayer::getInstance()->removeControlTip();
         tutorial->setNextTutorialStatus(kTutorialConfirm);
     }
-    if (m_delegate) {
-        m_delegate->onEnlistScrollItemEnlistClick(m_partnerId);
+    if (PnlEnlistScrollItemDelegate* delegate = m_delegate.get()) {
+        delegate->onEnlistScrollItemEnlistClick(m_partnerId);
     }
 }
 

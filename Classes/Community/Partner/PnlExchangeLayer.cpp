@@ -1,5 +1,6 @@
 #include "Community/Partner/PnlExchangeLayer.h"
 
+#include "Community/Partner/PnlPartnerCard.h"
 #include "Config/GameData.h"
 #include "Controlls/DxUtils.h"
 #include "Controlls/KvContainLayer.h"
@@ -310,7 +311,11 @@ const PartnerConf_t* PnlExchangeLayer::selectedPartner() const {
 }
 
 void PnlExchangeLayer::onInfo([[maybe_unused]] Node* sender) {
-    // The partner's card opens here once the game has the card popup.
+    const KvSelectButton* selected = m_cards->getSelectBtn();
+    const item* row = selected ? GameData::getItem(static_cast<uint32_t>(selected->getTag())) : nullptr;
+    if (row) {
+        PnlPartnerCard::present(this, static_cast<int>(row->item_id), row->partnerID, false, true);
+    }
 }
 
 void PnlExchangeLayer::onExchange(Node* sender) {

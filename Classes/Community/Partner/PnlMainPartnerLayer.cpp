@@ -3,6 +3,7 @@
 #include "Community/MenuTags.h"
 #include "Community/PanelOpener.h"
 #include "Community/Partner/PnlBattlePartnerLayer.h"
+#include "Community/Partner/PnlEnlistLayer.h"
 #include "Community/Partner/PnlExchangeLayer.h"
 #include "Community/Partner/PnlPartnerInfoLayer.h"
 #include "Community/Vip/PnlRechargeLayer.h"
@@ -170,8 +171,11 @@ void PnlMainPartnerLayer::selectLayer(Node* pressed) {
         page = PnlExchangeLayer::open(this);
         pageTag = kExchangePage;
         break;
+    case kRecallTab:
+        page = PnlEnlistLayer::open(this);
+        pageTag = kRecallPage;
+        break;
     default:
-        // The recall list has no page of its own yet; any other tag shows nothing.
         return;
     }
     if (!page) {

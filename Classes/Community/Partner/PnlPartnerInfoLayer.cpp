@@ -2,6 +2,7 @@
 
 #include "Community/MenuTags.h"
 #include "Community/PanelOpener.h"
+#include "Community/Partner/PnlPartnerInheritLayer.h"
 #include "Community/Partner/PnlPartnerSelectLayer.h"
 #include "Community/Partner/PnlPartnerSkillSelectLayer.h"
 #include "Community/Partner/PnlPartnerSkillUpgradeLayer.h"
@@ -279,7 +280,7 @@ void PnlPartnerInfoLayer::onInherit([[maybe_unused]] Node* sender) {
         KvTopLayer::getInstance()->ShowTip("该伙伴已传承过其它伙伴的功力！");
         return;
     }
-    // The inheritance screen opens here once the game has it.
+    PnlPartnerInheritLayer::openFor(this, selectedSeat());
 }
 
 void PnlPartnerInfoLayer::onSkill([[maybe_unused]] Node* sender) {

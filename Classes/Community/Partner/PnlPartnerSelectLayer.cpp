@@ -86,7 +86,7 @@ void PnlPartnerSelectLayer::createPartner() {
         card->setDelegate(this);
         card->showPartner(*partner);
         card->showInBattle(isSeated(*partner));
-        card->hideSecondButton();
+        card->showRemove(false);
         card->setBtnTitle("上阵");
         cards.push_back(card);
     }

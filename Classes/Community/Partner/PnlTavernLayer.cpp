@@ -1,5 +1,6 @@
 #include "Community/Partner/PnlTavernLayer.h"
 
+#include "Community/Partner/PnlPartnerCard.h"
 #include "Community/StartServer/ServerStartJudgeNode.h"
 #include "Config/GameData.h"
 #include "Controlls/GoldGuideMessageBox.h"
@@ -208,14 +209,17 @@ void PnlTavernLayer::takePartnerCardSucc(Object* payload) {
         return;
     }
     const auto card = static_cast<int>(reply->card_item_id);
-    if (GameData::getItem(reply->card_item_id)) {
+    const item* row = GameData::getItem(reply->card_item_id);
+    if (row) {
         ServerStartJudgeNode::partnerEnlist(card);
     } else {
         // A card the tables lack shows nothing; the tier still counts the recruit.
         engine::log("the recruited card %d is not in the item table", card);
     }
     UserData::sharedInstance()->addGold(-static_cast<int>(reply->gold_spent));
-    // The card's popup, which brings the partner out of the card, opens here once the game has it.
+    if (row) {
+        PnlPartnerCard::present(this, card, row->partnerID, reply->bring_flag == 0, false);
+    }
     const int tier = m_pendingTier;
     if (tier >= 1 && tier <= kTiers) {
         const int running = m_secondsLeft[slot(tier)];

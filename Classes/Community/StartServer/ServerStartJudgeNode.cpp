@@ -158,15 +158,12 @@ void ServerStartJudgeNode::maxMissionChange() {
 
 void ServerStartJudgeNode::partnerExpChange() {
     UserData* user = UserData::sharedInstance();
-    auto& seats = user->battlePartners();
     int highest = 0;
-    const int entries = static_cast<int>(seats.size());
-    for (int key = 1; key <= entries; ++key) {
-        const auto seat = seats.find(key);
-        if (seat == seats.end() || !seat->second) {
-            continue;
+    // Seats are keyed by their number, and a lone partner may sit in any of them.
+    for (const auto& [seat, partner] : user->battlePartners()) {
+        if (partner) {
+            highest = std::max(highest, partner->getLV());
         }
-        highest = std::max(highest, seat->second->getLV());
     }
     const int day = today();
     if (day == 4 && highest >= 20) {

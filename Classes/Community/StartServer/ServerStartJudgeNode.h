@@ -35,8 +35,8 @@ public:
     void equipmentLvChange(int level);
     /// A partner card taken in the tavern.
     static void partnerEnlist(int cardId);
-    /// A partner's new aptitude after an advancement.
-    void partnerAptitudeChange(int aptitude);
+    /// A partner's new aptitude after an advancement. It keeps its state in the player data, so it needs no town.
+    static void partnerAptitudeChange(int aptitude);
 
     /// The strengthen tier of a level: 1 to 10 is tier 0, 11 to 20 tier 1, and so on.
     static int strengthenTier(int level);
