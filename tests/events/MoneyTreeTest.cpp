@@ -2,11 +2,14 @@
 #include "Config/GameData.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
+#include "Engine/Services/UserDefault.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/MoneyTreeMessages.h"
 #include "Notifications.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
 
@@ -110,6 +113,52 @@ TEST_F(MoneyTree, GoldEqualToThePriceIsEnoughAndARefusedShakeGivesTheTreeBack) {
     EXPECT_EQ(priceShown(tree), "0") << "a failed first shake leaves the price at nought";
     screen::tapNamed("BtnShake", tree);
     EXPECT_EQ(m_line.sent.size(), 2u) << "the lock is off again";
+}
+
+// The driver stands at the money tree's first step once the town's step that opens the tree is done.
+TEST_F(MoneyTree, TheTutorialPointsAtTheShakeThenAtTheCloseAndEndsWithTheClose) {
+    engine::UserDefault* store = engine::UserDefault::sharedInstance();
+    store->setIntegerForKey(TutorialManager::progressKey("step"), 47);
+    store->setIntegerForKey(TutorialManager::progressKey("sub_step"), 1);
+    TutorialManager* driver = TutorialManager::getInstance();
+    driver->start();
+    ASSERT_TRUE(driver->isCurTutorial(48, 1));
+    // The overlay stands over every scene, as the scene switch puts it.
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    m_stage.scene->addChild(overlay, 127);
+    MoneyTreeLayer* tree = open();
+    ASSERT_NE(tree, nullptr);
+    Stage::frames(6);
+    EXPECT_TRUE(screen::shows("点击摇钱", overlay));
+    // The shake is lifted above the mask, onto the overlay.
+    ASSERT_TRUE(screen::tapNamed("BtnShake", overlay));
+    EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{cmd::SHAKE_MONEY_TREE}));
+    shaken(2);
+    Stage::frames(6);
+    EXPECT_TRUE(driver->isCurTutorial(48, 2));
+    EXPECT_TRUE(screen::shows("点击关闭", overlay));
+    screen::seconds(1.2);
+    tree->onCloseClick(nullptr);
+    Stage::frames(6);
+    EXPECT_EQ(driver->getCurStep(), 49);
+    EXPECT_FALSE(screen::shows("点击关闭", overlay));
+    overlay->removeFromParentAndCleanup(false);
+    TutorialManager::purgeInstance();
+}
+
+// Without the gold for a shake the gold box must be answerable, so the shake button is pointed at, not lifted.
+TEST_F(MoneyTree, TheTutorialLiftsNoShakeThatCannotBePaid) {
+    engine::UserDefault* store = engine::UserDefault::sharedInstance();
+    store->setIntegerForKey(TutorialManager::progressKey("step"), 47);
+    store->setIntegerForKey(TutorialManager::progressKey("sub_step"), 1);
+    TutorialManager::getInstance()->start();
+    MoneyTreeLayer* tree = open(2, 0, 1);
+    ASSERT_NE(tree, nullptr);
+    Stage::frames(6);
+    EXPECT_TRUE(screen::shows("点击摇钱", KvTutorialLayer::getInstance()));
+    EXPECT_EQ(screen::named("BtnShake", KvTutorialLayer::getInstance()), nullptr);
+    EXPECT_NE(screen::named("BtnShake", tree), nullptr);
+    TutorialManager::purgeInstance();
 }
 
 } // namespace

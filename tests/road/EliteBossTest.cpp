@@ -5,11 +5,14 @@
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Scene/Scheduler.h"
+#include "Engine/Services/UserDefault.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BossMessages.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 #include "tests/controlls/TopBoxes.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
@@ -261,6 +264,31 @@ TEST_F(EliteBosses, ARefusedSweepLeavesThePanelReadyToTryAgain) {
     m_line.sent.clear();
     screen::tapNamed("BtnRaids", sweep);
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{kBossSweep, kAttributes}));
+}
+
+TEST_F(EliteBosses, TheTutorialPointsAtTheFirstPageOnceItIsThereAndATappedBossEndsTheStep) {
+    // The step that opens the screen is done, so the driver stands at the screen's own step.
+    engine::UserDefault* store = engine::UserDefault::sharedInstance();
+    store->setIntegerForKey(TutorialManager::progressKey("step"), 33);
+    store->setIntegerForKey(TutorialManager::progressKey("sub_step"), 1);
+    TutorialManager* driver = TutorialManager::getInstance();
+    driver->start();
+    ASSERT_TRUE(driver->isCurTutorial(34, 1));
+    EliteBossLayer* screen = EliteBossLayer::create();
+    m_town->addChild(screen);
+    // The hint is asked for before the server's reply has brought the pages.
+    Stage::frames(6);
+    EXPECT_FALSE(screen::shows("点击挑战精英", KvTutorialLayer::getInstance()));
+    cli_user_get_max_mission_out highest;
+    highest.missions = {13, 10002};
+    replied(cmd::GET_MAX_MISSION_LIST, &highest);
+    page(0, {{10001, 3, 1}, {10002, 2, 0}, {10003, 0, 0}});
+    EXPECT_TRUE(screen::shows("点击挑战精英", KvTutorialLayer::getInstance()));
+    tapCell(screen, 10003);
+    Stage::frames(6);
+    EXPECT_FALSE(screen::shows("点击挑战精英", KvTutorialLayer::getInstance()));
+    EXPECT_EQ(driver->getCurStep(), 35);
+    TutorialManager::purgeInstance();
 }
 
 } // namespace

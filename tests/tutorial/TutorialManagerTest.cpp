@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <span>
 
 using namespace engine;
 using testing::Contains;
@@ -293,6 +294,87 @@ TEST(ShippedTutorial, EveryStepBelongsToAScreenThatTakesPart) {
     ASSERT_FALSE(GameData::pTutorialConfig->steps().empty());
     for (const auto& [step, row] : GameData::pTutorialConfig->steps()) {
         EXPECT_TRUE(screens.contains(row.ui_id)) << "step " << step << " ui " << row.ui_id;
+    }
+}
+
+// The driver counts the rows and walks steps 1 to that count, so a gap would end the tutorial early.
+TEST(ShippedTutorial, NumbersItsStepsFromOneWithoutAGap) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    GameData::loadAllConf();
+    ASSERT_NE(GameData::pTutorialConfig, nullptr);
+    int expected = 1;
+    for (const auto& [step, row] : GameData::pTutorialConfig->steps()) {
+        EXPECT_EQ(step, expected);
+        expected = step + 1;
+    }
+    EXPECT_EQ(expected - 1, 52) << "the last step that a screen confirms is 52";
+}
+
+// What the screens ask of the steps they show: a step done on a panel is of type 1 on the panel's id, with one
+// pointer text for each sub-step the panel points at, and depends on the town step that opens the panel; a town
+// step confirmed by opening a screen is a feature guide with the pointer at the button (two for the activity
+// chooser, whose icon comes second).
+TEST(ShippedTutorial, GivesEachScreenTheStepsItShows) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    GameData::loadAllConf();
+    struct Shown {
+        int step;
+        int type;
+        int ui;
+        size_t pointers;
+    };
+    constexpr int kTown = TutorialUIDelegate::kUiTown;
+    const Shown panels[] = {
+        {4, 1, TutorialUIDelegate::kUiSkill, 2},           {7, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
+        {11, 1, TutorialUIDelegate::kUiEquipmentForge, 2}, {16, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
+        {18, 1, TutorialUIDelegate::kUiPartners, 6},       {20, 1, TutorialUIDelegate::kUiRole, 4},
+        {22, 1, TutorialUIDelegate::kUiSkill, 1},          {25, 1, TutorialUIDelegate::kUiPartners, 4},
+        {27, 1, TutorialUIDelegate::kUiEquipmentForge, 4}, {29, 1, TutorialUIDelegate::kUiInForce, 2},
+        {31, 1, TutorialUIDelegate::kUiNerve, 2},          {34, 1, TutorialUIDelegate::kUiEliteBoss, 1},
+        {37, 1, TutorialUIDelegate::kUiPotLottery, 3},     {40, 1, TutorialUIDelegate::kUiNerve, 2},
+        {42, 1, TutorialUIDelegate::kUiInForce, 2},        {46, 1, TutorialUIDelegate::kUiPartners, 4},
+        {48, 1, TutorialUIDelegate::kUiMoneyTree, 2},      {50, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
+        {52, 1, TutorialUIDelegate::kUiMoneyTree, 2},
+    };
+    const Shown town[] = {
+        {1, 1, kTown, 0},  {2, 3, kTown, 0},  {3, 2, kTown, 1},  {6, 2, kTown, 1},  {9, 3, kTown, 0},
+        {10, 2, kTown, 1}, {12, 3, kTown, 0}, {15, 2, kTown, 1}, {17, 2, kTown, 1}, {19, 1, kTown, 1},
+        {21, 2, kTown, 1}, {23, 2, kTown, 1}, {24, 2, kTown, 1}, {26, 2, kTown, 1}, {28, 2, kTown, 1},
+        {30, 2, kTown, 1}, {32, 2, kTown, 2}, {33, 2, kTown, 1}, {35, 2, kTown, 1}, {36, 2, kTown, 2},
+        {38, 2, kTown, 1}, {39, 2, kTown, 1}, {41, 2, kTown, 1}, {43, 2, kTown, 2}, {45, 2, kTown, 1},
+        {47, 2, kTown, 1}, {49, 2, kTown, 1}, {51, 2, kTown, 1},
+    };
+    for (const bool onPanel : {true, false}) {
+        for (const Shown& shown : onPanel ? std::span<const Shown>(panels) : std::span<const Shown>(town)) {
+            SCOPED_TRACE(shown.step);
+            const TutorialConfig_t* row = GameData::getTutorialConfByStep(shown.step);
+            ASSERT_NE(row, nullptr);
+            EXPECT_EQ(row->type, shown.type);
+            EXPECT_EQ(row->ui_id, shown.ui);
+            ASSERT_EQ(row->operations.size(), shown.pointers);
+            for (const OperateConfig_t& pointer : row->operations) {
+                EXPECT_FALSE(pointer.describe.empty());
+            }
+            if (onPanel) {
+                EXPECT_EQ(row->depend, shown.step - 1);
+            } else {
+                EXPECT_FALSE(row->play_describe.empty());
+            }
+        }
+    }
+}
+
+// A town step is held back until the hero reaches its level and passed by once he is beyond it, so a later step
+// that asked for a lower level than an earlier one could never be shown.
+TEST(ShippedTutorial, AsksNoLowerLevelOfALaterTownStep) {
+    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
+    GameData::loadAllConf();
+    int level = 0;
+    for (const auto& [step, row] : GameData::pTutorialConfig->steps()) {
+        if (row.ui_id == TutorialUIDelegate::kUiTown && row.need_level != 0) {
+            EXPECT_GE(row.need_level, level) << "step " << step;
+            level = row.need_level;
+        }
     }
 }
 

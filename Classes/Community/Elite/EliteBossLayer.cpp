@@ -8,6 +8,7 @@
 #include "Config/BattleMissionConf.h"
 #include "Config/CommunitymapConf.h"
 #include "Config/GameData.h"
+#include "Config/TutorialConfig.h"
 #include "Controlls/ButtonLooks.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvButton.h"
@@ -33,6 +34,8 @@
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "TownHub.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 
 #include <algorithm>
 #include <set>
@@ -42,6 +45,9 @@ using namespace engine;
 namespace {
 
 constexpr const char* kFont = "Arial-BoldMT";
+// The tutorial step that this screen shows, of the type that a screen shows itself.
+constexpr int kBossStep = 34;
+constexpr int kTutorialOnScreen = 1;
 constexpr const char* kRedImage = "public/public_btn_red.png";
 constexpr const char* kRedLight = "public/public_btn_red_light.png";
 constexpr const char* kGrey = "public/public_btn_gray.png";
@@ -145,9 +151,25 @@ EliteBossLayer::EliteBossLayer() {
     observe(note::BATTLESTART_NOTE, &EliteBossLayer::onBeginFight);
     observe(note::RESET_BOSS_MISSION_NOTE, &EliteBossLayer::resetBossMission);
     observe(note::GET_MAXMISSIONID_NOTE, &EliteBossLayer::openMap);
+    uiId = kUiEliteBoss;
+    TutorialManager::getInstance()->setDelegate(this);
 }
 
-EliteBossLayer::~EliteBossLayer() = default;
+EliteBossLayer::~EliteBossLayer() {
+    // The town takes the tutorial back while this screen is still whole.
+    if (TutorialManager* driver = TutorialManager::existingInstance(); driver && driver->getDelegate() == this) {
+        driver->setDelegate(nullptr);
+    }
+}
+
+void EliteBossLayer::onShowTutorial(int step, int subStep) {
+    const TutorialConfig_t* row = TutorialManager::row(step);
+    if (!row || row->type != kTutorialOnScreen || step != kBossStep || subStep != 1 || m_pages.empty()) {
+        return;
+    }
+    const std::string text = row->operations.empty() ? std::string() : row->operations.front().describe;
+    KvTutorialLayer::getInstance()->addControlTip(m_pages.begin()->second.get(), text, false, 0, 300, true);
+}
 
 bool EliteBossLayer::init() {
     if (!GrayLayer::init()) {
@@ -322,6 +344,11 @@ void EliteBossLayer::openMap(Object* payload) {
     const auto* delivered = dynamic_cast<NotificeObject*>(payload);
     const auto* reply = delivered ? delivered->message<cli_user_get_max_mission_out>() : nullptr;
     createBossList();
+    // The tutorial may have asked for its hint before the pages were there to point at.
+    if (const TutorialManager* driver = TutorialManager::existingInstance();
+        driver && driver->getTutorialStatus() == kTutorialShow && driver->isCurTutorial(kBossStep, 1)) {
+        onShowTutorial(kBossStep, 1);
+    }
     std::vector<uint32_t> highest;
     if (reply) {
         highest.assign(reply->missions.begin(), reply->missions.end());
@@ -537,6 +564,11 @@ void EliteBossLayer::onBattleSweep([[maybe_unused]] Node* sender) {
 }
 
 void EliteBossLayer::onEnterBattle(Node* cell) {
+    if (const TutorialManager* driver = TutorialManager::existingInstance();
+        driver && driver->getTutorialStatus() == kTutorialShow && driver->isCurTutorial(kBossStep, 1)) {
+        KvTutorialLayer::getInstance()->removeControlTip();
+        TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
+    }
     auto* boss = dynamic_cast<BossCell*>(cell);
     if (!boss) {
         return;

@@ -4,6 +4,7 @@
 #include "Controlls/KvScrollDelegate.h"
 #include "Controlls/Panel.h"
 #include "Engine/Core/Retained.h"
+#include "Tutorial/TutorialUIDelegate.h"
 
 #include <cstdint>
 #include <map>
@@ -21,7 +22,7 @@ class Node;
 
 /// The elite bosses town by town, one page per town the hero's level has opened: a boss is fought from its cell,
 /// a page's fought bosses are reset once a day for gold (VIP 5), and its won bosses are swept in one go (VIP 6).
-class EliteBossLayer : public Panel<EliteBossLayer, GrayLayer>, public KvScrollDelegate {
+class EliteBossLayer : public Panel<EliteBossLayer, GrayLayer>, public KvScrollDelegate, public TutorialUIDelegate {
 public:
     static constexpr int kFirstElite = 10001;
     /// The highest elite stage that the screen places; a higher report counts as this one.
@@ -64,6 +65,10 @@ public:
     void onLeftArrClick(engine::Node* sender);
     void onRightArrClick(engine::Node* sender);
     void onUpgradeVip(engine::Node* sender);
+
+    /// The tutorial points at the first page, whose bosses a tap fights.
+    void onShowTutorial(int step, int subStep) override;
+    void onConfirmTutorial(int, int) override {}
 
 private:
     void loadView();

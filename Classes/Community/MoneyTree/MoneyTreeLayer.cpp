@@ -2,6 +2,7 @@
 
 #include "Community/MenuTags.h"
 #include "Config/GameData.h"
+#include "Config/TutorialConfig.h"
 #include "Controlls/ColorLabelTTF.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvButton.h"
@@ -25,6 +26,8 @@
 #include "ResourcesManager/AudioResource.h"
 #include "ResourcesManager/ParticleResource.h"
 #include "TownHub.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -39,6 +42,16 @@ constexpr int32_t kCountPartTag = 1;
 constexpr float kShakeSeconds = 1.0f;
 constexpr float kWobbleStep = 0.05f;
 constexpr float kBreath = 1.4f;
+// The tutorial's steps on this screen, of the type that a screen shows itself.
+constexpr int kShakeStep = 48;
+constexpr int kSecondShakeStep = 52;
+constexpr int kTutorialOnScreen = 1;
+
+bool tutorialShows(int subStep) {
+    const TutorialManager* driver = TutorialManager::existingInstance();
+    return driver && driver->getTutorialStatus() == kTutorialShow &&
+           (driver->isCurTutorial(kShakeStep, subStep) || driver->isCurTutorial(kSecondShakeStep, subStep));
+}
 const Color kPlainWhite{255, 255, 255};
 const Color kFallRed{255, 0, 0};
 const Color kRiseGreen{0, 255, 0};
@@ -61,10 +74,16 @@ MoneyTreeLayer::MoneyTreeLayer() {
     NotificationCenter* centre = NotificationCenter::sharedInstance();
     centre->addObserver(note::SHAKE_MONEY_TREE_NODE, {this, &MoneyTreeLayer::shakeMoneySuccess});
     centre->addObserver(note::SETUSERATTR_NOTE, {this, &MoneyTreeLayer::refreshUserInfo});
+    uiId = kUiMoneyTree;
+    TutorialManager::getInstance()->setDelegate(this);
 }
 
 MoneyTreeLayer::~MoneyTreeLayer() {
     NotificationCenter::sharedInstance()->removeAllObservers(this);
+    // The town takes the tutorial back while this screen is still whole.
+    if (TutorialManager* driver = TutorialManager::existingInstance(); driver && driver->getDelegate() == this) {
+        driver->setDelegate(nullptr);
+    }
 }
 
 bool MoneyTreeLayer::init() {
@@ -209,6 +228,10 @@ void MoneyTreeLayer::onShakeClick([[maybe_unused]] Node* sender) {
         }
         m_shakeLock = false;
         return;
+    }
+    if (tutorialShows(1)) {
+        KvTutorialLayer::getInstance()->removeControlTip();
+        TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
     }
     OnlineManager::sharedManager()->userShakeMoneyTree(price);
 }
@@ -360,5 +383,31 @@ void MoneyTreeLayer::onUPVip([[maybe_unused]] Node* sender) {
 }
 
 void MoneyTreeLayer::onCloseClick([[maybe_unused]] Node* sender) {
+    if (TutorialManager* driver = TutorialManager::existingInstance();
+        driver && (driver->trySkipStep(kShakeStep) || driver->trySkipStep(kSecondShakeStep))) {
+        KvTutorialLayer::getInstance()->removeControlTip();
+        driver->setNextTutorialStatus(kTutorialConfirm);
+    }
     removeFromParent();
+}
+
+void MoneyTreeLayer::onShowTutorial(int step, int subStep) {
+    const TutorialConfig_t* row = TutorialManager::row(step);
+    if (!row || row->type != kTutorialOnScreen || (step != kShakeStep && step != kSecondShakeStep) || subStep < 1) {
+        return;
+    }
+    const auto entry = static_cast<size_t>(subStep - 1);
+    const std::string text = entry < row->operations.size() ? row->operations[entry].describe : std::string();
+    if (subStep == 1 && m_shake) {
+        // Lifted above the mask only when the shake can go: otherwise its box must be answerable.
+        const bool payable =
+            m_remaining > 0 && UserData::sharedInstance()->getGold() >= priceAfter(m_dailyLimit - m_remaining);
+        KvTutorialLayer::getInstance()->addControlTip(m_shake.get(), text, payable, 0, 0, true);
+    } else if (subStep == 2 && m_close) {
+        KvTutorialLayer::getInstance()->addControlTip(m_close.get(), text, false, 0, 0, true);
+    }
+}
+
+void MoneyTreeLayer::onConfirmTutorial([[maybe_unused]] int step, [[maybe_unused]] int subStep) {
+    KvTutorialLayer::getInstance()->removeControlTip();
 }

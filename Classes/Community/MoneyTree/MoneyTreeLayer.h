@@ -5,6 +5,7 @@
 #include "Engine/Scene/LabelAtlas.h"
 #include "Engine/Scene/ParticleSystem.h"
 #include "Engine/Scene/Sprite.h"
+#include "Tutorial/TutorialUIDelegate.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ class LabelTTF;
 
 /// The money tree: gold shaken into silver a few times a day, as many as the VIP level allows, for a price that rises
 /// every third shake. The screen builds itself in code.
-class MoneyTreeLayer : public GrayLayer {
+class MoneyTreeLayer : public GrayLayer, public TutorialUIDelegate {
 public:
     /// The VIP function that gives the day's shakes.
     static constexpr int kShakesFunction = 7;
@@ -37,6 +38,10 @@ public:
     void onShakeClick(engine::Node* sender);
     void onCloseClick(engine::Node* sender);
     void onUPVip(engine::Node* sender);
+
+    /// The tutorial's shakes: the hint at the shake button, then at the close button.
+    void onShowTutorial(int step, int subStep) override;
+    void onConfirmTutorial(int step, int subStep) override;
 
 private:
     void loadView();
