@@ -5,6 +5,7 @@
 #include "Community/CommunityLayer.h"
 #include "Community/PanelOpener.h"
 #include "Community/SubLayerManager.h"
+#include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Scene/Director.h"
@@ -35,6 +36,13 @@ tap @BtnBegin
 wait CommunityLayer
 seconds 12
 tap @BtnStart
+wait "每日签到"
+tap @BtnClose
+gone "每日签到"
+wait "城外山贼横行，少侠可愿相助？"
+seconds 1
+tap @BtnClose
+gone "城外山贼横行，少侠可愿相助？"
 wait "捕头王五"
 seconds 3
 )";
@@ -95,13 +103,15 @@ double launchSeconds(const std::string& command) {
     return pclose(pipe) == 0 ? seconds : 0;
 }
 
-/// The nodes that the running scene shows.
+/// The nodes that the running scene shows, but for the toasts of the top overlay, which fade by themselves.
 size_t visibleNodes() {
     size_t count = 0;
-    engine::search::walkVisible(engine::Director::sharedDirector()->getRunningScene(), [&count](engine::Node*, int) {
-        ++count;
-        return true;
-    });
+    const engine::Node* toasts = KvTopLayer::getInstance();
+    engine::search::walkVisible(engine::Director::sharedDirector()->getRunningScene(),
+                                [&count, toasts](engine::Node* node, int) {
+                                    ++count;
+                                    return node != toasts;
+                                });
     return count;
 }
 

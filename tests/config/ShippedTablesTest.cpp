@@ -250,10 +250,11 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     // A new role's first step is the opening story: a town step without operations.
     EXPECT_EQ(GameData::getTutorialConfByStep(1)->type, 1);
     EXPECT_TRUE(GameData::getTutorialConfByStep(1)->operations.empty());
-    EXPECT_EQ(GameData::getTutorialConfWithTaskID(2)->step, 3);
-    EXPECT_THAT(GameData::getTutorialConfByStep(3)->need_item_id, ElementsAre(40001));
-    EXPECT_EQ(GameData::getTutorialConfByStep(3)->operations.size(), 2u);
-    EXPECT_EQ(GameData::getTutorialConfWithLevel(3)->step, 4);
+    // The second task's reward, a blade or a robe by profession, is offered to be worn at once.
+    EXPECT_EQ(GameData::getTutorialConfWithTaskID(2)->step, 2);
+    EXPECT_THAT(GameData::getTutorialConfByStep(2)->need_item_id, ElementsAre(40001, 40101));
+    EXPECT_EQ(GameData::getTutorialConfByStep(4)->operations.size(), 2u);
+    EXPECT_EQ(GameData::getTutorialConfWithLevel(3)->step, 5);
     EXPECT_EQ(GameData::getAwardTaskConfig(601), nullptr);
     EXPECT_EQ(GameData::getAwardTaskConfig(2)->needCount, 20);
 }
