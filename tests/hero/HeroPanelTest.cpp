@@ -89,8 +89,9 @@ TEST_F(HeroPanel, WornPiecesShowInTheirSlotsAndASlotThatEmptiedOpensNoTip) {
     screen::first<KvTipsLayer>()->removeFromParent();
     screen::frames(1);
 
+    // The slot's button may go with its piece: the player taps where the slot is.
     hero()->removeEquipItem(1);
-    screen::tap(button);
+    screen::tap(weapon);
     EXPECT_EQ(screen::first<KvTipsLayer>(), nullptr);
 }
 
