@@ -126,6 +126,16 @@ gone @BtnClose
     }
 }
 
+TEST(Script, ARepeatMayStopOnceAPictureShows) {
+    std::string problem;
+    const auto steps = parseScript("repeat 2 until picture \"public/mark.png\"\n  tap -48 48\nend\n", problem);
+    ASSERT_TRUE(steps) << problem;
+    ASSERT_EQ(steps->size(), 1u);
+    EXPECT_EQ((*steps)[0].target, Step::Target::Picture);
+    EXPECT_EQ((*steps)[0].text, "public/mark.png");
+    EXPECT_EQ((*steps)[0].body.size(), 1u);
+}
+
 TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "line 1: tap takes"},
@@ -152,6 +162,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"repeat 0\nend", "line 1: repeat takes a count"},
         {"repeat 3 while \"x\"\nend", "line 1: repeat takes a count"},
         {"repeat 3 until\nend", "line 1: repeat takes a count"},
+        {"repeat 3 until picture a.png\nend", "line 1: repeat takes a count"},
         {"tap 1 2\nend", "line 2: end without a repeat"},
         {"repeat 2\nrepeat 2\nend", "line 1: repeat without an end"},
         {"tap picture a.png", "line 1: tap takes"},

@@ -154,12 +154,17 @@ std::string readServer(Step& step, const Words& rest) {
 
 std::string readRepeat(Step& step, const Words& rest) {
     const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
-    if (!count || *count < 1 ||
-        (rest.size() != 1 && (rest.size() != 3 || rest[1].first != "until" || rest[1].second))) {
-        return "repeat takes a count and may add until with a quoted text or a class name";
+    const bool until = rest.size() >= 3 && rest[1] == std::pair<std::string, bool>("until", false);
+    const bool picture =
+        until && rest.size() == 4 && rest[2] == std::pair<std::string, bool>("picture", false) && rest[3].second;
+    if (!count || *count < 1 || (rest.size() != 1 && !(until && (rest.size() == 3 || picture)))) {
+        return "repeat takes a count and may add until with a quoted text, a class name or picture \"NAME\"";
     }
     step.amount = *count;
-    if (rest.size() == 3) {
+    if (picture) {
+        step.target = Step::Target::Picture;
+        step.text = rest[3].first;
+    } else if (rest.size() == 3) {
         step.target = rest[2].second ? Step::Target::Text : Step::Target::ClassName;
         step.text = rest[2].first;
     }
