@@ -10,6 +10,7 @@
 #include "tests/render/GlContext.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Folders.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/Screen.h"
 
 #include <filesystem>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr uint16_t kBuy = 651;
-constexpr engine::Size kDesign{960, 640};
 
 /// One hidden window for every picture of the run, as large as the largest screen.
 struct Gpu {
@@ -85,11 +85,7 @@ TEST_F(SecondMall, ABuyChecksTheGoldFirstThenTheBag) {
 
 class SecondMallLooks : public SecondMall, public testing::WithParamInterface<engine::Size> {
 protected:
-    void TearDown() override {
-        engine::Director* director = engine::Director::sharedDirector();
-        director->setFrameSize(kDesign);
-        director->setDesignResolutionSize(kDesign, engine::ResolutionPolicy::FixedHeight);
-    }
+    void TearDown() override { phone::restore(); }
 };
 
 TEST_P(SecondMallLooks, TheFrameStandsOnTheMiddleOfEveryScreen) {
@@ -97,15 +93,8 @@ TEST_P(SecondMallLooks, TheFrameStandsOnTheMiddleOfEveryScreen) {
         GTEST_SKIP() << "no GL ES 2 context here";
     }
     const engine::Size frame = GetParam();
+    const engine::Size visible = phone::use(frame);
     engine::Director* director = engine::Director::sharedDirector();
-    director->setFrameSize(frame);
-    director->setDesignResolutionSize(kDesign, frame.width / frame.height > 1.5f
-                                                   ? engine::ResolutionPolicy::FixedHeight
-                                                   : engine::ResolutionPolicy::FixedWidth);
-    const engine::Size visible = director->getWinSize();
-    Global::_ui_width = visible.width;
-    Global::_ui_heigth = visible.height;
-    Global::_ui_middle = {visible.width / 2, visible.height / 2};
     PnlMall* mall = open();
     ASSERT_NE(mall, nullptr);
     const engine::Node* framed = mall->getChildByTag(PnlMall::kFrameTag);

@@ -12,12 +12,11 @@
 #include "Player/UserData.h"
 #include "tests/render/GlContext.h"
 #include "tests/support/Folders.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <filesystem>
 
 namespace {
-
-constexpr engine::Size kDesign{960, 640};
 
 /// One hidden window for every picture of the run, as large as the largest screen.
 struct Gpu {
@@ -76,26 +75,14 @@ void PartnerTest::answerList(const std::vector<partner_info_t>& entries) {
 PartnerLooks::PartnerLooks() = default;
 
 PartnerLooks::~PartnerLooks() {
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setFrameSize(kDesign);
-    director->setDesignResolutionSize(kDesign, engine::ResolutionPolicy::FixedHeight);
-    Global::initGlobalParams(kDesign.width, kDesign.height);
+    phone::restore();
 }
 
 void PartnerLooks::SetUp() {
     if (!gpu().ready) {
         GTEST_SKIP() << "no GL ES 2 context here";
     }
-    const engine::Size frame = GetParam();
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setFrameSize(frame);
-    director->setDesignResolutionSize(kDesign, frame.width / frame.height > 1.5f
-                                                   ? engine::ResolutionPolicy::FixedHeight
-                                                   : engine::ResolutionPolicy::FixedWidth);
-    const engine::Size visible = director->getWinSize();
-    Global::_ui_width = visible.width;
-    Global::_ui_heigth = visible.height;
-    Global::_ui_middle = {visible.width / 2, visible.height / 2};
+    phone::use(GetParam());
 }
 
 void PartnerLooks::shoot(const std::string& name) {

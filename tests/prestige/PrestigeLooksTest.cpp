@@ -8,6 +8,7 @@
 #include "tests/render/GlContext.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Folders.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/support/Screen.h"
 
 #include <filesystem>
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr engine::Rgba kBare{255, 0, 255, 255};
-constexpr engine::Size kDesign{960, 640};
 
 /// One hidden window for every picture of the run, as large as the largest screen: textures belong to it.
 struct Gpu {
@@ -36,22 +36,9 @@ protected:
         if (!gpu().ready) {
             GTEST_SKIP() << "no GL ES 2 context here";
         }
-        const engine::Size frame = GetParam();
-        engine::Director* director = engine::Director::sharedDirector();
-        director->setFrameSize(frame);
-        director->setDesignResolutionSize(kDesign, frame.width / frame.height > 1.5f
-                                                       ? engine::ResolutionPolicy::FixedHeight
-                                                       : engine::ResolutionPolicy::FixedWidth);
-        const engine::Size visible = director->getWinSize();
-        Global::_ui_width = visible.width;
-        Global::_ui_heigth = visible.height;
-        Global::_ui_middle = {visible.width / 2, visible.height / 2};
+        phone::use(GetParam());
     }
-    void TearDown() override {
-        engine::Director* director = engine::Director::sharedDirector();
-        director->setFrameSize(kDesign);
-        director->setDesignResolutionSize(kDesign, engine::ResolutionPolicy::FixedHeight);
-    }
+    void TearDown() override { phone::restore(); }
 
     /// Draws the running scene and keeps the picture under the name; the colour at the screen's middle.
     engine::Rgba shoot(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "VisibleRect.h"
 #include "tests/render/GlContext.h"
 #include "tests/support/Folders.h"
+#include "tests/support/PhoneScreen.h"
 #include "tests/town/TownFixture.h"
 
 #include <filesystem>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr engine::Rgba kBare{255, 0, 255, 255};
-constexpr engine::Size kDesign{960, 640};
 constexpr int kLargestWidth = 1136;
 constexpr int kLargestHeight = 720;
 
@@ -43,11 +43,7 @@ protected:
             GTEST_SKIP() << "no GL ES 2 context here";
         }
     }
-    void TearDown() override {
-        engine::Director* director = engine::Director::sharedDirector();
-        director->setFrameSize(kDesign);
-        director->setDesignResolutionSize(kDesign, engine::ResolutionPolicy::FixedHeight);
-    }
+    void TearDown() override { phone::restore(); }
 
     /// Draws the running scene at the visible size and keeps the picture under the name.
     engine::Image shoot(const std::string& name) {
@@ -68,11 +64,7 @@ protected:
 
 TEST_P(TownLooks, TheBackdropCoversTheWholeScreenAtEitherEndOfTheTown) {
     const engine::Size frame = GetParam();
-    engine::Director* director = engine::Director::sharedDirector();
-    director->setFrameSize(frame);
-    director->setDesignResolutionSize(kDesign, frame.width / frame.height > 1.5f
-                                                   ? engine::ResolutionPolicy::FixedHeight
-                                                   : engine::ResolutionPolicy::FixedWidth);
+    phone::use(frame);
     ASSERT_NE(openTown(), nullptr);
     // The portrait stands in the top left corner of every screen shape, over the backdrop.
     PnlCommunityHeroSprite* portrait = PnlCommunityHeroSprite::open();
