@@ -1,5 +1,6 @@
 #include "Network/OnlineManager.h"
 
+#include "Engine/Core/Clock.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
@@ -226,6 +227,7 @@ int OnlineManager::sendDataToOnline([[maybe_unused]] int sequence, uint16_t comm
             events().showWaiting();
         }
         m_pendingCmd = command;
+        m_inFlight.sent(command, engine::Clock::current().seconds());
         cancelReplyTimeOut();
         armTimer(&OnlineManager::onOnlineTimeOut, kReplyTimeOutSeconds);
     } else {
@@ -251,6 +253,11 @@ void OnlineManager::forgetAnsweredKind(uint16_t command) {
 void OnlineManager::forgetPendingKinds() {
     m_itemCountKinds.clear();
     m_partnerListKinds.clear();
+    m_inFlight.clear();
+}
+
+size_t OnlineManager::repliesAwaited() const {
+    return m_inFlight.waiting(engine::Clock::current().seconds(), kReplyTimeOutSeconds);
 }
 
 bool OnlineManager::handleErrCmd(int command) {
@@ -265,6 +272,7 @@ void OnlineManager::process_Online_CMD(const uint8_t* frame, int length) {
         return;
     }
     const cli_proto_head_t header = cli_proto_head_t::decode(frame);
+    m_inFlight.answered(header.cmd);
     if (header.ret != 0) {
         postFailure(header.cmd, RequestFailure::Cause::kErrorReply, header.ret);
         forgetAnsweredKind(header.cmd);

@@ -102,6 +102,8 @@ public:
     void addItem(uint32_t type, int amount);
 
     int pendingCommand() const { return m_pendingCmd; }
+    /// How many requests sent on this connection still wait for their replies, the latest one's included.
+    size_t repliesAwaited() const;
     int autoBattleFlag() const { return m_autoBattle; }
     const cli_user_battle_over_in& battleOverRequest() const { return *m_battleOver; }
 
@@ -424,6 +426,7 @@ private:
     int m_autoBattle = 0;
     RequestKinds m_itemCountKinds;
     RequestKinds m_partnerListKinds;
+    RequestsInFlight m_inFlight;
     /// The task of the last give-up request, which its reply does not name.
     uint32_t m_droppingTask = 0;
     uint32_t m_sessionWord = 0;

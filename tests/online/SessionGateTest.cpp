@@ -1,3 +1,4 @@
+#include "Engine/Core/Clock.h"
 #include "Network/CMDProcessor.h"
 #include "Network/DealErrorCode.h"
 #include "Network/Protocol/Commands.h"
@@ -99,6 +100,26 @@ TEST_F(OnlineTest, ASecondRequestIsLoggedAsBusySentAndOneReplyClearsBoth) {
     EXPECT_EQ(online->pendingCommand(), 0);
     EXPECT_FALSE(timeOutArmed());
     EXPECT_FALSE(game.spinner);
+}
+
+TEST_F(OnlineTest, EachRequestAwaitsItsOwnReplyUntilFifteenSecondsGiveItUp) {
+    engine::SteppedClock clock(0);
+    online->sendDataToOnline(OnlineManager::kSequence, cmd::EXCHANGE, nullptr, 0);
+    online->sendDataToOnline(OnlineManager::kSequence, cmd::BUY_ITEM, nullptr, 0);
+    online->sendDataToOnline(OnlineManager::kSequence, cmd::EXCHANGE, nullptr, 0);
+    EXPECT_EQ(online->repliesAwaited(), 3U);
+    // The first reply clears the pending command, yet two requests still wait; a frame that answers none, none.
+    dispatch(cmd::EXCHANGE, Bytes(), 10008);
+    EXPECT_EQ(online->pendingCommand(), 0);
+    EXPECT_EQ(online->repliesAwaited(), 2U);
+    dispatch(509, Bytes());
+    EXPECT_EQ(online->repliesAwaited(), 2U);
+    dispatch(cmd::BUY_ITEM, Bytes(), 10008);
+    EXPECT_EQ(online->repliesAwaited(), 1U);
+    clock.advance(14.5);
+    EXPECT_EQ(online->repliesAwaited(), 1U);
+    clock.advance(1);
+    EXPECT_EQ(online->repliesAwaited(), 0U);
 }
 
 TEST_F(OnlineTest, TheTimeOutRunsFifteenSecondsFromTheLastSend) {

@@ -101,7 +101,7 @@ bool replyOnItsWay() {
             return true;
         }
     }
-    return OnlineManager::sharedManager()->pendingCommand() != 0 && !CMDProcessor::sharedInstance()->hasFramesWaiting();
+    return OnlineManager::sharedManager()->repliesAwaited() > 0 && !CMDProcessor::sharedInstance()->hasFramesWaiting();
 }
 
 /// The other clients a journey starts on its servers: each plays a journey of its own as another phone would.
