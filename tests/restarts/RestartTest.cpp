@@ -31,6 +31,9 @@ constexpr int kCheckEvery = 10;
 constexpr int kLongestLifeMs = 3000;
 constexpr int kLongestLagMs = 500;
 constexpr int kFirstTask = 1;
+constexpr int kTaskOffered = 2;
+// The daily counter that keeps the sign-in calendar's days, the first day in bit 0.
+constexpr int kSignInEvent = 1118;
 // A killed client's game has ended within this, and a playing one has shown the start screen.
 constexpr std::chrono::milliseconds kLongestEnd{30000};
 // Where the opening story's start button stands, in design points.
@@ -41,6 +44,7 @@ struct Acknowledged {
     bool role = false;
     std::string nick;
     bool task = false;
+    bool signedIn = false;
 };
 
 /// One client playing a journey in a process of its own; the lines it marks are read from its output.
@@ -132,8 +136,10 @@ private:
 /// The stand-in's saves as they are on disk.
 class SavedGame {
 public:
+    /// Opened for writing, as the server opens it: a transaction that a kill cut short is rolled back first, where a
+    /// reader alone could not read past it.
     explicit SavedGame(const std::string& path) {
-        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             sqlite3_close(m_db);
             m_db = nullptr;
         }
@@ -152,9 +158,19 @@ public:
         });
         return found;
     }
+    /// Whether the task is taken: a new role's first task is there from the start, only offered.
     bool hasTask(int task) const {
         bool found = false;
-        each(("SELECT accept_state FROM tasks WHERE task_id = " + std::to_string(task)).c_str(),
+        each(("SELECT accept_state FROM tasks WHERE accept_state <> " + std::to_string(kTaskOffered) +
+              " AND task_id = " + std::to_string(task))
+                 .c_str(),
+             [&](sqlite3_stmt*) { found = true; });
+        return found;
+    }
+    /// Whether the sign-in calendar's first day is signed.
+    bool signedIn() const {
+        bool found = false;
+        each(("SELECT count FROM daily WHERE event = " + std::to_string(kSignInEvent) + " AND count % 2 = 1").c_str(),
              [&](sqlite3_stmt*) { found = true; });
         return found;
     }
@@ -163,10 +179,18 @@ private:
     template <class Visit>
     void each(const char* sql, Visit visit) const {
         sqlite3_stmt* statement = nullptr;
-        if (m_db && sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-            while (sqlite3_step(statement) == SQLITE_ROW) {
+        if (!m_db) {
+            return;
+        }
+        // A read that fails would look like a loss.
+        int step = sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr);
+        if (step == SQLITE_OK) {
+            while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
                 visit(statement);
             }
+        }
+        if (step != SQLITE_DONE) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(m_db);
         }
         sqlite3_finalize(statement);
     }
@@ -174,11 +198,18 @@ private:
     sqlite3* m_db = nullptr;
 };
 
-/// The journey for what is saved: a new player makes the role, a returning one must find it by its name; the first
-/// task is taken until it is saved.
-std::string journeyFor(const Acknowledged& known, bool roleSaved, bool taskSaved) {
+/// What the server has saved before a round.
+struct Saved {
+    bool role = false;
+    bool task = false;
+    bool signedIn = false;
+};
+
+/// The journey for what is saved: a new player makes the role, a returning one must find it by its name; the day's
+/// sign-in is signed and the first task taken until each is saved.
+std::string journeyFor(const Acknowledged& known, const Saved& saved) {
     std::string text = "wait \"开始游戏\"\ntap \"开始游戏\"\nwait \"进入游戏\"\ntap \"进入游戏\"\n";
-    if (!roleSaved) {
+    if (!saved.role) {
         text += "wait \"角色名\"\ntap @BtnCreate\n";
     }
     text += "wait \"LV.1\"\n";
@@ -186,11 +217,20 @@ std::string journeyFor(const Acknowledged& known, bool roleSaved, bool taskSaved
         text += "wait \"" + known.nick + "\"\n";
     }
     text += "mark \"role\"\ntap @BtnBegin\nwait CommunityLayer\nmark \"town\"\n";
-    if (!taskSaved) {
+    if (!saved.task) {
         // A role that has not seen the opening story sees it first; the start button's place is harmless otherwise.
-        text += std::string("seconds 13\ntap ") + kStoryStart +
-                "\nwait \"捕头王五\"\ntap \"捕头王五\"\nwait \"初入江湖\"\ntap \"初入江湖\"\nwait \"接受任务\"\n"
-                "tap \"接受任务\"\ngone \"接受任务\"\nmark \"task\"\n";
+        text += std::string("seconds 13\ntap ") + kStoryStart + "\n";
+    }
+    if (!saved.signedIn) {
+        // The town offers the day's sign-in until it is signed.
+        text +=
+            "wait \"每日签到\"\ntap @BookedDay1\ngone @BookedToday\nmark \"signed\"\ntap @BtnClose\n"
+            "gone \"每日签到\"\n";
+    }
+    if (!saved.task) {
+        text +=
+            "wait \"捕头王五\"\ntap \"捕头王五\"\nwait \"初入江湖\"\nseconds 1\ntap \"初入江湖\"\n"
+            "wait \"接受任务\"\ntap \"接受任务\"\ngone \"接受任务\"\nmark \"task\"\n";
     }
     return text + "seconds 2\n";
 }
@@ -230,10 +270,8 @@ TEST_F(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMo
     int played = 0;
     for (int round = 0; kills < kKills; ++round) {
         SavedGame before(serverDir + "/standin.db");
-        const std::vector<std::string> nicks = before.nicks();
-        const bool taskSaved = before.hasTask(kFirstTask);
-        const std::string journey =
-            root.write("round-" + std::to_string(round) + ".drive", journeyFor(known, !nicks.empty(), taskSaved));
+        const Saved onDisk{!before.nicks().empty(), before.hasTask(kFirstTask), before.signedIn()};
+        const std::string journey = root.write("round-" + std::to_string(round) + ".drive", journeyFor(known, onDisk));
         const bool check = round % (kCheckEvery + 1) == kCheckEvery;
         Client client(journey, settings, clientDir, round);
         if (check) {
@@ -266,6 +304,7 @@ TEST_F(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMo
             known.nick = saved.front();
         }
         known.task = known.task || marks.contains("task");
+        known.signedIn = known.signedIn || marks.contains("signed");
         if (known.role) {
             const std::vector<std::string> saved = after.nicks();
             ASSERT_TRUE(std::find(saved.begin(), saved.end(), known.nick) != saved.end())
@@ -273,6 +312,9 @@ TEST_F(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMo
         }
         if (known.task) {
             ASSERT_TRUE(after.hasTask(kFirstTask)) << "round " << round << ": the accepted task is lost";
+        }
+        if (known.signedIn) {
+            ASSERT_TRUE(after.signedIn()) << "round " << round << ": the signed day is lost";
         }
         if (!server.running()) {
             ASSERT_TRUE(server.restart(problem)) << problem;
@@ -282,6 +324,8 @@ TEST_F(Restarts, NothingAcknowledgedIsLostWhenClientAndServerAreKilledAtRandomMo
     // A task taken just before a kill may be saved without the player having seen it taken; it counts as got to.
     EXPECT_TRUE(known.task || SavedGame(serverDir + "/standin.db").hasTask(kFirstTask))
         << "no round got as far as the task";
+    EXPECT_TRUE(known.signedIn || SavedGame(serverDir + "/standin.db").signedIn())
+        << "no round got as far as the sign-in";
     EXPECT_GT(played, 0);
 }
 
