@@ -94,8 +94,7 @@ bool applyGains(Saves& saves, Roles::Role& role, const std::vector<ItemUnit_t>& 
         }
         const auto type = static_cast<uint32_t>(gain.itemId);
         const auto count = static_cast<uint32_t>(gain.count);
-        if (type <= rewards::kLast ? !rewards::grant(role, type, count)
-                                   : !saves.roles.addToBag(role.id, type, count, role.bagCapacity)) {
+        if (!rewards::give(saves, role, type, count)) {
             return false;
         }
         records.push_back({0, type, count});

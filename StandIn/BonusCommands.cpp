@@ -75,25 +75,11 @@ GameReply platform(GameRequest& request) {
         return refuse(code::kTaken);
     }
     // As the client applies it: the costs come off, the gains go on.
-    for (const ItemUnit_t& cost : gift->itemIn) {
-        uint32_t* counter = cost.count > 0 ? rewards::counterOf(*role, static_cast<uint32_t>(cost.itemId)) : nullptr;
-        if (cost.count > 0 && (!counter || *counter < static_cast<uint32_t>(cost.count))) {
-            return refuse(code::kTooFew);
-        }
-        if (counter) {
-            *counter -= static_cast<uint32_t>(cost.count);
-        }
+    if (!rewards::payCosts(*role, gift->itemIn)) {
+        return refuse(code::kTooFew);
     }
-    for (const ItemUnit_t& gain : gift->itemOut) {
-        if (gain.count <= 0 || gain.itemId < 0) {
-            continue;
-        }
-        const auto type = static_cast<uint32_t>(gain.itemId);
-        const auto count = static_cast<uint32_t>(gain.count);
-        if (type <= rewards::kLast ? !rewards::grant(*role, type, count)
-                                   : !saves.roles.addToBag(roleId, type, count, role->bagCapacity)) {
-            return refuse(code::kBagFull);
-        }
+    if (!rewards::giveGains(saves, *role, gift->itemOut)) {
+        return refuse(code::kBagFull);
     }
     if (!saves.database.exec("INSERT INTO vip_gifts (role_id, level) VALUES (?, ?)", {roleId, in.argument}) ||
         !saves.roles.save(*role) || !transaction.commit()) {

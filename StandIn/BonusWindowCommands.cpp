@@ -2,10 +2,9 @@
 // level targets (row r wants level 10 r). Each is taken once, the weekly ones once a week.
 
 #include "Config/GameData.h"
-#include "Network/Protocol/Messages/BonusMessages.h"
+#include "StandIn/BonusClaims.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
-#include "StandIn/Rewards.h"
 #include "StandIn/Saves.h"
 
 namespace {
@@ -35,23 +34,16 @@ uint32_t loginsThisWeek(Saves& saves, uint32_t roleId) {
 
 /// The claimed rows of the kind as bits from row 1; the weekly ones of this week only.
 uint32_t takenMask(Saves& saves, uint32_t roleId, uint32_t kind) {
-    const int64_t week = weekOf(saves.now());
-    uint32_t mask = 0;
-    for (const Database::Row& row :
-         saves.database.run("SELECT argument FROM bonus_claims WHERE role_id = ? AND kind = ?", {roleId, kind})
-             .value_or(std::vector<Database::Row>{})) {
-        uint32_t argument = row.word(0);
-        if (kind == kWeekLogin) {
-            if (argument / kWeekFactor != static_cast<uint32_t>(week)) {
-                continue;
-            }
-            argument %= kWeekFactor;
-        }
-        if (argument >= 1 && argument <= 32) {
-            mask |= 1u << (argument - 1);
+    std::vector<uint32_t> rows = bonusClaims::kept(saves, roleId, kind);
+    if (kind == kWeekLogin) {
+        // A weekly claim is kept with its week.
+        const auto week = static_cast<uint32_t>(weekOf(saves.now()));
+        std::erase_if(rows, [week](uint32_t kept) { return kept / kWeekFactor != week; });
+        for (uint32_t& row : rows) {
+            row %= kWeekFactor;
         }
     }
-    return mask;
+    return bonusClaims::maskOf(rows);
 }
 
 } // namespace
@@ -90,32 +82,8 @@ GameReply claim(GameRequest& request, uint32_t kind, uint32_t argument) {
         return refuse(code::kTaken);
     }
     const uint32_t exchangeId = (weekly ? 3000 : 3006) + argument;
-    const SwapItem_t* exchange = GameData::getSwapItem(static_cast<int>(exchangeId));
-    if (!exchange) {
-        return refuse(code::kBadData);
-    }
-    Database::Transaction transaction(saves.database);
-    for (const ItemUnit_t& gain : exchange->itemOut) {
-        if (gain.count <= 0 || gain.itemId < 0) {
-            continue;
-        }
-        const auto type = static_cast<uint32_t>(gain.itemId);
-        const auto count = static_cast<uint32_t>(gain.count);
-        if (type <= rewards::kLast ? !rewards::grant(*role, type, count)
-                                   : !saves.roles.addToBag(roleId, type, count, role->bagCapacity)) {
-            return refuse(code::kBagFull);
-        }
-    }
-    const uint32_t stored = weekly ? static_cast<uint32_t>(weekOf(saves.now())) * kWeekFactor + argument : argument;
-    if (!saves.database.exec("INSERT INTO bonus_claims (role_id, kind, argument) VALUES (?, ?, ?)",
-                             {roleId, kind, stored}) ||
-        !saves.roles.save(*role) || !transaction.commit()) {
-        return refuse(code::kBadData);
-    }
-    cli_user_get_platform_bonus_out out;
-    out.kind = kind;
-    out.exchange_id = exchangeId;
-    return replyWith(out);
+    const uint32_t kept = weekly ? static_cast<uint32_t>(weekOf(saves.now())) * kWeekFactor + argument : argument;
+    return bonusClaims::pay(request, *role, kind, kept, exchangeId);
 }
 
 } // namespace bonusWindow

@@ -53,27 +53,10 @@ uint32_t daysNeeded(uint32_t cumulative) {
 
 /// Takes the record's costs and pays its gains, currencies to the role and items to the bag; 0 or the refusal.
 uint32_t payExchange(Saves& saves, Roles::Role& role, const SwapItem_t& record) {
-    for (const ItemUnit_t& cost : record.itemIn) {
-        uint32_t* counter = cost.count > 0 ? rewards::counterOf(role, static_cast<uint32_t>(cost.itemId)) : nullptr;
-        if (cost.count > 0 && (!counter || *counter < static_cast<uint32_t>(cost.count))) {
-            return code::kTooFew;
-        }
-        if (counter) {
-            *counter -= static_cast<uint32_t>(cost.count);
-        }
+    if (!rewards::payCosts(role, record.itemIn)) {
+        return code::kTooFew;
     }
-    for (const ItemUnit_t& gain : record.itemOut) {
-        if (gain.count <= 0 || gain.itemId < 0) {
-            continue;
-        }
-        const auto type = static_cast<uint32_t>(gain.itemId);
-        const auto count = static_cast<uint32_t>(gain.count);
-        if (type <= rewards::kLast ? !rewards::grant(role, type, count)
-                                   : !saves.roles.addToBag(role.id, type, count, role.bagCapacity)) {
-            return code::kBagFull;
-        }
-    }
-    return 0;
+    return rewards::giveGains(saves, role, record.itemOut) ? 0 : code::kBagFull;
 }
 
 GameReply signIn(GameRequest& request, uint32_t argument) {

@@ -207,8 +207,6 @@ GameReply expand(GameRequest& request);
 GameReply state(GameRequest& request);
 } // namespace farm
 
-struct cli_user_get_platform_bonus_in;
-
 namespace events {
 /// The sign-in words of the login extension for the role's current cycle.
 struct SignInWords {

@@ -1,5 +1,9 @@
 #include "StandIn/Rewards.h"
 
+#include "Config/TableRow.h"
+#include "Network/Protocol/Records.h"
+#include "StandIn/Saves.h"
+
 #include <limits>
 
 namespace rewards {
@@ -38,6 +42,41 @@ bool grant(Roles::Role& role, uint32_t type, uint32_t amount) {
         return false;
     }
     *counter += amount;
+    return true;
+}
+
+bool give(Saves& saves, Roles::Role& role, uint32_t type, uint32_t count) {
+    return type <= kLast ? grant(role, type, count) : saves.roles.addToBag(role.id, type, count, role.bagCapacity);
+}
+
+bool giveGains(Saves& saves, Roles::Role& role, const std::vector<ItemUnit_t>& gains, std::vector<item_unit_t>* given) {
+    for (const ItemUnit_t& gain : gains) {
+        if (gain.count <= 0 || gain.itemId < 0) {
+            continue;
+        }
+        const auto type = static_cast<uint32_t>(gain.itemId);
+        const auto count = static_cast<uint32_t>(gain.count);
+        if (!give(saves, role, type, count)) {
+            return false;
+        }
+        if (given) {
+            given->push_back({type, count});
+        }
+    }
+    return true;
+}
+
+bool payCosts(Roles::Role& role, const std::vector<ItemUnit_t>& costs) {
+    for (const ItemUnit_t& cost : costs) {
+        if (cost.count <= 0) {
+            continue;
+        }
+        uint32_t* counter = counterOf(role, static_cast<uint32_t>(cost.itemId));
+        if (!counter || *counter < static_cast<uint32_t>(cost.count)) {
+            return false;
+        }
+        *counter -= static_cast<uint32_t>(cost.count);
+    }
     return true;
 }
 

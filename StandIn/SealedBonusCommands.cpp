@@ -2,11 +2,10 @@
 // fight points reached, and for a top-ten place in the level and in the power ranking. Each is taken once.
 
 #include "Config/GameData.h"
-#include "Network/Protocol/Messages/BonusMessages.h"
 #include "Player/Formulas/LibFormula.h"
+#include "StandIn/BonusClaims.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
-#include "StandIn/Rewards.h"
 #include "StandIn/Saves.h"
 
 #include <array>
@@ -42,15 +41,7 @@ uint32_t exchangeOf(uint32_t kind, uint32_t argument) {
 }
 
 uint32_t takenMask(Saves& saves, uint32_t roleId, uint32_t kind) {
-    uint32_t mask = 0;
-    for (const Database::Row& row :
-         saves.database.run("SELECT argument FROM bonus_claims WHERE role_id = ? AND kind = ?", {roleId, kind})
-             .value_or(std::vector<Database::Row>{})) {
-        if (row.word(0) >= 1 && row.word(0) <= 32) {
-            mask |= 1u << (row.word(0) - 1);
-        }
-    }
-    return mask;
+    return bonusClaims::maskOf(bonusClaims::kept(saves, roleId, kind));
 }
 
 uint32_t loginDays(Saves& saves, uint32_t roleId) {
@@ -124,32 +115,7 @@ GameReply claim(GameRequest& request, uint32_t kind, uint32_t argument) {
     if ((takenMask(saves, roleId, kind) & (1u << (argument - 1))) != 0 || (ranking && takenMask(saves, roleId, kind))) {
         return refuse(code::kTaken);
     }
-    const uint32_t exchangeId = exchangeOf(kind, argument);
-    const SwapItem_t* exchange = GameData::getSwapItem(static_cast<int>(exchangeId));
-    if (!exchange) {
-        return refuse(code::kBadData);
-    }
-    Database::Transaction transaction(saves.database);
-    for (const ItemUnit_t& gain : exchange->itemOut) {
-        if (gain.count <= 0 || gain.itemId < 0) {
-            continue;
-        }
-        const auto type = static_cast<uint32_t>(gain.itemId);
-        const auto count = static_cast<uint32_t>(gain.count);
-        if (type <= rewards::kLast ? !rewards::grant(*role, type, count)
-                                   : !saves.roles.addToBag(roleId, type, count, role->bagCapacity)) {
-            return refuse(code::kBagFull);
-        }
-    }
-    if (!saves.database.exec("INSERT INTO bonus_claims (role_id, kind, argument) VALUES (?, ?, ?)",
-                             {roleId, kind, argument}) ||
-        !saves.roles.save(*role) || !transaction.commit()) {
-        return refuse(code::kBadData);
-    }
-    cli_user_get_platform_bonus_out out;
-    out.kind = kind;
-    out.exchange_id = exchangeId;
-    return replyWith(out);
+    return bonusClaims::pay(request, *role, kind, argument, exchangeOf(kind, argument));
 }
 
 } // namespace sealedBonus

@@ -52,20 +52,7 @@ bool grantExchange(Saves& saves, Roles::Role& role, int exchangeId, std::vector<
     if (!swap) {
         return true;
     }
-    for (const ItemUnit_t& gain : swap->itemOut) {
-        if (gain.itemId < 0 || gain.count <= 0) {
-            continue;
-        }
-        const auto type = static_cast<uint32_t>(gain.itemId);
-        const auto count = static_cast<uint32_t>(gain.count);
-        const bool done = type <= rewards::kLast ? rewards::grant(role, type, count)
-                                                 : saves.roles.addToBag(role.id, type, count, role.bagCapacity);
-        if (!done) {
-            return false;
-        }
-        granted.push_back({type, count});
-    }
-    return true;
+    return rewards::giveGains(saves, role, swap->itemOut, &granted);
 }
 
 /// Whether the role has handed in the task: a branch task is remembered as handed in; the main line runs in one

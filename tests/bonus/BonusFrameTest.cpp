@@ -1,58 +1,23 @@
 #include "Community/Bonus/PnlBonusFrame.h"
 #include "Config/GameData.h"
-#include "Engine/Scene/NodeSearch.h"
-#include "Network/Protocol/Messages/BonusMessages.h"
-#include "Player/HeroData.h"
-#include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "tests/road/RoadFixture.h"
-#include "tests/support/Screen.h"
+#include "tests/bonus/BonusFixture.h"
 
 #include <vector>
 
 namespace {
 
-constexpr uint16_t kBonus = 620;
-
-class BonusFrame : public RoadTest {
+class BonusFrame : public BonusTest {
 protected:
     BonusFrame() {
-        UserData::sharedInstance()->getHero()->setRoleId(1);
         UserDataEx* words = UserDataEx::shareInstance();
         words->weekLoginWord = 0;
         words->levelBonusMask = 0;
         words->powerTargetMask = 0;
     }
 
-    PnlBonusFrame* open() {
-        PnlBonusFrame* frame = PnlBonusFrame::open(m_town);
-        EXPECT_NE(frame, nullptr);
-        if (frame) {
-            m_town->addChild(frame, 129);
-        }
-        screen::frames(1);
-        m_line.sent.clear();
-        return frame;
-    }
-
-    static size_t getButtons() { return screen::every(engine::search::By::Member, "BtnBonusGet").size(); }
-
-    std::vector<std::vector<uint32_t>> claims() const {
-        std::vector<std::vector<uint32_t>> words;
-        for (const RoadLine::Sent& frame : m_line.sent) {
-            if (frame.cmd == kBonus) {
-                words.push_back(frame.words);
-            }
-        }
-        return words;
-    }
-
-    static void paid(uint32_t kind, uint32_t exchangeId) {
-        cli_user_get_platform_bonus_out out;
-        out.kind = kind;
-        out.exchange_id = exchangeId;
-        replied(kBonus, &out);
-    }
+    PnlBonusFrame* open() { return openOnTown<PnlBonusFrame>(); }
+    static size_t getButtons() { return countNamed("BtnBonusGet"); }
 };
 
 TEST_F(BonusFrame, WeeklyLoginRowsFollowTheLoginsAndAClaimKeepsTheCount) {

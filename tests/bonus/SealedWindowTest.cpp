@@ -2,26 +2,19 @@
 #include "Community/Bonus/PnlSealedWindow.h"
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
-#include "Engine/Scene/NodeSearch.h"
-#include "Network/Protocol/Messages/BonusMessages.h"
 #include "Network/Protocol/Messages/RankMessages.h"
-#include "Player/HeroData.h"
-#include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "tests/road/RoadFixture.h"
-#include "tests/support/Screen.h"
+#include "tests/bonus/BonusFixture.h"
 
 #include <vector>
 
 namespace {
 
-constexpr uint16_t kBonus = 620;
 constexpr uint16_t kRank = 653;
 
-class SealedWindow : public RoadTest {
+class SealedWindow : public BonusTest {
 protected:
     SealedWindow() {
-        UserData::sharedInstance()->getHero()->setRoleId(1);
         UserData::sharedInstance()->roleId = 100001;
         UserDataEx* words = UserDataEx::shareInstance();
         words->sealedLoginDays = 0;
@@ -32,35 +25,8 @@ protected:
         words->powerRankState = 0;
     }
 
-    PnlSealedWindow* open() {
-        PnlSealedWindow* window = PnlSealedWindow::open(m_town);
-        EXPECT_NE(window, nullptr);
-        if (window) {
-            m_town->addChild(window, 129);
-        }
-        screen::frames(1);
-        m_line.sent.clear();
-        return window;
-    }
-
-    static size_t getButtons() { return screen::every(engine::search::By::Member, "BtnGet").size(); }
-
-    std::vector<std::vector<uint32_t>> claims() const {
-        std::vector<std::vector<uint32_t>> words;
-        for (const RoadLine::Sent& frame : m_line.sent) {
-            if (frame.cmd == kBonus) {
-                words.push_back(frame.words);
-            }
-        }
-        return words;
-    }
-
-    static void paid(uint32_t kind, uint32_t exchangeId) {
-        cli_user_get_platform_bonus_out out;
-        out.kind = kind;
-        out.exchange_id = exchangeId;
-        replied(kBonus, &out);
-    }
+    PnlSealedWindow* open() { return openOnTown<PnlSealedWindow>(); }
+    static size_t getButtons() { return countNamed("BtnGet"); }
 
     static void ranked(const std::vector<std::pair<uint32_t, uint32_t>>& rows) {
         cli_user_rank_info_out out;

@@ -1,35 +1,19 @@
 #include "Config/GameData.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Scene/Director.h"
 #include "Engine/Scene/SpriteFrameCache.h"
-#include "Engine/Services/Image.h"
 #include "FakeShop/PnlGoodsCell.h"
 #include "FakeShop/PnlMall.h"
 #include "Global.h"
 #include "Player/UserData.h"
-#include "tests/render/GlContext.h"
+#include "tests/render/ScreenShot.h"
 #include "tests/road/RoadFixture.h"
-#include "tests/support/Folders.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Screen.h"
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
 constexpr uint16_t kBuy = 651;
-
-/// One hidden window for every picture of the run, as large as the largest screen.
-struct Gpu {
-    GlContext context{1136, 768};
-    engine::Renderer renderer;
-    bool ready = context && renderer.init();
-};
-
-Gpu& gpu() {
-    static Gpu* shared = new Gpu;
-    return *shared;
-}
 
 class SecondMall : public RoadTest {
 protected:
@@ -89,30 +73,20 @@ protected:
 };
 
 TEST_P(SecondMallLooks, TheFrameStandsOnTheMiddleOfEveryScreen) {
-    if (!gpu().ready) {
+    if (!screen_shot::ready()) {
         GTEST_SKIP() << "no GL ES 2 context here";
     }
     const engine::Size frame = GetParam();
-    const engine::Size visible = phone::use(frame);
-    engine::Director* director = engine::Director::sharedDirector();
+    phone::use(frame);
     PnlMall* mall = open();
     ASSERT_NE(mall, nullptr);
     const engine::Node* framed = mall->getChildByTag(PnlMall::kFrameTag);
     ASSERT_NE(framed, nullptr);
     EXPECT_EQ(framed->getPosition(), Global::_ui_middle);
 
-    Stage::frames(1);
-    const int width = static_cast<int>(visible.width);
-    const int height = static_cast<int>(visible.height);
-    gpu().renderer.setViewport(visible, visible);
-    gpu().renderer.render(director->frameDrawList(), {0, 0, 0, 255});
-    engine::Image shot(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-    shot.pixels() = gpu().renderer.readPixels(0, 0, width, height);
-    const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
-    std::filesystem::create_directories(folder);
-    const std::string name = std::to_string(static_cast<int>(frame.width)) + "x" +
-                             std::to_string(static_cast<int>(frame.height)) + "-second-mall.png";
-    EXPECT_TRUE(shot.savePng((folder / name).string()));
+    screen_shot::take(std::to_string(static_cast<int>(frame.width)) + "x" +
+                          std::to_string(static_cast<int>(frame.height)) + "-second-mall",
+                      {0, 0, 0, 255});
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SecondMallLooks,

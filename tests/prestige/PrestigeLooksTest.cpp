@@ -1,39 +1,24 @@
 #include "Community/Prestige/PnlMainPrestigeLayer.h"
-#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
-#include "Engine/Services/Image.h"
 #include "Global.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/PrestigeMessages.h"
-#include "tests/render/GlContext.h"
+#include "tests/render/ScreenShot.h"
 #include "tests/road/RoadFixture.h"
-#include "tests/support/Folders.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Screen.h"
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
 constexpr engine::Rgba kBare{255, 0, 255, 255};
 
-/// One hidden window for every picture of the run, as large as the largest screen: textures belong to it.
-struct Gpu {
-    GlContext context{1136, 768};
-    engine::Renderer renderer;
-    bool ready = context && renderer.init();
-};
-
-Gpu& gpu() {
-    static Gpu* shared = new Gpu;
-    return *shared;
-}
-
 /// The prestige hub, which the town never opens, drawn on its two tabs at the shapes of the phones.
 class PrestigeLooks : public RoadTest, public testing::WithParamInterface<engine::Size> {
 protected:
     void SetUp() override {
-        if (!gpu().ready) {
+        if (!screen_shot::ready()) {
             GTEST_SKIP() << "no GL ES 2 context here";
         }
         phone::use(GetParam());
@@ -41,20 +26,12 @@ protected:
     void TearDown() override { phone::restore(); }
 
     /// Draws the running scene and keeps the picture under the name; the colour at the screen's middle.
-    engine::Rgba shoot(const std::string& name) {
-        Stage::frames(1);
+    static engine::Rgba shoot(const std::string& name) {
         const engine::Size visible = engine::Director::sharedDirector()->getWinSize();
-        const int width = static_cast<int>(visible.width);
-        const int height = static_cast<int>(visible.height);
-        gpu().renderer.setViewport(visible, visible);
-        gpu().renderer.render(engine::Director::sharedDirector()->frameDrawList(), kBare);
-        engine::Image shot(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-        shot.pixels() = gpu().renderer.readPixels(0, 0, width, height);
-        const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
-        std::filesystem::create_directories(folder);
-        const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        EXPECT_TRUE(shot.savePng((folder / (size + "-prestige-" + name + ".png")).string()));
-        return shot.pixelAt(static_cast<uint32_t>(width / 2), static_cast<uint32_t>(height / 2));
+        const std::string size =
+            std::to_string(static_cast<int>(visible.width)) + "x" + std::to_string(static_cast<int>(visible.height));
+        const engine::Image shot = screen_shot::take(size + "-prestige-" + name, kBare);
+        return shot.pixelAt(shot.width() / 2, shot.height() / 2);
     }
 };
 

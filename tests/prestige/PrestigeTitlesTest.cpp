@@ -1,4 +1,6 @@
 #include "Community/Prestige/PnlMainPrestigeLayer.h"
+#include "Community/Prestige/PnlPrestigeTitleCell.h"
+#include "Community/Prestige/PnlPrestigeTitleLayer.h"
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Controls/Button.h"
@@ -88,6 +90,19 @@ TEST_F(PrestigeTitles, AllTitlesWonLeaveNoNextGiftAndTheGiftIsTakenOnce) {
     Stage::frames(1);
     EXPECT_TRUE(screen::shows("名气礼包 X 1"));
     EXPECT_FALSE(screen::named<engine::Button>("btnGift")->isEnabled());
+}
+
+TEST_F(PrestigeTitles, OnlyTheNextTitlesChallengeAndAGiftStillToTakeGlow) {
+    open();
+    title(1, 0);
+    std::vector<bool> glowing;
+    for (engine::Button* button : challenges()) {
+        glowing.push_back(button->getChildByTag(PnlPrestigeTitleCell::kEffectTag) != nullptr);
+    }
+    EXPECT_EQ(glowing, (std::vector<bool>{false, true, false}));
+    EXPECT_NE(screen::named("btnGift")->getChildByTag(PnlPrestigeTitleLayer::kGiftEffectTag), nullptr);
+    title(1, 1);
+    EXPECT_EQ(screen::named("btnGift")->getChildByTag(PnlPrestigeTitleLayer::kGiftEffectTag), nullptr);
 }
 
 TEST_F(PrestigeTitles, TheNextTitleIsChallengedWhenPrestigeLevelAndSilverReachItsNeeds) {

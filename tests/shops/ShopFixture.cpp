@@ -1,41 +1,15 @@
 #include "tests/shops/ShopFixture.h"
 
-#include "Config/GameData.h"
-#include "Controlls/KvTopLayer.h"
-#include "Engine/Core/FileUtils.h"
-#include "GameManager.h"
-#include "Global.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/ByteArray.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Network/Protocol/ProtoHead.h"
 #include "Player/UserData.h"
-#include "ResourcesManager/ResourcesManager.h"
-#include "tests/support/Folders.h"
 
 #include <cstring>
 
 ShopTest::ShopTest() {
-    engine::FileUtils::sharedInstance()->setAssetRoot(folders::assets());
-    static const bool loaded = GameData::loadAllConf() && ResourcesManager::sharedInstance()->initResources();
-    EXPECT_TRUE(loaded);
-    Global::_ui_width = 960;
-    Global::_ui_heigth = 640;
-    Global::_ui_middle = {480, 320};
-    OnlineManager::sharedManager()->setTransport(&m_line);
-    m_stage.scene->addChild(KvTopLayer::getInstance(), GameManager::kTopOverlayZOrder);
-    m_town = RecordingTown::create();
-    m_stage.scene->addChild(m_town);
-    GameManager::sharedInstance()->setCommunityLayer(m_town);
     UserData::sharedInstance()->bagCapacity = 60;
-    Stage::frames(1);
-}
-
-ShopTest::~ShopTest() {
-    m_stage.scene->removeAllChildren();
-    GameManager::sharedInstance()->setCommunityLayer(nullptr);
-    OnlineManager::purgeManager();
-    engine::drainAutoreleasePool();
 }
 
 void ShopTest::reply(uint16_t command, const Bytes& body, uint32_t result) {

@@ -1,33 +1,15 @@
 #include "Community/CmtHero.h"
 #include "Community/PnlCommunityHeroSprite.h"
-#include "Engine/Render/Renderer.h"
-#include "Engine/Scene/Director.h"
-#include "Engine/Services/Image.h"
 #include "VisibleRect.h"
-#include "tests/render/GlContext.h"
-#include "tests/support/Folders.h"
+#include "tests/render/ScreenShot.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/town/TownFixture.h"
 
-#include <filesystem>
+#include <string>
 
 namespace {
 
 constexpr engine::Rgba kBare{255, 0, 255, 255};
-constexpr int kLargestWidth = 1136;
-constexpr int kLargestHeight = 720;
-
-/// One hidden window for every picture of the run, as large as the largest screen: textures belong to it.
-struct Gpu {
-    GlContext context{kLargestWidth, kLargestHeight};
-    engine::Renderer renderer;
-    bool ready = context && renderer.init();
-};
-
-Gpu& gpu() {
-    static Gpu* shared = new Gpu;
-    return *shared;
-}
 
 bool isBare(engine::Rgba colour) {
     return colour.r == kBare.r && colour.g == kBare.g && colour.b == kBare.b;
@@ -39,27 +21,14 @@ bool isBare(engine::Rgba colour) {
 class TownLooks : public TownTest, public testing::WithParamInterface<engine::Size> {
 protected:
     void SetUp() override {
-        if (!gpu().ready) {
+        if (!screen_shot::ready()) {
             GTEST_SKIP() << "no GL ES 2 context here";
         }
     }
     void TearDown() override { phone::restore(); }
 
     /// Draws the running scene at the visible size and keeps the picture under the name.
-    engine::Image shoot(const std::string& name) {
-        Stage::frames(1);
-        const engine::Size visible = engine::Director::sharedDirector()->getWinSize();
-        const int width = static_cast<int>(visible.width);
-        const int height = static_cast<int>(visible.height);
-        gpu().renderer.setViewport(visible, visible);
-        gpu().renderer.render(engine::Director::sharedDirector()->frameDrawList(), kBare);
-        engine::Image shot(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-        shot.pixels() = gpu().renderer.readPixels(0, 0, width, height);
-        const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(shot.savePng((folder / ("town-" + name + ".png")).string()));
-        return shot;
-    }
+    static engine::Image shoot(const std::string& name) { return screen_shot::take("town-" + name, kBare); }
 };
 
 TEST_P(TownLooks, TheBackdropCoversTheWholeScreenAtEitherEndOfTheTown) {

@@ -18,7 +18,6 @@
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "ResourcesManager/EffectResource.h"
 
 #include <ctime>
 
@@ -26,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-constexpr uint32_t kGlowEffect = 26;
 constexpr int kLoginRows = 6;
 constexpr int kLevelRows = 10;
 constexpr int kFirstLoginExchange = 3001;
@@ -37,25 +35,11 @@ constexpr uint32_t kLoginWordScale = 10000;
 constexpr std::array<int, 7> kFightPoints = {10000, 50000, 100000, 200000, 400000, 600000, 800000};
 constexpr const char* kNumerals[] = {"二", "三", "四", "五", "六", "七"};
 constexpr int kRowPriority = -49;
-constexpr int kListPriority = -50;
-constexpr int kBlockPriority = -51;
 constexpr float kBonusRowGap = 15;
 constexpr float kRowGap = 10;
 constexpr uint32_t kLevelRanking = 101;
 constexpr uint32_t kPowerRanking = 102;
 constexpr int kGiftBoxKind = 1;
-
-Node* findTagged(Node* root, int32_t tag) {
-    for (const Retained<Node>& child : root->getChildren()) {
-        if (child->getTag() == tag) {
-            return child.get();
-        }
-        if (Node* found = findTagged(child.get(), tag)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
 
 std::vector<ItemUnit_t> gainsOf(int exchangeId) {
     const SwapItem_t* exchange = GameData::getSwapItem(exchangeId);
@@ -81,40 +65,18 @@ TouchLayer* PnlBonusWindow::loadLayer() {
     return this;
 }
 
-Node* PnlBonusWindow::listFrame() {
-    return findTagged(this, kListFrameTag);
-}
-
 void PnlBonusWindow::createOption() {
     const char* names[kPages] = {"TabWeekLogin", "TabLevelTarget", "TabLevelRanking", "TabPowerTarget",
                                  "TabPowerRanking"};
     const UserDataEx* words = UserDataEx::shareInstance();
     for (size_t i = 0; i < m_holders.size(); ++i) {
-        Sprite* holder = m_holders[i];
-        PressedButton* tab = PressedButton::create("public/public_btn_menu_big.png",
-                                                   "public/public_btn_menu_big_sele.png", getPrority() - 1, true);
-        const Point middle(holder->getContentSize().width / 2, holder->getContentSize().height / 2);
-        tab->setName(names[i]);
-        tab->setPosition(middle);
-        tab->setEndCallback({this, &PnlBonusWindow::onOptionSelect});
-        holder->addChild(tab, -1);
-        m_tabs[i] = tab;
-        if (i == kLoginPage || i == kLevelPage) {
-            if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kGlowEffect, true, false)) {
-                glow->setPosition(middle);
-                glow->setVisible(i == kLoginPage ? words->hasLoginBonus() : words->hasLvBonus());
-                holder->addChild(glow, 1, kGlowTag);
-            }
-        }
+        m_pages.addTab(m_holders[i], names[i], "public/public_btn_menu_big.png", "public/public_btn_menu_big_sele.png",
+                       getPrority() - 1, {this, &PnlBonusWindow::onOptionSelect});
     }
+    m_pages.addGlow(kLoginPage, words->hasLoginBonus());
+    m_pages.addGlow(kLevelPage, words->hasLvBonus());
     const int first = words->hasLoginBonus() ? kLoginPage : words->hasLvBonus() ? kLevelPage : kLoginPage;
-    onOptionSelect(m_tabs[static_cast<size_t>(first)].get());
-}
-
-void PnlBonusWindow::setGlow(int page, bool visible) {
-    if (Node* glow = m_holders[static_cast<size_t>(page)]->getChildByTag(kGlowTag)) {
-        glow->setVisible(visible);
-    }
+    onOptionSelect(m_pages.tab(static_cast<size_t>(first)));
 }
 
 void PnlBonusWindow::setTitle(const std::string& text, bool centred) {
@@ -131,26 +93,7 @@ void PnlBonusWindow::setTitle(const std::string& text, bool centred) {
 }
 
 void PnlBonusWindow::onOptionSelect(Node* button) {
-    auto* pressed = dynamic_cast<PressedButton*>(button);
-    if (!pressed) {
-        return;
-    }
-    pressed->setSelected(true);
-    if (KvListView* list = m_list.get()) {
-        list->removeFromParentAndCleanup(true);
-    }
-    m_list = nullptr;
-    if (Node* frame = listFrame()) {
-        frame->removeAllChildrenWithCleanup(true);
-    }
-    int page = -1;
-    for (size_t i = 0; i < m_tabs.size(); ++i) {
-        if (m_tabs[i].get() == pressed) {
-            page = static_cast<int>(i);
-        } else if (PressedButton* other = m_tabs[i].get()) {
-            other->setSelected(false);
-        }
-    }
+    const int page = m_pages.select(button);
     switch (page) {
     case kLoginPage:
         showWeekLogins();
@@ -231,13 +174,6 @@ void PnlBonusWindow::showPowerTargets() {
 void PnlBonusWindow::setListView(int kind, const std::vector<std::string>& titles,
                                  const std::vector<std::vector<ItemUnit_t>>& rewards, const std::vector<int>& states,
                                  const std::vector<int>* tags) {
-    if (KvListView* old = m_list.get(); old && old->getParent()) {
-        old->removeFromParentAndCleanup(true);
-    }
-    Node* frame = listFrame();
-    if (!frame || !frame->getParent()) {
-        return;
-    }
     std::vector<Node*> rows;
     for (size_t i = 0; i < titles.size(); ++i) {
         BonusItem* row = BonusItem::create();
@@ -253,29 +189,11 @@ void PnlBonusWindow::setListView(int kind, const std::vector<std::string>& title
         }
         rows.push_back(row);
     }
-    KvListView* list = KvListView::createWith(getPrority() - 2, frame->getContentSize(), nullptr);
-    list->ignoreAnchorPointForPosition(false);
-    list->setAnchorPoint(frame->getAnchorPoint());
-    list->setPosition(frame->getPosition());
-    list->setDistence(kBonusRowGap);
-    frame->getParent()->addChild(list);
-    list->resetarr(rows, KvListView::Axis::Vertical, KvListView::Container::Drop);
-    m_list = list;
+    m_pages.showRows(rows, getPrority() - 2, kBonusRowGap);
 }
 
 void PnlBonusWindow::setListView(const std::vector<Node*>& rows) {
-    Node* frame = listFrame();
-    if (!frame || !frame->getParent()) {
-        return;
-    }
-    KvListView* list = KvListView::createWith(kListPriority, frame->getContentSize(), nullptr);
-    list->ignoreAnchorPointForPosition(false);
-    list->setAnchorPoint(frame->getAnchorPoint());
-    list->setPosition(frame->getPosition());
-    list->setDistence(kRowGap);
-    frame->getParent()->addChild(list);
-    list->resetarr(rows, KvListView::Axis::Vertical, KvListView::Container::Drop);
-    m_list = list;
+    m_pages.showRows(rows, BonusPages::kListPriority, kRowGap);
 }
 
 void PnlBonusWindow::onBonusItemClick(int rowId) {
@@ -296,7 +214,7 @@ void PnlBonusWindow::getBonusSucc(Object* payload) {
     }
     const uint32_t kind = reply->kind;
     if (kind == kBonusWeekLogin || kind == kBonusLevelTarget) {
-        KvListView* list = m_list.get();
+        KvListView* list = m_pages.list();
         for (const Retained<Node>& row : list ? list->getItems() : std::vector<Retained<Node>>{}) {
             auto* item = dynamic_cast<BonusItem*>(row.get());
             if (item && item->getTag() == m_claimedRow) {
@@ -309,12 +227,12 @@ void PnlBonusWindow::getBonusSucc(Object* payload) {
         if (row >= 1 && m_claimedRow / BonusItem::kIdsPerKind == static_cast<int>(kind)) {
             if (kind == kBonusLevelTarget) {
                 words->levelBonusMask |= 1u << (row - 1);
-                setGlow(kLevelPage, words->hasLvBonus());
+                m_pages.setGlow(kLevelPage, words->hasLvBonus());
             } else {
                 const uint32_t days = words->weekLoginWord / kLoginWordScale;
                 const uint32_t mask = (words->weekLoginWord % kLoginWordScale) | 1u << (row - 1);
                 words->weekLoginWord = days * kLoginWordScale + mask;
-                setGlow(kLoginPage, words->hasLoginBonus());
+                m_pages.setGlow(kLoginPage, words->hasLoginBonus());
             }
         }
         if (m_listener) {
@@ -325,32 +243,7 @@ void PnlBonusWindow::getBonusSucc(Object* payload) {
 }
 
 void PnlBonusWindow::getUserRankSucc(Object* payload) {
-    const auto* note = dynamic_cast<NotificeObject*>(payload);
-    const auto* reply = note ? note->message<cli_user_rank_info_out>() : nullptr;
-    Node* frame = listFrame();
-    if (!reply || !frame) {
-        return;
-    }
-    const UserDataEx* words = UserDataEx::shareInstance();
-    const bool taken =
-        (m_rankingKind == PnlRankingItem::kLevelRanking ? words->levelRankState : words->powerRankState) == 2;
-    std::array<std::string, PnlRankingItem::kRows> names;
-    std::array<int, PnlRankingItem::kRows> values{};
-    int ownRank = 0;
-    const uint32_t self = UserData::sharedInstance()->roleId;
-    for (size_t i = 0; i < reply->rows.size() && i < names.size(); ++i) {
-        const rank_info_t& entry = reply->rows[i];
-        names[i] = entry.name.str();
-        values[i] = m_rankingKind == PnlRankingItem::kLevelRanking ? GameData::getLV(entry.value)
-                                                                   : static_cast<int>(entry.value);
-        if (entry.user_id == self) {
-            ownRank = static_cast<int>(i) + 1;
-        }
-    }
-    if (PnlRankingItem* block = PnlRankingItem::open(this)) {
-        block->setContent(m_rankingKind, names, values, ownRank, taken, kBlockPriority);
-        frame->addChild(block);
-    }
+    m_pages.showRanking(payload, m_rankingKind);
 }
 
 void PnlBonusWindow::getGiftBoxSucc(Object* payload) {

@@ -2,16 +2,13 @@
 
 #include "Community/Bonus/BonusFrameDelegate.h"
 #include "Community/Bonus/BonusItem.h"
+#include "Community/Bonus/BonusPages.h"
 #include "Controlls/Panel.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/Sprite.h"
 
-#include <array>
 #include <string>
 #include <vector>
-
-class KvListView;
-class PressedButton;
 
 /// The bonus frame's list window: rewards for logins this week, for level targets and fight-point targets, and the
 /// top ten of the level and power rankings, on five pages; the mall's gift boxes when their list arrives.
@@ -19,8 +16,6 @@ class PnlBonusWindow : public Panel<PnlBonusWindow, TouchLayer>, public PnlBonus
 public:
     static constexpr const char* kFile = "Bonus/BonusWindow.ccbi";
     enum Page { kLoginPage, kLevelPage, kLevelRankingPage, kPowerPage, kPowerRankingPage, kPages };
-    static constexpr int32_t kListFrameTag = 520;
-    static constexpr int32_t kGlowTag = 2048;
 
     PnlBonusWindow();
 
@@ -40,19 +35,16 @@ private:
     void showWeekLogins();
     void showLevelTargets();
     void showPowerTargets();
-    void setGlow(int page, bool visible);
     void getBonusSucc(engine::Object* payload);
     void getGiftBoxSucc(engine::Object* payload);
     void recieveGiftSucc(engine::Object* payload);
     void getUserRankSucc(engine::Object* payload);
-    engine::Node* listFrame();
 
     PartList<engine::Sprite, kPages> m_holders{
         this, {"LogInBonus", "LvBonus", "LvRankBonus", "PowerTargetBonus", "PowerRankBonus"}};
     Part<engine::LabelTTF> m_title{this, "LblTitle"};
 
-    std::array<engine::Weak<PressedButton>, kPages> m_tabs; // made in code, one in each holder
-    engine::Weak<KvListView> m_list;
+    BonusPages m_pages{this}; // its tabs made in code, one in each holder
     BonusFrameDelegate* m_listener = nullptr;
     int m_rankingKind = 0;
     int m_claimedRow = 0;

@@ -1,5 +1,6 @@
 #include "Community/Chat/PnlChatLayer.h"
 
+#include "Community/Chat/ChatLines.h"
 #include "Community/Chat/ChatManager.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Friend/FriendInfoLayer.h"
@@ -154,22 +155,8 @@ int PnlChatLayer::getChatType() const {
     return m_talkTab && m_talkTab->getSelected() ? kChannelTalk : kChannelWorld;
 }
 
-std::string& PnlChatLayer::trim(std::string& text) {
-    if (text.empty()) {
-        return text;
-    }
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return text;
-    }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return text;
-}
-
 void PnlChatLayer::onSend(Node* /*sender*/) {
-    std::string text = m_text->getText();
-    if (trim(text).empty()) {
+    if (chat_lines::trimmed(m_text->getText()).empty()) {
         KvTopLayer::getInstance()->ShowTip("发送内容不能为空！");
         return;
     }
@@ -191,13 +178,8 @@ void PnlChatLayer::onSend(Node* /*sender*/) {
 }
 
 void PnlChatLayer::sendMessage() {
-    std::string text = m_text->getText();
-    trim(text);
-    if (CommonUtility::getUTF8Length(text.c_str()) > kMessageCharacters) {
-        text = CommonUtility::getStringByLength(text, kMessageCharacters);
-    }
-    if (DirtyWordManager::sharedManager()->isDirtyWord(text.c_str())) {
-        KvTopLayer::getInstance()->ShowTip("待发送消息中含有敏感词语，发送失败！");
+    const std::optional<std::string> line = chat_lines::outgoing(m_text->getText());
+    if (!line) {
         return;
     }
     if (getChatType() == kChannelTalk) {
@@ -205,9 +187,9 @@ void PnlChatLayer::sendMessage() {
             KvTopLayer::getInstance()->ShowTip("请选择你要对话的好友！");
             return;
         }
-        OnlineManager::sharedManager()->userChatToOnline(kChannelTalk, m_targetId, text);
+        OnlineManager::sharedManager()->userChatToOnline(kChannelTalk, m_targetId, *line);
     } else {
-        OnlineManager::sharedManager()->userChatToOnline(kChannelWorld, 0, text);
+        OnlineManager::sharedManager()->userChatToOnline(kChannelWorld, 0, *line);
     }
     m_text->setText("");
 }
@@ -360,14 +342,7 @@ void PnlChatLayer::onFriendAdd(Node* button) {
 }
 
 void PnlChatLayer::onClose(Node* /*sender*/) {
-    if (CommunityLayer* town = GameManager::sharedInstance()->getCommunityLayer()) {
-        town->resetChatNum();
-    } else {
-        UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
-        extra->unreadFriendMessages = 0;
-        extra->friendNotices = 0;
-        extra->unreadTalks = 0;
-    }
+    chat_lines::clearUnread();
     removeFromParent();
 }
 

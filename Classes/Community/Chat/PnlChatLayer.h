@@ -27,7 +27,6 @@ public:
     static constexpr int32_t kSearchCardTag = 999;
     static constexpr int32_t kTabDotTag = 4122;
     /// A longer line goes out as its first characters and "...".
-    static constexpr int kMessageCharacters = 50;
     static constexpr int kChannelWorld = 1;
     static constexpr int kChannelTalk = 6;
 
@@ -38,7 +37,6 @@ public:
 
     void onSend(engine::Node* sender);
     void sendMessage();
-    static std::string& trim(std::string& text);
     int getChatType() const;
     void onOptionSelect(engine::Node* tab);
     void refreshMessage(const UserData::ChatHistory& history);

@@ -2,7 +2,11 @@
 
 #include "Config/GameData.h"
 #include "Controlls/EquipmentButton.h"
+#include "Controlls/TouchPriorities.h"
+#include "Engine/Actions/Animate.h"
+#include "Engine/Actions/Composite.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Scene/Sprite.h"
 #include "Network/Protocol/Records.h"
 #include "Player/Formulas/LibFormula.h"
 
@@ -62,6 +66,27 @@ void showPieceGroups(engine::Node* root, bool withPiece) {
     if (engine::Node* without = root->getChildByTag(kWithoutPieceTag)) {
         without->setVisible(!withPiece);
     }
+}
+
+EquipmentButton* placePiece(engine::Node* place) {
+    EquipmentButton* piece = EquipmentButton::create("public/public_bag_frame.png", "public/public_bag_frame.png",
+                                                     nullptr, nullptr, nullptr, nullptr, priority::kScreenControl);
+    piece->setEnable(false);
+    piece->setPosition(place->getContentSize().width / 2, place->getContentSize().height / 2);
+    place->addChild(piece);
+    return piece;
+}
+
+bool playOverPiece(engine::Node* place, const char* frameName, engine::Animate* action,
+                   const engine::CallFunc::Call& over) {
+    engine::Sprite* effect = action ? engine::Sprite::createWithSpriteFrameName(frameName) : nullptr;
+    if (!effect) {
+        return false;
+    }
+    effect->setPosition(place->getContentSize().width / 2, place->getContentSize().height / 2);
+    place->addChild(effect, 1);
+    effect->runAction(engine::Sequence::create({action, engine::CallFunc::create(over), engine::RemoveSelf::create()}));
+    return true;
 }
 
 } // namespace forge

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Actions/Instant.h"
 #include "Player/Formulas/EquipAttribute.h"
 
 #include <string>
@@ -7,8 +8,9 @@
 
 class EquipmentButton;
 namespace engine {
+class Animate;
 class Node;
-}
+} // namespace engine
 struct package_equipment_t;
 
 /// The rules that the three forging tabs share: what a piece shows, what strengthening it costs and what a missing
@@ -34,5 +36,11 @@ int needGold(int piecePrice, int owned, int needed);
 void showPiece(EquipmentButton* button, const package_equipment_t* record);
 /// Shows the scene file's group of a piece, or that of no piece.
 void showPieceGroups(engine::Node* root, bool withPiece);
+/// The tab's piece, a button that takes no touch, in the middle of its place.
+EquipmentButton* placePiece(engine::Node* place);
+/// Plays the forging effect (its first frame, then the animation) over the piece's place and calls `over` when it
+/// ends; false, playing nothing, without the animation or the frame.
+bool playOverPiece(engine::Node* place, const char* frameName, engine::Animate* action,
+                   const engine::CallFunc::Call& over);
 
 } // namespace forge

@@ -5,9 +5,6 @@
 #include "Controlls/CountDown.h"
 #include "Controlls/EquipmentButton.h"
 #include "Controlls/TouchPriorities.h"
-#include "Engine/Actions/Animate.h"
-#include "Engine/Actions/Composite.h"
-#include "Engine/Actions/Instant.h"
 #include "Engine/Core/Log.h"
 #include "Network/Protocol/Records.h"
 #include "Player/Formulas/LibFormula.h"
@@ -26,12 +23,7 @@ constexpr float kDeltaX = 278.3f;
 
 TouchLayer* PnlStrengthenPartLayer::loadLayer() {
     forge::showPieceGroups(this, false);
-    EquipmentButton* piece = EquipmentButton::create("public/public_bag_frame.png", "public/public_bag_frame.png",
-                                                     nullptr, nullptr, nullptr, nullptr, priority::kScreenControl);
-    piece->setEnable(false);
-    piece->setPosition(m_item->getContentSize().width / 2, m_item->getContentSize().height / 2);
-    m_item->addChild(piece);
-    m_piece = piece;
+    m_piece = forge::placePiece(m_item);
     for (LabelTTF* label : {m_firstBefore.get(), m_secondBefore.get(), m_firstAfter.get(), m_secondAfter.get(),
                             m_firstDelta.get(), m_secondDelta.get(), m_cost.get()}) {
         label->setString("");
@@ -123,15 +115,9 @@ void PnlStrengthenPartLayer::onCancelCoolDown(Node* sender, uint32_t event) {
 }
 
 void PnlStrengthenPartLayer::playAction(const char* frameName, Animate* action) {
-    Sprite* effect = action ? Sprite::createWithSpriteFrameName(frameName) : nullptr;
-    if (!effect) {
+    if (!forge::playOverPiece(m_item, frameName, action, {this, &PnlStrengthenPartLayer::actionOver})) {
         actionOver(nullptr);
-        return;
     }
-    effect->setPosition(m_item->getContentSize().width / 2, m_item->getContentSize().height / 2);
-    m_item->addChild(effect, 1);
-    effect->runAction(Sequence::create(
-        {action, CallFunc::create({this, &PnlStrengthenPartLayer::actionOver}), RemoveSelf::create()}));
 }
 
 void PnlStrengthenPartLayer::actionOver([[maybe_unused]] Node* sprite) {

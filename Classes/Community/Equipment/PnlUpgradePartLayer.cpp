@@ -6,9 +6,6 @@
 #include "Controlls/EquipmentButton.h"
 #include "Controlls/MaterialButton.h"
 #include "Controlls/TouchPriorities.h"
-#include "Engine/Actions/Animate.h"
-#include "Engine/Actions/Composite.h"
-#include "Engine/Actions/Instant.h"
 #include "Engine/Core/Log.h"
 #include "Network/Protocol/Records.h"
 #include "Player/Formulas/LibFormula.h"
@@ -26,12 +23,7 @@ constexpr float kLinesX = 162.4f;
 
 TouchLayer* PnlUpgradePartLayer::loadLayer() {
     forge::showPieceGroups(this, false);
-    EquipmentButton* piece = EquipmentButton::create("public/public_bag_frame.png", "public/public_bag_frame.png",
-                                                     nullptr, nullptr, nullptr, nullptr, priority::kScreenControl);
-    piece->setEnable(false);
-    piece->setPosition(m_item->getContentSize().width / 2, m_item->getContentSize().height / 2);
-    m_item->addChild(piece);
-    m_piece = piece;
+    m_piece = forge::placePiece(m_item);
     for (LabelTTF* label : {m_firstAttribute.get(), m_secondAttribute.get(), m_needSilver.get(), m_levelLimit.get()}) {
         label->setString("");
     }
@@ -154,16 +146,11 @@ void PnlUpgradePartLayer::onMaterialSelect(Node* button) {
 }
 
 void PnlUpgradePartLayer::playAction(const char* frameName, Animate* action) {
-    Sprite* effect = action ? Sprite::createWithSpriteFrameName(frameName) : nullptr;
-    if (!effect) {
-        actionOver(nullptr);
-        return;
-    }
+    // The button waits for the effect; without one the tab goes on at once.
     m_upgrade->setEnabled(false);
-    effect->setPosition(m_item->getContentSize().width / 2, m_item->getContentSize().height / 2);
-    m_item->addChild(effect, 1);
-    effect->runAction(
-        Sequence::create({action, CallFunc::create({this, &PnlUpgradePartLayer::actionOver}), RemoveSelf::create()}));
+    if (!forge::playOverPiece(m_item, frameName, action, {this, &PnlUpgradePartLayer::actionOver})) {
+        actionOver(nullptr);
+    }
 }
 
 void PnlUpgradePartLayer::actionOver([[maybe_unused]] Node* sprite) {

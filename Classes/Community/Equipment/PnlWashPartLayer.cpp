@@ -5,9 +5,6 @@
 #include "Controlls/EquipmentButton.h"
 #include "Controlls/PressedButton.h"
 #include "Controlls/TouchPriorities.h"
-#include "Engine/Actions/Animate.h"
-#include "Engine/Actions/Composite.h"
-#include "Engine/Actions/Instant.h"
 #include "Engine/Core/Log.h"
 #include "Player/Formulas/EquipAttribute.h"
 
@@ -30,12 +27,7 @@ constexpr float kAfterY[4][4] = {{205}, {216, 194.9f}, {226.1f, 205, 183.9f}, {2
 
 TouchLayer* PnlWashPartLayer::loadLayer() {
     forge::showPieceGroups(this, false);
-    EquipmentButton* piece = EquipmentButton::create("public/public_bag_frame.png", "public/public_bag_frame.png",
-                                                     nullptr, nullptr, nullptr, nullptr, priority::kScreenControl);
-    piece->setEnable(false);
-    piece->setPosition(m_item->getContentSize().width / 2, m_item->getContentSize().height / 2);
-    m_item->addChild(piece);
-    m_piece = piece;
+    m_piece = forge::placePiece(m_item);
     m_silverOption = replaceOption(m_silverPlace, kSilverOptionTag);
     m_goldOption = replaceOption(m_goldPlace, kGoldOptionTag);
     for (LabelTTF* label : m_before) {
@@ -201,16 +193,11 @@ void PnlWashPartLayer::onCancel(Node* sender, uint32_t event) {
 }
 
 void PnlWashPartLayer::playAction(const char* frameName, Animate* action) {
-    Sprite* effect = action ? Sprite::createWithSpriteFrameName(frameName) : nullptr;
-    if (!effect) {
-        actionOver(nullptr);
-        return;
-    }
+    // The button waits for the effect; without one the tab goes on at once.
     m_wash->setEnabled(false);
-    effect->setPosition(m_item->getContentSize().width / 2, m_item->getContentSize().height / 2);
-    m_item->addChild(effect, 1);
-    effect->runAction(
-        Sequence::create({action, CallFunc::create({this, &PnlWashPartLayer::actionOver}), RemoveSelf::create()}));
+    if (!forge::playOverPiece(m_item, frameName, action, {this, &PnlWashPartLayer::actionOver})) {
+        actionOver(nullptr);
+    }
 }
 
 void PnlWashPartLayer::actionOver([[maybe_unused]] Node* sprite) {

@@ -1,5 +1,6 @@
 #include "Community/Friend/FriendBase.h"
 
+#include "Community/Chat/ChatLines.h"
 #include "Community/CommunityLayer.h"
 #include "Community/Friend/PnlFriendApply.h"
 #include "Community/Friend/PnlFriendLayer.h"
@@ -130,19 +131,8 @@ void FriendBase::onOptionSelect(Node* tab) {
     }
 }
 
-std::string& FriendBase::trim(std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        text.clear();
-        return text;
-    }
-    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
-    return text;
-}
-
 void FriendBase::onSend(Node* /*sender*/) {
-    std::string text = m_text->getText();
-    if (trim(text).empty()) {
+    if (chat_lines::trimmed(m_text->getText()).empty()) {
         KvTopLayer::getInstance()->ShowTip("发送内容不能为空！");
         return;
     }
@@ -150,27 +140,21 @@ void FriendBase::onSend(Node* /*sender*/) {
 }
 
 void FriendBase::sendMessage() {
-    std::string text = m_text->getText();
-    trim(text);
-    if (CommonUtility::getUTF8Length(text.c_str()) > kMessageCharacters) {
-        text = CommonUtility::getStringByLength(text, kMessageCharacters);
-    }
-    if (DirtyWordManager::sharedManager()->isDirtyWord(text.c_str())) {
-        KvTopLayer::getInstance()->ShowTip("待发送消息中含有敏感词语，发送失败！");
+    const std::optional<std::string> line = chat_lines::outgoing(m_text->getText());
+    if (!line) {
         return;
     }
     if (m_targetId == 0) {
         KvTopLayer::getInstance()->ShowTip("请选择你要对话的好友！");
         return;
     }
-    OnlineManager::sharedManager()->userChatToOnline(kChannelFriend, m_targetId, text);
+    OnlineManager::sharedManager()->userChatToOnline(kChannelFriend, m_targetId, *line);
     m_text->setText("");
 }
 
 void FriendBase::onSearch(Node* /*sender*/) {
     const std::string typed = m_searchField ? m_searchField->getText() : std::string();
-    std::string name = typed;
-    if (trim(name).empty()) {
+    if (chat_lines::trimmed(typed).empty()) {
         KvTopLayer::getInstance()->ShowTip("请输入你要查找好友的姓名！");
         return;
     }
@@ -229,14 +213,7 @@ void FriendBase::setFriendBarVisible(bool show) {
 }
 
 void FriendBase::onClose(Node* /*sender*/) {
-    if (CommunityLayer* town = GameManager::sharedInstance()->getCommunityLayer()) {
-        town->resetChatNum();
-    } else {
-        UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
-        extra->unreadFriendMessages = 0;
-        extra->friendNotices = 0;
-        extra->unreadTalks = 0;
-    }
+    chat_lines::clearUnread();
     removeFromParent();
 }
 

@@ -25,7 +25,6 @@ public:
     static constexpr int32_t kPagesFrameTag = 2046;
     static constexpr int32_t kSearchCardTag = 999;
     static constexpr int32_t kApplyTag = 1010;
-    static constexpr int kMessageCharacters = 50;
     static constexpr int kChannelFriend = 2;
 
     FriendBase();
@@ -40,7 +39,6 @@ public:
     void onBtnTouchClick(engine::Node* /*sender*/) { setFriendBarVisible(false); }
     void setFriendBarVisible(bool show);
     void onClose(engine::Node* sender);
-    static std::string& trim(std::string& text);
     int getChatType() const { return kChannelFriend; }
     static constexpr Tap<FriendBase> kTaps[] = {{"onClose", &FriendBase::onClose},
                                                 {"onSend", &FriendBase::onSend},

@@ -26,6 +26,7 @@
 #include "ResourcesManager/EffectResource.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialSteps.h"
 
 using namespace engine;
 namespace levels = nerve_levels;
@@ -47,22 +48,6 @@ constexpr int kNerveStep = 31;
 constexpr int kSecondNerveStep = 40;
 constexpr float kDesignWidth = 960;
 constexpr float kDesignHeight = 640;
-
-bool tutorialAt(int step, int subStep) {
-    const TutorialManager* driver = TutorialManager::existingInstance();
-    return driver && driver->isCurTutorial(step, subStep);
-}
-
-void tutorialDone() {
-    if (TutorialManager* driver = TutorialManager::existingInstance()) {
-        driver->setNextTutorialStatus(kTutorialConfirm);
-    }
-}
-
-std::string operationText(int step, size_t index) {
-    const TutorialConfig_t* row = TutorialManager::row(step);
-    return row && index < row->operations.size() ? row->operations[index].describe : std::string();
-}
 
 int numberAt(const Array& list, size_t index) {
     const auto* text = list.at<String>(index);
@@ -192,8 +177,8 @@ void PnlNerveDetailNew::onNervePanelNewScrollOver([[maybe_unused]] int page) {
 }
 
 void PnlNerveDetailNew::onInject([[maybe_unused]] Node* sender) {
-    if (tutorialAt(kNerveStep, 1) || tutorialAt(kSecondNerveStep, 1)) {
-        tutorialDone();
+    if (tutorial_steps::isCurrent(kNerveStep, 1) || tutorial_steps::isCurrent(kSecondNerveStep, 1)) {
+        tutorial_steps::confirm();
     }
     const int n = nerveLevel();
     NervePanelNew* strip = m_strip.get();
@@ -420,7 +405,7 @@ void PnlNerveDetailNew::onClose([[maybe_unused]] Node* sender) {
     if (TutorialManager* driver = TutorialManager::existingInstance();
         driver && (driver->trySkipStep(kNerveStep) || driver->trySkipStep(kSecondNerveStep))) {
         KvTutorialLayer::getInstance()->removeControlTip();
-        tutorialDone();
+        tutorial_steps::confirm();
     }
     removeFromParent();
 }
@@ -431,9 +416,11 @@ void PnlNerveDetailNew::onShowTutorial(int step, int subStep) {
         return;
     }
     if (subStep == 1) {
-        KvTutorialLayer::getInstance()->addControlTip(m_inject, operationText(step, 0), true, 0, 0, true);
+        KvTutorialLayer::getInstance()->addControlTip(m_inject, tutorial_steps::operationText(step, 0), true, 0, 0,
+                                                      true);
     } else if (subStep == 2) {
-        KvTutorialLayer::getInstance()->addControlTip(m_close, operationText(step, 1), false, 0, 0, true);
+        KvTutorialLayer::getInstance()->addControlTip(m_close, tutorial_steps::operationText(step, 1), false, 0, 0,
+                                                      true);
     }
 }
 

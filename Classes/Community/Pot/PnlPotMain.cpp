@@ -29,6 +29,7 @@
 #include "Player/UserDataEx.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialSteps.h"
 
 #include <algorithm>
 
@@ -55,22 +56,6 @@ constexpr const char* kGuideKey = "PotFirst";
 const Color kSelected{150, 255, 0};
 const Color kPlainColour{255, 255, 255};
 const Color kBlinkColour{255, 0, 0};
-
-bool tutorialAt(int step, int subStep) {
-    const TutorialManager* driver = TutorialManager::existingInstance();
-    return driver && driver->isCurTutorial(step, subStep);
-}
-
-void tutorialDone() {
-    if (TutorialManager* driver = TutorialManager::existingInstance()) {
-        driver->setNextTutorialStatus(kTutorialConfirm);
-    }
-}
-
-std::string operationText(int step, size_t index) {
-    const TutorialConfig_t* row = TutorialManager::row(step);
-    return row && index < row->operations.size() ? row->operations[index].describe : std::string();
-}
 
 /// A node's cell from its tag, or -1 when the tag is no cell's.
 int cellOf(const Node* node, int base) {
@@ -367,9 +352,9 @@ void PnlPotMain::destroySelf(Node* node) {
 }
 
 void PnlPotMain::onUpgrade([[maybe_unused]] Node* sender) {
-    if (tutorialAt(kPotStep, 1)) {
+    if (tutorial_steps::isCurrent(kPotStep, 1)) {
         KvTutorialLayer::getInstance()->removeControlTip();
-        tutorialDone();
+        tutorial_steps::confirm();
     }
     const UserData* user = UserData::sharedInstance();
     if (m_option == kOptionSilver && user->getyxb() < kSilverGrowPrice) {
@@ -398,9 +383,9 @@ void PnlPotMain::onPotClick(Node* sender) {
     if (!jar || cell < 0 || !m_upgrade->isEnabled() || !m_buy->isEnabled()) {
         return;
     }
-    if (tutorialAt(kPotStep, 2)) {
+    if (tutorial_steps::isCurrent(kPotStep, 2)) {
         KvTutorialLayer::getInstance()->removeControlTip();
-        tutorialDone();
+        tutorial_steps::confirm();
     }
     const Node* badge = jar->getChildren().empty() ? nullptr : jar->getChildren().front().get();
     const int level = badge ? badge->getTag() + 1 : 1;
@@ -555,7 +540,7 @@ void PnlPotMain::onPotTip([[maybe_unused]] Node* sender) {
 void PnlPotMain::onClose([[maybe_unused]] Node* sender) {
     if (TutorialManager* driver = TutorialManager::existingInstance(); driver && driver->trySkipStep(kPotStep)) {
         KvTutorialLayer::getInstance()->removeControlTip();
-        tutorialDone();
+        tutorial_steps::confirm();
     }
     Retained<PnlPotMain> self(this);
     removeFromParentAndCleanup(true);
@@ -569,18 +554,18 @@ void PnlPotMain::onShowTutorial(int step, int subStep) {
     }
     KvTutorialLayer* hint = KvTutorialLayer::getInstance();
     if (subStep == 1) {
-        hint->addControlTip(m_upgrade, operationText(step, 0), true, 0, 0, true);
+        hint->addControlTip(m_upgrade, tutorial_steps::operationText(step, 0), true, 0, 0, true);
     } else if (subStep == 2) {
         for (int i = 0; i < kCells; ++i) {
             if (Node* jar = m_board->getChildByTag(i)) {
-                hint->addControlTip(jar, operationText(step, 1), i % 4 != 0, 0, 0, true);
+                hint->addControlTip(jar, tutorial_steps::operationText(step, 1), i % 4 != 0, 0, 0, true);
                 return;
             }
         }
         hint->removeControlTip();
-        tutorialDone();
+        tutorial_steps::confirm();
     } else if (subStep == 3) {
-        hint->addControlTip(m_close, operationText(step, 2), true, 0, 0, true);
+        hint->addControlTip(m_close, tutorial_steps::operationText(step, 2), true, 0, 0, true);
     }
 }
 

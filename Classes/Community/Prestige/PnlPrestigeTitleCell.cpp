@@ -2,15 +2,14 @@
 
 #include "Config/GameData.h"
 #include "Config/PrestigeChallengeConfig.h"
+#include "Controlls/ButtonLooks.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/NotificationCenter.h"
 #include "Engine/Core/Values.h"
-#include "Engine/Scene/Sprite.h"
 #include "Network/OnlineManager.h"
 #include "Player/UserData.h"
-#include "ResourcesManager/EffectResource.h"
 
 using namespace engine;
 
@@ -58,21 +57,8 @@ void PnlPrestigeTitleCell::setChallengeState(State state) {
 }
 
 void PnlPrestigeTitleCell::setBtnEffect(bool on) {
-    Node* present = m_challenge->getChildByTag(kEffectTag);
-    if (!on || !m_challenge->isEnabled() || !m_challenge->isVisible()) {
-        if (present) {
-            present->removeFromParentAndCleanup(true);
-        }
-        return;
-    }
-    if (present) {
-        return;
-    }
-    if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kHighlightEffect, true, false)) {
-        const Size size = m_challenge->getContentSize();
-        glow->setPosition(size.width / 2, size.height / 2);
-        m_challenge->addChild(glow, 1, kEffectTag);
-    }
+    buttonlook::glow(*m_challenge, on && m_challenge->isEnabled() && m_challenge->isVisible(), kHighlightEffect,
+                     kEffectTag);
 }
 
 void PnlPrestigeTitleCell::onChallenge([[maybe_unused]] Node* sender) {

@@ -9,6 +9,7 @@
 #include "Config/ItemConfig.h"
 #include "Config/PrestigeChallengeConfig.h"
 #include "Controlls/BagItemButton.h"
+#include "Controlls/ButtonLooks.h"
 #include "Controlls/GiftTips.h"
 #include "Controlls/KvTipsLayer.h"
 #include "Controlls/KvTopLayer.h"
@@ -20,7 +21,6 @@
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/PrestigeMessages.h"
 #include "Player/UserDataEx.h"
-#include "ResourcesManager/EffectResource.h"
 
 using namespace engine;
 
@@ -102,21 +102,7 @@ void PnlPrestigeTitleLayer::resetLayer(int title, bool giftTaken) {
 }
 
 void PnlPrestigeTitleLayer::setGiftBtnEffect() {
-    Node* present = m_gift->getChildByTag(kGiftEffectTag);
-    if (!m_gift->isEnabled()) {
-        if (present) {
-            present->removeFromParentAndCleanup(true);
-        }
-        return;
-    }
-    if (present) {
-        return;
-    }
-    if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kHighlightEffect, true, false)) {
-        const Size size = m_gift->getContentSize();
-        glow->setPosition(size.width / 2, size.height / 2);
-        m_gift->addChild(glow, 1, kGiftEffectTag);
-    }
+    buttonlook::glow(*m_gift, m_gift->isEnabled(), kHighlightEffect, kGiftEffectTag);
 }
 
 void PnlPrestigeTitleLayer::createBagItemButton(int title) {

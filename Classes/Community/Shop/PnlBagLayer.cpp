@@ -288,20 +288,15 @@ void PnlBagLayer::onEquipInfo(Node* cell) {
 }
 
 void PnlBagLayer::onItemInfo(Node* cell) {
-    UserData::ItemMap& items = UserData::sharedInstance()->bagItems();
-    if (const auto found = items.find(static_cast<uint32_t>(cell->getTag())); found != items.end()) {
-        StuffTips* tip = StuffTips::create();
-        tip->setStuffInfo(m_role.get(), found->second, cell);
-        tip->setSellCallback({this, &PnlBagLayer::onSaleItem});
-        KvTipsLayer* holder = KvTipsLayer::create();
-        holder->setTips(tip, nullptr);
-        KvTopLayer::getInstance()->addChild(holder);
-    }
+    showStuffTip(UserData::sharedInstance()->bagItems(), cell);
 }
 
 void PnlBagLayer::onStuffInfo(Node* cell) {
-    UserData::ItemMap& materials = UserData::sharedInstance()->bagStuff();
-    if (const auto found = materials.find(static_cast<uint32_t>(cell->getTag())); found != materials.end()) {
+    showStuffTip(UserData::sharedInstance()->bagStuff(), cell);
+}
+
+void PnlBagLayer::showStuffTip(UserData::ItemMap& items, Node* cell) {
+    if (const auto found = items.find(static_cast<uint32_t>(cell->getTag())); found != items.end()) {
         StuffTips* tip = StuffTips::create();
         tip->setStuffInfo(m_role.get(), found->second, cell);
         tip->setSellCallback({this, &PnlBagLayer::onSaleItem});

@@ -7,6 +7,7 @@
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Player/RoleData.h"
+#include "Player/UserData.h"
 
 #include <array>
 #include <cstdint>
@@ -76,6 +77,8 @@ private:
     void onEquipInfo(engine::Node* cell);
     void onItemInfo(engine::Node* cell);
     void onStuffInfo(engine::Node* cell);
+    /// The tip of an item or a material of the bag, with its sell button.
+    void showStuffTip(UserData::ItemMap& items, engine::Node* cell);
     /// A card's tip, for a cell keyed by the card's bag key; no page shows cards, so no cell calls it yet.
     void onCardInfo(engine::Node* cell);
     void onSaleItemComfirm(engine::Node* sender);

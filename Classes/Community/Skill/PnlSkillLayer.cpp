@@ -18,6 +18,7 @@
 #include "ResourcesManager/EffectResource.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
+#include "Tutorial/TutorialSteps.h"
 
 using namespace engine;
 
@@ -41,28 +42,6 @@ const Point kTitleAt{65, -10};
 const Point kDescAt{0, -30};
 const Size kDescBox{220, 60};
 const Point kHintAt{40, -40};
-
-const OperateConfig_t* operation(int step, size_t index) {
-    const TutorialConfig_t* row = TutorialManager::row(step);
-    return row && index < row->operations.size() ? &row->operations[index] : nullptr;
-}
-
-std::string textOf(int step, size_t index) {
-    const OperateConfig_t* op = operation(step, index);
-    return op ? op->describe : std::string();
-}
-
-/// The player did what the tutorial's hint asked.
-void tutorialDone() {
-    if (TutorialManager* driver = TutorialManager::existingInstance()) {
-        driver->setNextTutorialStatus(kTutorialConfirm);
-    }
-}
-
-bool tutorialAt(int step, int subStep) {
-    const TutorialManager* driver = TutorialManager::existingInstance();
-    return driver && driver->isCurTutorial(step, subStep);
-}
 
 } // namespace
 
@@ -324,8 +303,8 @@ void PnlSkillLayer::onUpgrade([[maybe_unused]] Node* sender) {
         KvTopLayer::getInstance()->ShowTip("请选择技能");
         return;
     }
-    if (tutorialAt(kSkillStep, 1) || tutorialAt(kSecondSkillStep, 1)) {
-        tutorialDone();
+    if (tutorial_steps::isCurrent(kSkillStep, 1) || tutorial_steps::isCurrent(kSecondSkillStep, 1)) {
+        tutorial_steps::confirm();
     }
     if (const SkillConf_t* skill = GameData::getSkillConf(static_cast<unsigned>(m_selected))) {
         for (const unsigned prerequisite : skill->preSkill) {
@@ -370,8 +349,8 @@ void PnlSkillLayer::onUpgrade([[maybe_unused]] Node* sender) {
 }
 
 void PnlSkillLayer::onUpLoad([[maybe_unused]] Node* sender) {
-    if (tutorialAt(kSkillStep, 2)) {
-        tutorialDone();
+    if (tutorial_steps::isCurrent(kSkillStep, 2)) {
+        tutorial_steps::confirm();
     }
     const auto& words = UserData::sharedInstance()->battleSkills;
     if (isEquipped(m_selected)) {
@@ -445,26 +424,26 @@ void PnlSkillLayer::onShowTutorial(int step, int subStep) {
     if (upgradeHint) {
         const int held = learnedLevel(m_selected);
         if (held == 0 || held + 1 <= kTopLevel) {
-            overlay->addControlTip(m_upgrade, textOf(step, 0), false, 0, 0, true);
+            overlay->addControlTip(m_upgrade, tutorial_steps::operationText(step, 0), false, 0, 0, true);
             m_upgrade->setTouchPriority(priority::kTutorialLifted);
         } else {
-            tutorialDone();
+            tutorial_steps::confirm();
         }
         return;
     }
     if (step == kSkillStep && subStep == 2) {
         if (isEquipped(m_selected)) {
-            tutorialDone();
+            tutorial_steps::confirm();
         } else {
-            overlay->addControlTip(m_upLoad, textOf(step, 1), false, 0, 0, true);
+            overlay->addControlTip(m_upLoad, tutorial_steps::operationText(step, 1), false, 0, 0, true);
             m_upLoad->setTouchPriority(priority::kTutorialLifted);
         }
         return;
     }
     if (step == kSkillStep && subStep == 3) {
-        overlay->addControlTip(m_close, textOf(step, 2), false, 0, 0, true);
+        overlay->addControlTip(m_close, tutorial_steps::operationText(step, 2), false, 0, 0, true);
     } else if (step == kSecondSkillStep && subStep == 2) {
-        overlay->addControlTip(m_close, textOf(step, 1), false, 0, 0, true);
+        overlay->addControlTip(m_close, tutorial_steps::operationText(step, 1), false, 0, 0, true);
     }
 }
 
@@ -491,7 +470,7 @@ void PnlSkillLayer::onClose([[maybe_unused]] Node* sender) {
     if (TutorialManager* driver = TutorialManager::existingInstance();
         driver && (driver->trySkipStep(kSkillStep) || driver->trySkipStep(kSecondSkillStep))) {
         KvTutorialLayer::getInstance()->removeControlTip();
-        tutorialDone();
+        tutorial_steps::confirm();
     }
     removeFromParent();
 }
