@@ -33,9 +33,9 @@ uint32_t secondsToNextKind(int64_t now) {
 
 GameReply spin(GameRequest& request, const cli_user_get_platform_bonus_in& in) {
     Saves& saves = request.saves;
-    // Only today's table is on the wheel.
+    // Only today's table is on the wheel: a dial left open across the day's turn asks for yesterday's.
     if (in.argument != kindOf(saves.now())) {
-        return refuse(code::kBadData);
+        return refuse(code::kWrongDate);
     }
     const int tableId = kFirstTable + static_cast<int>(in.argument);
     const SwapItem_t* table = GameData::getSwapItem(tableId);

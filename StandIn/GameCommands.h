@@ -385,5 +385,6 @@ inline constexpr uint32_t kNoEnergy = 10018;
 inline constexpr uint32_t kTooFew = 10025;
 inline constexpr uint32_t kTaken = 10028;
 inline constexpr uint32_t kLimitReached = 10029;
+inline constexpr uint32_t kWrongDate = 10031;
 inline constexpr uint32_t kCoolingDown = 10035;
 } // namespace code

@@ -1,7 +1,7 @@
 #include "Tutorial/KvTutorialLayer.h"
 
 #include "Config/GameData.h"
-#include "Controlls/KvButton.h"
+#include "Controlls/KvBaseTouchSprite.h"
 #include "Controlls/TouchLayer.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Core/Log.h"
@@ -24,10 +24,11 @@ int numberIn(engine::Object* payload) {
     return text ? std::atoi(text->getText().c_str()) : engine::intValueOf(payload);
 }
 
-/// The game's buttons take their own priority setter, the engine's buttons the layer's; other nodes keep theirs.
+/// The game's touch sprites (its buttons, the jars) take their own priority setter, the engine's buttons the
+/// layer's; other nodes keep theirs.
 void raisePriority(engine::Node* control) {
-    if (auto* button = dynamic_cast<KvButton*>(control)) {
-        button->setProirity(KvTutorialLayer::kLiftedPriority);
+    if (auto* sprite = dynamic_cast<KvBaseTouchSprite*>(control)) {
+        sprite->setProirity(KvTutorialLayer::kLiftedPriority);
     } else if (auto* engineButton = dynamic_cast<engine::Button*>(control)) {
         engineButton->setTouchPriority(KvTutorialLayer::kLiftedPriority);
     }

@@ -4,12 +4,15 @@
 #include "Controlls/PnlGetGuideLayer.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Scene/SpriteFrameCache.h"
+#include "Engine/Services/UserDefault.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Network/Protocol/Messages/GrowthMessages.h"
 #include "Network/Protocol/Messages/JarMessages.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
 
@@ -217,6 +220,45 @@ TEST_F(JarLottery, ThePrizeTableListsEveryLevelsPrizesAndTheBrowserStopsAtBothEn
     }
     EXPECT_EQ(text("lblPrizeList"), "十级罐子可获得以下物品");
     EXPECT_EQ(m_log.problems(), std::vector<std::string>{});
+}
+
+// The jars' own step follows the town's step that leads to them: grow the board, break a jar, close.
+TEST_F(JarLottery, TheTutorialPointsAtTheGrowThenAJarThenTheCloseAndEndsWithTheClose) {
+    engine::UserDefault* store = engine::UserDefault::sharedInstance();
+    store->setIntegerForKey(TutorialManager::progressKey("step"), 36);
+    store->setIntegerForKey(TutorialManager::progressKey("sub_step"), 2);
+    TutorialManager* driver = TutorialManager::getInstance();
+    driver->start();
+    ASSERT_TRUE(driver->isCurTutorial(37, 1));
+    // The overlay stands over every scene, as the scene switch puts it.
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    m_stage.scene->addChild(overlay, 127);
+    ASSERT_NE(open(), nullptr);
+    hammersCounted(5);
+    boardCame({{1, 2}});
+    Stage::frames(6);
+    EXPECT_TRUE(screen::shows("点击培养罐子", overlay));
+    ASSERT_TRUE(screen::tapNamed("BtnUpgrade", overlay));
+    EXPECT_EQ(count(cmd::POT_UPGRADE), 1u);
+    boardCame({{1, 3}}, cmd::POT_UPGRADE);
+    // The grown board shows, and takes taps, once its jars have grown in.
+    screen::seconds(1.2);
+    EXPECT_TRUE(driver->isCurTutorial(37, 2));
+    EXPECT_TRUE(screen::shows("点击罐子", overlay));
+    // A jar away from the left column is lifted above the mask with the hint.
+    ASSERT_TRUE(screen::tapNamed("Jar1", overlay));
+    EXPECT_EQ(lastWords(cmd::POT_CLICK), (std::vector<uint32_t>{2 * 256 + 3}));
+    broke(4, 20);
+    Stage::frames(6);
+    EXPECT_TRUE(driver->isCurTutorial(37, 3));
+    EXPECT_TRUE(screen::shows("点击关闭", overlay));
+    ASSERT_TRUE(screen::tapNamed("btnClose", overlay));
+    Stage::frames(6);
+    EXPECT_EQ(driver->getCurStep(), 38);
+    EXPECT_FALSE(screen::shows("点击关闭", overlay));
+    EXPECT_EQ(screen::first<PnlPotMain>(), nullptr);
+    overlay->removeFromParentAndCleanup(false);
+    TutorialManager::purgeInstance();
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(MoneyTree, ShakesCountDownToTheAllowanceAndThePriceFollows) {
     ASSERT_EQ(GameData::getVipFunction(2, MoneyTreeLayer::kShakesFunction), 5);
     MoneyTreeLayer* tree = open();
     ASSERT_NE(tree, nullptr);
+    EXPECT_TRUE(screen::shows("今日还可以摇钱:", tree));
     EXPECT_EQ(countShown(tree), "5/5");
     EXPECT_EQ(priceShown(tree), "0");
     const uint32_t expected[] = {2, 2, 4, 4, 4};

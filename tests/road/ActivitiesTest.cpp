@@ -160,6 +160,14 @@ TEST_F(Activities, AnAnsweredBetTakesItsStakeAndShowsItsEnergyAfterTheShake) {
     EXPECT_TRUE(toasted("体力 X 20"));
 }
 
+TEST_F(Activities, TheDiceLeadsToTheMoneyTreeForSilverAndToTheVipScreen) {
+    PnlDiceLayer* dice = openDice();
+    ASSERT_NE(dice, nullptr);
+    ASSERT_TRUE(screen::tapNamed("add_money", dice));
+    dice->onConfirmRecharge(nullptr);
+    EXPECT_EQ(m_town->opened, (std::vector<unsigned>{252, 317}));
+}
+
 /// The server's clock at a local date and time, as the calendar reads it.
 uint32_t serverTimeAt(int year, int month, int day, int hour, int minute) {
     std::tm local{};
@@ -256,6 +264,38 @@ TEST_F(Dial, ASpinSlowsDownAndStopsOnThePrizeTheServerNamed) {
     const engine::Node* slot = screen::named("DialSlot4", dial);
     ASSERT_TRUE(highlight && slot);
     EXPECT_EQ(highlight->getPosition(), slot->getPosition());
+}
+
+TEST_F(Dial, SteppedByTheFrameTheSpinSpeedsUpGoesRoundAndSlowsToThePrizesSlot) {
+    LuckyDialLayer* dial = openDial();
+    spin(dial);
+    answered(3);
+    const engine::Node* highlight = screen::named("DialHighlight", dial);
+    ASSERT_NE(highlight, nullptr);
+    std::vector<int> gaps;
+    int passes = 0;
+    int sinceMove = 0;
+    engine::Point at = highlight->getPosition();
+    // The turning spin waits for frames that do not come here: only the frame-stepped one moves the highlight.
+    for (int frame = 0; frame < 60 * 20 && !enabled(dial, "BtnDialStart"); ++frame) {
+        dial->updateHighlight(1.0f / 60);
+        ++sinceMove;
+        if (highlight->getPosition() != at) {
+            at = highlight->getPosition();
+            gaps.push_back(sinceMove);
+            sinceMove = 0;
+            passes += at == screen::named("DialSlot4", dial)->getPosition() ? 1 : 0;
+        }
+    }
+    ASSERT_TRUE(enabled(dial, "BtnDialStart"));
+    EXPECT_EQ(highlight->getPosition(), screen::named("DialSlot4", dial)->getPosition());
+    EXPECT_TRUE(toasted("铁矿石 X 3"));
+    // Twenty-four steps at full speed take it round twice before it slows into the prize's slot.
+    EXPECT_GE(passes, 3);
+    ASSERT_GE(gaps.size(), 3u);
+    EXPECT_LE(gaps[1], 2);
+    EXPECT_GT(gaps.back(), gaps[gaps.size() - 3]);
+    EXPECT_GT(gaps.back(), 20);
 }
 
 TEST_F(Dial, ARefusedOrImpossibleSpinGivesTheButtonsBack) {

@@ -11,7 +11,7 @@ constexpr uint16_t kDice = 666;
 constexpr uint16_t kAttributes = 600;
 constexpr uint32_t kBetsEvent = 1401;
 constexpr uint32_t kDialSpin = 1101;
-constexpr uint32_t kBadData = 10009;
+constexpr uint32_t kWrongDate = 10031;
 constexpr uint32_t kNoSilver = 10008;
 constexpr uint32_t kNoGold = 10013;
 constexpr uint32_t kTooFew = 10025;
@@ -64,7 +64,7 @@ TEST_F(ActivityCommandsTest, TheDialSpinsTodaysTableForFiveGold) {
     const GameClient::Frame extension = request(kLoginExtension, {});
     ASSERT_EQ(extension.head.ret, 0u);
     setRole(0, 6);
-    EXPECT_EQ(request(kBonus, {kDialSpin, 1}).head.ret, kBadData);
+    EXPECT_EQ(request(kBonus, {kDialSpin, 1}).head.ret, kWrongDate);
     const GameClient::Frame spin = request(kBonus, {kDialSpin, 2});
     ASSERT_EQ(spin.head.ret, 0u);
     EXPECT_EQ(wordAt(spin.body, 0), kDialSpin);
@@ -74,7 +74,7 @@ TEST_F(ActivityCommandsTest, TheDialSpinsTodaysTableForFiveGold) {
     // The next day has the next table.
     clock += 3600;
     setRole(0, 5);
-    EXPECT_EQ(request(kBonus, {kDialSpin, 2}).head.ret, kBadData);
+    EXPECT_EQ(request(kBonus, {kDialSpin, 2}).head.ret, kWrongDate);
     EXPECT_EQ(request(kBonus, {kDialSpin, 3}).head.ret, 0u);
 }
 

@@ -115,7 +115,9 @@ TEST_F(TutorialOverlay, ALiftedControlAloneTakesTouchesUntilItIsPutBack) {
     EXPECT_EQ(m_screen->touches, 1);
 }
 
-TEST_F(TutorialOverlay, OnlyButtonsAreRaisedToTheLiftedPriority) {
+// A lifted touch picture (a jar of the jar lottery) that kept its own priority would sit under the mask, which
+// swallows every touch: a forced step could then never be taken.
+TEST_F(TutorialOverlay, ButtonsAndTouchPicturesAreRaisedToTheLiftedPriority) {
     KvScaleButton* scaled = KvScaleButton::create("public/public_btn_red.png", -10);
     KvBaseTouchSprite* picture = KvBaseTouchSprite::create("public/public_btn_red.png", -10);
     ASSERT_TRUE(scaled && picture);
@@ -125,7 +127,7 @@ TEST_F(TutorialOverlay, OnlyButtonsAreRaisedToTheLiftedPriority) {
     EXPECT_EQ(scaled->getProirity(), KvTutorialLayer::kLiftedPriority);
     m_overlay->removeControlTip();
     m_overlay->addControlTip(picture, "二", true, 0, 0, false);
-    EXPECT_EQ(picture->getProirity(), -10);
+    EXPECT_EQ(picture->getProirity(), KvTutorialLayer::kLiftedPriority);
 }
 
 TEST_F(TutorialOverlay, ASecondLiftAddsTheMaskOnceAndMovesTheArrow) {

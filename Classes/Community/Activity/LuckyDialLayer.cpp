@@ -46,6 +46,11 @@ constexpr float kFullSpeed = 0.021f;
 constexpr float kSlowFactor = 1.5f;
 constexpr float kSlowestDelay = 1.01f;
 constexpr int32_t kHighlightZ = 1;
+// The frame-stepped spin's strides.
+constexpr float kFrameSpeedStep = 0.06f;
+constexpr float kFrameFullSpeed = 0.045f;
+constexpr float kFrameSlowestDelay = 0.4f;
+constexpr int kFrameFullSpeedSteps = 24;
 constexpr const char* kTitles[] = {"LuckyDial/xingyun_title_img.png", "LuckyDial/shunyi_title_img.png",
                                    "LuckyDial/ruyi_title_img.png", "LuckyDial/fuxing_title_img.png"};
 
@@ -297,6 +302,7 @@ void LuckyDialLayer::activateHighLight() {
     m_slowing = false;
     m_fullSpeedCount = 0;
     m_delay = kStartDelay;
+    m_frameTime = 0;
     startMove(nullptr);
 }
 
@@ -327,6 +333,39 @@ void LuckyDialLayer::startMove([[maybe_unused]] Node* sender) {
     m_highlighted = m_highlighted % kSlots + 1;
     m_pointer->runAction(Sequence::create(
         {RotateBy::create(2 * m_delay, kSlotStep), CallFunc::create({this, &LuckyDialLayer::itemHighLight})}));
+}
+
+void LuckyDialLayer::updateHighlight(float dt) {
+    if (!m_spinning) {
+        return;
+    }
+    m_frameTime += dt;
+    if (m_frameTime < m_delay) {
+        return;
+    }
+    m_frameTime = 0;
+    if (m_fullSpeedCount < kFrameFullSpeedSteps) {
+        if (m_delay >= kFrameFullSpeed) {
+            m_delay -= kFrameSpeedStep;
+        } else {
+            ++m_fullSpeedCount;
+        }
+    } else if (m_resultArrived) {
+        if (!m_slowing && m_highlighted == startSlowIndex(m_target)) {
+            m_slowing = true;
+        }
+        if (m_slowing) {
+            if (m_delay <= kFrameSlowestDelay) {
+                m_delay += kFrameSpeedStep;
+            }
+            if (m_highlighted == m_target + 1) {
+                return stopHighlight();
+            }
+        }
+    }
+    m_highlighted = m_highlighted % kSlots + 1;
+    m_highlight->setPosition(slotPlace(m_highlighted));
+    m_pointer->setRotation(kSlotStep * static_cast<float>(m_highlighted - 1));
 }
 
 void LuckyDialLayer::itemHighLight([[maybe_unused]] Node* sender) {

@@ -36,6 +36,11 @@ public:
     void onCloseClick(engine::Node* sender);
     void onShowDetail(engine::Node* slot);
 
+    /// The spin stepped by the frame instead of by the pointer's turns: each time the frames add up to the step's
+    /// delay the highlight and the pointer move on a slot. It speeds up and slows down in larger strides than the
+    /// turning spin, and starts slowing and stops where that one does. The dial does not schedule it itself.
+    void updateHighlight(float dt);
+
 private:
     void loadView();
     void loadTabelContent();
@@ -51,6 +56,7 @@ private:
 
     engine::Point m_centre;
     bool m_spinning = false;
+    float m_frameTime = 0;
     float m_delay = 0.08f;
     int m_fullSpeedCount = 0;
     bool m_resultArrived = false;

@@ -18,8 +18,7 @@
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "TownHub.h"
-
-#include <ctime>
+#include "Util/LocalCalendar.h"
 
 using namespace engine;
 
@@ -51,15 +50,6 @@ int seconds(int hhmmss) {
 }
 int inSeconds(int hhmmss) {
     return hours(hhmmss) * 3600 + minutes(hhmmss) * 60 + seconds(hhmmss);
-}
-
-/// Today and now on the server's clock, read through the local calendar.
-std::pair<int, int> todayAndNow() {
-    const auto server = static_cast<std::time_t>(UserDataEx::shareInstance()->serverTime);
-    std::tm local{};
-    localtime_r(&server, &local);
-    return {(local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday,
-            local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec};
 }
 
 const char* getActivityRes(int id) {
@@ -204,7 +194,7 @@ void PnlActiveLayer::judgeOpenTime(int id) {
     if (!activity) {
         return;
     }
-    const auto [today, now] = todayAndNow();
+    const auto [today, now] = calendar::localtime(UserDataEx::shareInstance()->serverTime);
     m_window = judge(*activity, today, now, m_window.timeEnd);
 }
 
@@ -243,7 +233,7 @@ void PnlActiveLayer::refreshState(int id) {
     m_needLevel = activity->need_lv;
     m_desc->setString(activity->des);
     m_prizes->setString(activity->prizes);
-    const auto [today, now] = todayAndNow();
+    const auto [today, now] = calendar::localtime(UserDataEx::shareInstance()->serverTime);
     if (m_window.dateStart == -1) {
         return showClosed("活动已结束！", true);
     }

@@ -23,10 +23,10 @@
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 #include "TownHub.h"
+#include "Util/LocalCalendar.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 
 using namespace engine;
 
@@ -115,10 +115,7 @@ void PnlDiceLayer::onEnter() {
     if (!activity) {
         return;
     }
-    const auto server = static_cast<std::time_t>(UserDataEx::shareInstance()->serverTime);
-    std::tm local{};
-    localtime_r(&server, &local);
-    const int now = local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
+    const int now = calendar::localtime(UserDataEx::shareInstance()->serverTime).now;
     for (const StartEndTime_t& window : activity->times) {
         if (window.start < now && now < window.end) {
             setTimeCountDown(hhmmssToSeconds(window.end) - hhmmssToSeconds(now));
@@ -283,6 +280,10 @@ void PnlDiceLayer::showDiceResult(bool big) {
 
 void PnlDiceLayer::onAddMoney([[maybe_unused]] Node* sender) {
     GameManager::sharedInstance()->showLayerWithMenuType(kMoneyTree, kSubLayerOnTop);
+}
+
+void PnlDiceLayer::onConfirmRecharge([[maybe_unused]] Node* sender) {
+    GameManager::sharedInstance()->showLayerWithMenuType(kMenuVip, kSubLayerOnTop);
 }
 
 void PnlDiceLayer::onClose([[maybe_unused]] Node* sender) {

@@ -40,6 +40,8 @@ public:
     void onClose(engine::Node* sender);
     void onAddMoney(engine::Node* sender);
     void onGoldSelect(engine::Node* sender);
+    /// Opens the VIP screen over this one. No control of the screen is wired to it.
+    void onConfirmRecharge(engine::Node* sender);
     static constexpr Tap<PnlDiceLayer> kTaps[] = {{"onLottery", &PnlDiceLayer::onLottery},
                                                   {"onClose", &PnlDiceLayer::onClose},
                                                   {"onAddMoney", &PnlDiceLayer::onAddMoney}};

@@ -137,7 +137,7 @@ void MoneyTreeLayer::loadView() {
     countBox->setAnchorPoint({0, 0.5f});
     countBox->setPosition(window.width - 360, 430);
     addChild(countBox);
-    ColorLabelTTF* count = ColorLabelTTF::create("今日还可以摇钱:$0/0$", kPlainWhite, {kRiseGreen}, kFont, 22);
+    ColorLabelTTF* count = ColorLabelTTF::create("今日还可以摇钱:$2/5$", kPlainWhite, {kRiseGreen}, kFont, 22);
     count->setName("ShakesLeft");
     count->setAnchorPoint({0, 0.5f});
     count->setPosition(20, countBox->getContentSize().height / 2 + 2);
