@@ -2,7 +2,6 @@
 #include "Community/Pot/PnlPotPrizeLayer.h"
 #include "Community/StartServer/PnlDoubleWindow.h"
 #include "Community/Village/VillageLayer.h"
-#include "Engine/Render/Renderer.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Layer.h"
 #include "Engine/Scene/NodeSearch.h"
@@ -12,13 +11,11 @@
 #include "Network/Protocol/Messages/FarmMessages.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
-#include "tests/render/GlContext.h"
+#include "tests/render/ScreenShot.h"
 #include "tests/road/RoadFixture.h"
-#include "tests/support/Folders.h"
 #include "tests/support/PhoneScreen.h"
 #include "tests/support/Screen.h"
 
-#include <filesystem>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -27,23 +24,11 @@ namespace {
 
 constexpr engine::Rgba kBare{255, 0, 255, 255};
 
-/// One hidden window for every picture of the run, as large as the largest screen: textures belong to it.
-struct Gpu {
-    GlContext context{1136, 768};
-    engine::Renderer renderer;
-    bool ready = context && renderer.init();
-};
-
-Gpu& gpu() {
-    static Gpu* shared = new Gpu;
-    return *shared;
-}
-
 /// The screens of the events that the town never opens, drawn at the shapes of the phones.
 class UnreachedLooks : public RoadTest, public testing::WithParamInterface<engine::Size> {
 protected:
     void SetUp() override {
-        if (!gpu().ready) {
+        if (!screen_shot::ready()) {
             GTEST_SKIP() << "no GL ES 2 context here";
         }
         phone::use(GetParam());
@@ -52,23 +37,12 @@ protected:
     }
     void TearDown() override { phone::restore(); }
 
-    /// Draws the running scene and keeps the picture under the name.
-    engine::Image shoot(const std::string& name) {
-        Stage::frames(1);
-        const engine::Size visible = engine::Director::sharedDirector()->getWinSize();
-        const int width = static_cast<int>(visible.width);
-        const int height = static_cast<int>(visible.height);
-        gpu().renderer.setViewport(visible, visible);
-        gpu().renderer.render(engine::Director::sharedDirector()->frameDrawList(), kBare);
-        engine::Image shot(static_cast<uint32_t>(width), static_cast<uint32_t>(height));
-        shot.pixels() = gpu().renderer.readPixels(0, 0, width, height);
-        const std::filesystem::path folder = std::filesystem::path(folders::build()) / "shots";
-        std::filesystem::create_directories(folder);
+    /// Draws the running scene and keeps the picture under the name, after the phone's size.
+    static engine::Image shoot(const std::string& name) {
         const engine::Size phone = GetParam();
-        const std::string size =
-            std::to_string(static_cast<int>(phone.width)) + "x" + std::to_string(static_cast<int>(phone.height));
-        EXPECT_TRUE(shot.savePng((folder / (size + "-" + name + ".png")).string()));
-        return shot;
+        return screen_shot::take(std::to_string(static_cast<int>(phone.width)) + "x" +
+                                     std::to_string(static_cast<int>(phone.height)) + "-" + name,
+                                 kBare);
     }
     static bool bare(engine::Rgba pixel) { return pixel.r == kBare.r && pixel.g == kBare.g && pixel.b == kBare.b; }
     /// The pixel at a point of the screen in design points, counted from the lower left as the scene counts.
