@@ -1,5 +1,7 @@
+#include "Community/Elite/BossCell.h"
 #include "Community/Elite/EliteBossLayer.h"
 #include "Community/Elite/PnlBossRaidsLayer.h"
+#include "Config/CommunitymapConf.h"
 #include "Config/GameData.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvMessageBox.h"
@@ -106,6 +108,26 @@ protected:
         screen->onEnterBattle(page);
     }
 };
+
+TEST_F(EliteOpening, ACellStandsItsBossOnTheFloorAndAShadowWhenTheStageNamesNone) {
+    const struct {
+        int stage;
+        const char* portrait;
+    } cases[] = {{10001, "standby/sprite_102.png"}, {20001, "standby/sprite_10.png"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stage);
+        BossCell* cell = BossCell::create("public/onePixels.png", -21);
+        ASSERT_NE(cell, nullptr);
+        m_town->addChild(cell);
+        cell->loadData(CmtBossMission{each.stage, 0});
+        cell->setLblBossLevel(12);
+        EXPECT_EQ(screen::picturing(each.portrait, cell), nullptr);
+        cell->setLock(false);
+        EXPECT_NE(screen::picturing(each.portrait, cell), nullptr);
+        EXPECT_TRUE(screen::shows("LV: 12  ", cell));
+        cell->removeFromParent();
+    }
+}
 
 TEST_F(EliteBosses, AFoughtBossRefusesAndAnOpenOneAsksTheServerToStartIt) {
     EliteBossLayer* screen = openOnFirstTown();
