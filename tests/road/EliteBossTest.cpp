@@ -251,8 +251,11 @@ TEST_F(EliteBosses, TheSweepRevealsABattleASecondAndStrikesEachSweptBossOff) {
     cli_user_auto_boss_battle_out reply;
     reply.rounds = {{10001, {{0, 200}}, {{1, 50}, {20001, 2}, {30001, 1}, {40002, 1}}},
                     {10002, {{0, 300}}, {{1, 60}, {20001, 1}}}};
+    const uint64_t expBefore = UserData::sharedInstance()->getHero()->getExp();
     replied(cmd::AUTO_BOSS_BATTLE, &reply);
     EXPECT_TRUE(screen::shows("战斗中...", sweep));
+    // Every battle is built at once, and the experience it lists is the hero's.
+    EXPECT_EQ(UserData::sharedInstance()->getHero()->getExp() - expBefore, 50u + 60u);
     engine::Scheduler::sharedInstance()->update(1.0f);
     EXPECT_TRUE(screen::shows("挑战精英山贼头目", sweep));
     EXPECT_FALSE(screen::shows("精英山贼头目", sweep));
