@@ -13,6 +13,7 @@ constexpr uint16_t kCardPrize = 549;
 constexpr uint16_t kBallot = 550;
 constexpr uint16_t kAttributes = 600;
 constexpr uint16_t kTitle = 579;
+constexpr uint16_t kHighest = 659;
 constexpr uint16_t kArenaStart = 645;
 constexpr uint16_t kArenaOver = 646;
 // A first stage of the sample tables, with first-clear prizes and silver among its pass prizes.
@@ -289,6 +290,8 @@ TEST_F(BattleCommandsTest, TitlesAreChallengedInTurnWithTheirNeedsAndEachChallen
     // A plain win: the title battles deal no first-clear cards.
     ASSERT_EQ(parse(report(kFirstTitle, kWon, 0, 0, 0).body).result, 2u);
     EXPECT_EQ(titleWon(), 1u);
+    // A title bout is no stage of the road: the highest stage won, which opens elite bosses, is still none.
+    EXPECT_EQ(wordAt(request(kHighest, {}).body, 4), 0u);
     // A title won is not fought again, and the next one wants its prestige first.
     EXPECT_EQ(request(kBattleStart, {kFirstTitle}).head.ret, kBadData);
     EXPECT_EQ(request(kBattleStart, {kSecondTitle}).head.ret, kNoPrestige);
