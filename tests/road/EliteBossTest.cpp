@@ -241,8 +241,8 @@ TEST_F(EliteBosses, TheSweepRevealsABattleASecondAndStrikesEachSweptBossOff) {
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(screen::shows(question, box));
         EXPECT_TRUE(m_line.sent.empty());
-        box->onOK(nullptr);
-        box->removeFromParentAndCleanup(true);
+        // "继续" closes the box on its way on.
+        ASSERT_TRUE(screen::tapNamed("BtnBoxOk", box));
     }
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBossSweep, kAttributes}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1}));
