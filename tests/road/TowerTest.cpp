@@ -169,6 +169,8 @@ TEST_F(Tower, TheAutoClimbRevealsOneBattleAFloorAndTheConfirmationBooksOnlyItsSi
 TEST_F(Tower, TheHeroRunsOutOfEachFloorByTheStairsAndStopsInTheMiddleOfTheFloorAboveTheGoal) {
     FloorLayer* floors = FloorLayer::create();
     m_town->addChild(floors);
+    EXPECT_EQ(floors->currentNode()->getFloorNum(), 1);
+    EXPECT_TRUE(floors->currentNode()->getHero()->isVisible());
     floors->resetFloorLayer(5);
     const float middle = floors->currentNode()->getContentSize().width / 2;
     CmtHero* waiting = floors->currentNode()->getHero();
