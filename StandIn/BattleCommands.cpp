@@ -252,10 +252,20 @@ GameReply start(GameRequest& request) {
         (tower::isTower(in.mission_id) && !tower::mayFight(saves, roleId, in.mission_id))) {
         return refuse(code::kBadData);
     }
+    const bool titleBattle = prestige::isTitleBattle(in.mission_id);
+    if (titleBattle) {
+        if (const uint32_t refusal = prestige::refusalOfChallenge(saves, *role, in.mission_id)) {
+            return refuse(refusal);
+        }
+    }
     if (role->energy < kEnergyPerBattle) {
         return refuse(code::kNoEnergy);
     }
     Database::Transaction transaction(saves.database);
+    // A title is challenged for silver too, whatever the outcome, as the challenge's confirmation says.
+    if (titleBattle) {
+        role->silver -= prestige::kChallengeSilver;
+    }
     if (in.mission_id >= kFirstSkillMission && in.mission_id <= kLastSkillMission) {
         // A floor of the pavilion takes one key of that floor, and a hero of its level.
         if (GameData::getLV(role->exp) < mission->enterLevel) {

@@ -10,7 +10,8 @@
 struct Saves;
 struct MissionConf_t;
 
-// What a fought battle asks of the elite bosses and the tower: whether it may start, and what its win changes.
+// What a fought battle asks of the elite bosses, the tower and the prestige ladder: whether it may start, and what
+// its win changes.
 
 namespace elite {
 inline constexpr uint32_t kFirstStage = 10001;
@@ -34,3 +35,12 @@ bool mayFight(Saves& saves, uint32_t roleId, uint32_t stage);
 /// prizes, granted to the role.
 std::optional<std::vector<item_unit_t>> won(Saves& saves, Roles::Role& role, const MissionConf_t& floor);
 } // namespace tower
+
+namespace prestige {
+/// The title battles are the ladder's stages.
+bool isTitleBattle(uint32_t stage);
+/// Only the next title is challenged, with the prestige, level and silver its row asks; 0, or the refusal's code.
+uint32_t refusalOfChallenge(Saves& saves, const Roles::Role& role, uint32_t stage);
+/// What every challenge costs, won or lost, beside the battle's energy.
+inline constexpr uint32_t kChallengeSilver = 1000;
+} // namespace prestige

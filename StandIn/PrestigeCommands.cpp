@@ -4,6 +4,7 @@
 #include "Config/GameData.h"
 #include "Config/PrestigeChallengeConfig.h"
 #include "Network/Protocol/Messages/PrestigeMessages.h"
+#include "StandIn/Climbing.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
 #include "StandIn/Saves.h"
@@ -51,9 +52,34 @@ uint32_t titleOf(Saves& saves, uint32_t roleId) {
     return title;
 }
 
+/// The codes of the client's error texts for what a challenge lacks.
+constexpr uint32_t kTooLow = 10011;
+constexpr uint32_t kNoPrestige = 10027;
+
 } // namespace
 
 namespace prestige {
+
+bool isTitleBattle(uint32_t stage) {
+    return GameData::getPrestigeChallengeByMissionID(static_cast<int>(stage)) != nullptr;
+}
+
+uint32_t refusalOfChallenge(Saves& saves, const Roles::Role& role, uint32_t stage) {
+    const PrestigeChallenge_t* row = GameData::getPrestigeChallengeByMissionID(static_cast<int>(stage));
+    if (!row || static_cast<uint32_t>(row->id) != titleOf(saves, role.id) + 1) {
+        return code::kBadData;
+    }
+    if (role.prestige < static_cast<uint32_t>(row->needPrestige)) {
+        return kNoPrestige;
+    }
+    if (GameData::getLV(role.exp) < row->needLevel) {
+        return kTooLow;
+    }
+    if (role.silver < std::max(static_cast<uint32_t>(row->needYxb), kChallengeSilver)) {
+        return code::kNoSilver;
+    }
+    return 0;
+}
 
 GameReply title(GameRequest& request) {
     Saves& saves = request.saves;

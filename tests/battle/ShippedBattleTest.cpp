@@ -56,9 +56,9 @@ protected:
         bool operator==(const Outcome&) const = default;
     };
 
-    Outcome fight(int seconds) {
+    Outcome fight(int seconds, unsigned stage = kSecondGate) {
         engine::seedRandom();
-        const MissionConf_t* mission = GameData::getBattleMission(kSecondGate);
+        const MissionConf_t* mission = GameData::getBattleMission(stage);
         EXPECT_TRUE(mission);
         engine::Retained<BattleMapUnits> map = BattleMapUnits::create(mission);
         EXPECT_TRUE(map);
@@ -117,6 +117,17 @@ TEST_F(ShippedBattle, aHeroWhoFightsOnClearsTheGateAndTheSameSeedFightsTheSameBa
     EXPECT_GT(first.heroHp, 0);
     EXPECT_EQ(first.worldState, kWorldWon);
     EXPECT_EQ(fight(120), first);
+}
+
+TEST_F(ShippedBattle, EachTitleOfThePrestigeLadderIsABoutWonByFellingItsBoss) {
+    ASSERT_GT(GameData::getPrestigeChallengeCount(), 0);
+    for (int title = 1; title <= GameData::getPrestigeChallengeCount(); ++title) {
+        SCOPED_TRACE(title);
+        const Outcome outcome = fight(120, static_cast<unsigned>(GameData::getPrestigeChallenge(title)->missionID));
+        EXPECT_EQ(outcome.bornBosses, 1);
+        EXPECT_EQ(outcome.standing, 0);
+        EXPECT_EQ(outcome.worldState, kWorldWon);
+    }
 }
 
 } // namespace

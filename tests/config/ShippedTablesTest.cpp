@@ -107,6 +107,9 @@ TEST_F(ShippedTables, EveryReferenceBetweenTablesLeadsToARow) {
     expectItems(upgrade->need, "upgrade");
     for (int n = 1; n <= GameData::getPrestigeChallengeCount(); ++n) {
         EXPECT_NE(GameData::getSwapItem(GameData::getPrestigeChallenge(n)->giftID), nullptr) << "prestige " << n;
+        EXPECT_NE(GameData::getBattleMission(static_cast<unsigned>(GameData::getPrestigeChallenge(n)->missionID)),
+                  nullptr)
+            << "prestige " << n;
     }
     EXPECT_THAT(m_log.problems(), testing::IsEmpty());
 }

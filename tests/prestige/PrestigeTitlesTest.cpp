@@ -5,7 +5,9 @@
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "GameManager.h"
 #include "Network/Protocol/Commands.h"
+#include "Network/Protocol/Messages/BattleMessages.h"
 #include "Network/Protocol/Messages/PrestigeMessages.h"
 #include "Player/UserData.h"
 #include "tests/road/RoadFixture.h"
@@ -126,6 +128,12 @@ TEST_F(PrestigeTitles, TheNextTitleIsChallengedWhenPrestigeLevelAndSilverReachIt
     ASSERT_TRUE(screen::tapNamed("btnChallenge"));
     EXPECT_TRUE(screen::shows("挑战条件没有达到！"));
     EXPECT_TRUE(m_line.sent.empty());
+
+    // The server's yes to the challenge sent before takes the hero to the title's battle.
+    cli_user_battle_start_out start;
+    replied(cmd::BATTLE_START, &start);
+    EXPECT_EQ(GameManager::sharedInstance()->sceneType(), kSceneBattle);
+    EXPECT_EQ(GameManager::sharedInstance()->switchValue(), 30002);
 }
 
 TEST_F(PrestigeTitles, TheSecondTabOpensTheDiceInPlaceOfTheLadder) {

@@ -1,5 +1,7 @@
+#include "Community/Elite/BossCell.h"
 #include "Community/Elite/EliteBossLayer.h"
 #include "Community/Elite/PnlBossRaidsLayer.h"
+#include "Config/CommunitymapConf.h"
 #include "Config/GameData.h"
 #include "Controlls/GoldGuideMessageBox.h"
 #include "Controlls/KvMessageBox.h"
@@ -106,6 +108,26 @@ protected:
         screen->onEnterBattle(page);
     }
 };
+
+TEST_F(EliteOpening, ACellStandsItsBossOnTheFloorAndAShadowWhenTheStageNamesNone) {
+    const struct {
+        int stage;
+        const char* portrait;
+    } cases[] = {{10001, "standby/sprite_102.png"}, {20001, "standby/sprite_10.png"}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stage);
+        BossCell* cell = BossCell::create("public/onePixels.png", -21);
+        ASSERT_NE(cell, nullptr);
+        m_town->addChild(cell);
+        cell->loadData(CmtBossMission{each.stage, 0});
+        cell->setLblBossLevel(12);
+        EXPECT_EQ(screen::picturing(each.portrait, cell), nullptr);
+        cell->setLock(false);
+        EXPECT_NE(screen::picturing(each.portrait, cell), nullptr);
+        EXPECT_TRUE(screen::shows("LV: 12  ", cell));
+        cell->removeFromParent();
+    }
+}
 
 TEST_F(EliteBosses, AFoughtBossRefusesAndAnOpenOneAsksTheServerToStartIt) {
     EliteBossLayer* screen = openOnFirstTown();
@@ -219,8 +241,8 @@ TEST_F(EliteBosses, TheSweepRevealsABattleASecondAndStrikesEachSweptBossOff) {
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(screen::shows(question, box));
         EXPECT_TRUE(m_line.sent.empty());
-        box->onOK(nullptr);
-        box->removeFromParentAndCleanup(true);
+        // "继续" closes the box on its way on.
+        ASSERT_TRUE(screen::tapNamed("BtnBoxOk", box));
     }
     ASSERT_EQ(m_line.commands(), (std::vector<uint16_t>{kBossSweep, kAttributes}));
     EXPECT_EQ(m_line.sent[0].words, (std::vector<uint32_t>{1}));
@@ -229,8 +251,11 @@ TEST_F(EliteBosses, TheSweepRevealsABattleASecondAndStrikesEachSweptBossOff) {
     cli_user_auto_boss_battle_out reply;
     reply.rounds = {{10001, {{0, 200}}, {{1, 50}, {20001, 2}, {30001, 1}, {40002, 1}}},
                     {10002, {{0, 300}}, {{1, 60}, {20001, 1}}}};
+    const uint64_t expBefore = UserData::sharedInstance()->getHero()->getExp();
     replied(cmd::AUTO_BOSS_BATTLE, &reply);
     EXPECT_TRUE(screen::shows("战斗中...", sweep));
+    // Every battle is built at once, and the experience it lists is the hero's.
+    EXPECT_EQ(UserData::sharedInstance()->getHero()->getExp() - expBefore, 50u + 60u);
     engine::Scheduler::sharedInstance()->update(1.0f);
     EXPECT_TRUE(screen::shows("挑战精英山贼头目", sweep));
     EXPECT_FALSE(screen::shows("精英山贼头目", sweep));

@@ -1,11 +1,17 @@
 #include "BattleScene/SubLayer/TowerBattleResult.h"
+#include "Community/CmtHero.h"
+#include "Community/Tower/FloorLayer.h"
+#include "Community/Tower/FloorNode.h"
 #include "Community/Tower/TowerActivityLayer.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvMessageBox.h"
 #include "Controlls/KvTopLayer.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/SpriteFrameCache.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/TowerMessages.h"
+#include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "tests/controlls/TopBoxes.h"
 #include "tests/road/RoadFixture.h"
@@ -21,6 +27,17 @@ constexpr uint16_t kBattleStart = 547;
 constexpr uint16_t kTowerInfo = 667;
 constexpr uint16_t kTowerClimb = 668;
 constexpr uint16_t kTowerReset = 669;
+
+/// Whether the figure of the first profession shows one of its standing frames, not one of its running ones.
+bool standing(const CmtHero& hero) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    for (int frame = 1; frame <= 40; ++frame) {
+        if (hero.isFrameDisplayed(frames->spriteFrameByName(engine::format("hero_1_%04d.png", frame)))) {
+            return true;
+        }
+    }
+    return false;
+}
 
 /// The lines of a prize list from the top down, as the player reads them.
 std::vector<std::string> linesOf(engine::Node* list) {
@@ -43,6 +60,7 @@ protected:
         UserData* user = UserData::sharedInstance();
         user->setVipLevel(2);
         user->setyxb(1000);
+        user->getHero()->setRoleId(1);
     }
     ~Tower() override { closeBoxes(); }
 
@@ -146,6 +164,79 @@ TEST_F(Tower, TheAutoClimbRevealsOneBattleAFloorAndTheConfirmationBooksOnlyItsSi
     EXPECT_EQ(UserData::sharedInstance()->getyxb(), 2300u);
     EXPECT_TRUE(screen::shows("3层挑战奖励:", tower));
     EXPECT_NE(screen::named("BtnTowerClose", tower), nullptr);
+}
+
+TEST_F(Tower, TheHeroRunsOutOfEachFloorByTheStairsAndStopsInTheMiddleOfTheFloorAboveTheGoal) {
+    FloorLayer* floors = FloorLayer::create();
+    m_town->addChild(floors);
+    EXPECT_EQ(floors->currentNode()->getFloorNum(), 1);
+    EXPECT_TRUE(floors->currentNode()->getHero()->isVisible());
+    floors->resetFloorLayer(5);
+    const float middle = floors->currentNode()->getContentSize().width / 2;
+    CmtHero* waiting = floors->currentNode()->getHero();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_TRUE(waiting->isVisible());
+    EXPECT_EQ(waiting->getOpacity(), 255);
+    EXPECT_EQ(waiting->getPosition(), (engine::Point{middle, 50}));
+    EXPECT_TRUE(standing(*waiting));
+
+    // Each time the floor view says a floor was left: the floor, and where its hero stood and how clearly.
+    struct Left {
+        int floor;
+        engine::Point at;
+        uint8_t opacity;
+    };
+    std::vector<Left> left;
+    int climbsOver = 0;
+    auto onLeft = [seen = &left](engine::Node* view) {
+        const auto* layer = dynamic_cast<FloorLayer*>(view);
+        ASSERT_NE(layer, nullptr);
+        const CmtHero* hero = layer->currentNode()->getHero();
+        seen->push_back({layer->getCurFloorNum(), hero->getPosition(), hero->getOpacity()});
+    };
+    floors->setOwner({floors, onLeft}, {floors, [over = &climbsOver] { ++*over; }});
+    floors->runToFloor(7);
+    Stage::frames(20);
+    // On his way out he runs towards the stairs on the left, still seen.
+    EXPECT_TRUE(waiting->isRunning());
+    EXPECT_LT(waiting->getPositionX(), middle);
+    EXPECT_GT(waiting->getPositionY(), 50);
+    EXPECT_GT(waiting->getOpacity(), 0);
+    EXPECT_FALSE(standing(*waiting));
+    // Through the next floor he runs in stride, not gliding in one frame.
+    for (int frame = 0;
+         frame < 60 * 10 && (floors->getCurFloorNum() != 6 || floors->currentNode()->getHero()->getOpacity() == 0);
+         ++frame) {
+        Stage::frames(1);
+    }
+    const CmtHero* through = floors->currentNode()->getHero();
+    ASSERT_EQ(floors->getCurFloorNum(), 6);
+    const engine::SpriteFrame* stride = through->displayFrame();
+    Stage::frames(6);
+    EXPECT_NE(through->displayFrame(), stride);
+    EXPECT_FALSE(standing(*through));
+    for (int frame = 0; frame < 60 * 30 && climbsOver == 0; ++frame) {
+        Stage::frames(1);
+    }
+    ASSERT_EQ(climbsOver, 1);
+    // Floors 5 to 7 are left at the top of their stairs, faded out; on floor 8 he stops in the middle.
+    ASSERT_EQ(left.size(), 4u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(left[i].floor, 5 + static_cast<int>(i));
+        EXPECT_EQ(left[i].at, (engine::Point{5, 125}));
+        EXPECT_EQ(left[i].opacity, 0);
+    }
+    EXPECT_EQ(left[3].floor, 8);
+    EXPECT_EQ(left[3].at, (engine::Point{middle, 50}));
+    EXPECT_EQ(left[3].opacity, 255);
+    const CmtHero* stopped = floors->currentNode()->getHero();
+    EXPECT_TRUE(stopped->isVisible());
+    EXPECT_FALSE(stopped->isRunning());
+    Stage::frames(30);
+    EXPECT_TRUE(standing(*stopped));
+    EXPECT_EQ(floors->getCurFloorNum(), 8);
+    EXPECT_EQ(floors->currentNode()->getPositionY(), 0);
 }
 
 class TowerResult : public RoadTest {

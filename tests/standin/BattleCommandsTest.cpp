@@ -12,12 +12,17 @@ constexpr uint16_t kBattleOver = 548;
 constexpr uint16_t kCardPrize = 549;
 constexpr uint16_t kBallot = 550;
 constexpr uint16_t kAttributes = 600;
+constexpr uint16_t kTitle = 579;
+constexpr uint16_t kHighest = 659;
 constexpr uint16_t kArenaStart = 645;
 constexpr uint16_t kArenaOver = 646;
 // A first stage of the sample tables, with first-clear prizes and silver among its pass prizes.
 constexpr uint32_t kStage = 11;
 constexpr int kSilverReward = 0;
+constexpr uint32_t kNoSilver = 10008;
 constexpr uint32_t kBadData = 10009;
+constexpr uint32_t kTooLow = 10011;
+constexpr uint32_t kNoPrestige = 10027;
 constexpr uint32_t kNoGold = 10013;
 constexpr uint32_t kNoVip = 10017;
 constexpr uint32_t kNoEnergy = 10018;
@@ -258,6 +263,38 @@ TEST_F(BattleCommandsTest, TheBallotMultipliesAWinsDropsOnceForItsPriceAndThenOn
     EXPECT_EQ(attributes().silver, before.silver - 1000);
     EXPECT_EQ(countOf(kDrop), held + 2);
     EXPECT_EQ(request(kBallot, {0}).head.ret, kBadData);
+}
+
+TEST_F(BattleCommandsTest, TitlesAreChallengedInTurnWithTheirNeedsAndEachChallengeCostsSilverWonOrLost) {
+    // The sample ladder: 30001 needs level 5 and 1000 silver, 30002 also 100 prestige and level 8.
+    constexpr uint32_t kFirstTitle = 30001;
+    constexpr uint32_t kSecondTitle = 30002;
+    const auto titleWon = [this] { return wordAt(request(kTitle, {}).body, 0); };
+    EXPECT_EQ(request(kBattleStart, {kSecondTitle}).head.ret, kBadData);
+    EXPECT_EQ(request(kBattleStart, {kFirstTitle}).head.ret, kTooLow);
+    Roles::Role role = *saves->roles.load(roleId);
+    role.exp = GameData::getLVExp(5);
+    role.silver = 999;
+    ASSERT_TRUE(saves->roles.save(role));
+    EXPECT_EQ(request(kBattleStart, {kFirstTitle}).head.ret, kNoSilver);
+    role.silver = 2500;
+    ASSERT_TRUE(saves->roles.save(role));
+
+    ASSERT_EQ(request(kBattleStart, {kFirstTitle}).head.ret, 0u);
+    EXPECT_EQ(attributes().silver, 1500u);
+    EXPECT_EQ(attributes().energy, role.energy - 5);
+    ASSERT_EQ(report(kFirstTitle, kLost, 0, 0, 0).head.ret, 0u);
+    EXPECT_EQ(titleWon(), 0u);
+    ASSERT_EQ(request(kBattleStart, {kFirstTitle}).head.ret, 0u);
+    EXPECT_EQ(attributes().silver, 500u);
+    // A plain win: the title battles deal no first-clear cards.
+    ASSERT_EQ(parse(report(kFirstTitle, kWon, 0, 0, 0).body).result, 2u);
+    EXPECT_EQ(titleWon(), 1u);
+    // A title bout is no stage of the road: the highest stage won, which opens elite bosses, is still none.
+    EXPECT_EQ(wordAt(request(kHighest, {}).body, 4), 0u);
+    // A title won is not fought again, and the next one wants its prestige first.
+    EXPECT_EQ(request(kBattleStart, {kFirstTitle}).head.ret, kBadData);
+    EXPECT_EQ(request(kBattleStart, {kSecondTitle}).head.ret, kNoPrestige);
 }
 
 TEST_F(BattleCommandsTest, AnArenaFightIsAgainstAnotherPlayerAndPaysOnce) {

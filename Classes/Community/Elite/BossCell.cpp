@@ -21,6 +21,8 @@ constexpr const char* kFloor = "PnlHeroResource/hero_floor.png";
 constexpr const char* kFoughtMark = "public/challenged.png";
 constexpr const char* kCountBg = "Shop/num_bg.png";
 constexpr const char* kStar = "public/star.png";
+// Stands on the floor until `loadData` names the boss, and stays when the stage names no boss.
+constexpr const char* kUnknownBoss = "standby/sprite_10.png";
 constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kFontSize = 24;
 constexpr float kPortraitRise = 50;
@@ -66,8 +68,7 @@ bool BossCell::initWithFile(const char* image, int priority) {
     }
     m_glow->setVisible(false);
     const Size floorSize = m_floor->getContentSize();
-    // The portrait waits empty for the boss that `loadData` names.
-    Sprite* portrait = Sprite::create();
+    Sprite* portrait = Sprite::create(kUnknownBoss);
     portrait->setAnchorPoint({0.5f, 0.5f});
     portrait->setPosition(floorSize.width / 2, kPortraitRise);
     m_floor->addChild(portrait);
@@ -111,6 +112,10 @@ void BossCell::loadData(const CmtBossMission& boss) {
     showFrame(m_portrait.get(), engine::format("standby/sprite_%d.png", monster->resourceID).c_str(), false);
     m_portrait->setScale(kPortraitScale);
     m_name->setString(monster->name);
+}
+
+void BossCell::setLblBossLevel(int level) {
+    m_level->setString(engine::format("LV: %d  ", level));
 }
 
 void BossCell::setLock(bool locked) {

@@ -29,7 +29,8 @@ public:
     int getHasFighted() const { return m_fought; }
     void setGlow(bool shown);
     void createStar(int count, bool grey);
-    engine::LabelTTF* getLblBossLevel() const { return m_level.get(); }
+    /// The level a hero needs to enter the boss's stage.
+    void setLblBossLevel(int level);
 
 private:
     void setLook(bool grey);

@@ -8,8 +8,6 @@ struct auto_battle_t;
 /// clear reward. Its experience is the player's as soon as it is built.
 class BossRaidInfo : public engine::Sprite {
 public:
-    static constexpr float kWidth = 460;
-
     /// `freeSlots` is the bag's room before the battle; each listed item takes one, and what is left is kept.
     static BossRaidInfo* create(const auto_battle_t& battle, int index, int freeSlots);
     bool init(const auto_battle_t& battle, int index, int freeSlots);

@@ -421,7 +421,7 @@ void EliteBossLayer::refreshCellNode(Object* payload) {
             }
             cell->setLock(false);
             const MissionConf_t* stageConf = stageRow(stage);
-            cell->getLblBossLevel()->setString(engine::format("LV: %d  ", stageConf ? stageConf->enterLevel : 0));
+            cell->setLblBossLevel(stageConf ? stageConf->enterLevel : 0);
             const int fought = static_cast<int>(entry.fought);
             cell->setHasFighted(fought);
             someFought = someFought || fought == BossCell::kFoughtToday;

@@ -17,7 +17,6 @@
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BossMessages.h"
 #include "Notifications.h"
-#include "Player/HeroData.h"
 #include "Player/UserData.h"
 
 #include <algorithm>
@@ -26,7 +25,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int32_t kLabelZ = 2;
 constexpr float kTick = 1.0f;
 constexpr float kBossSpacing = 10;
 
@@ -48,13 +46,7 @@ PnlBossRaidsLayer::PnlBossRaidsLayer() {
 
 TouchLayer* PnlBossRaidsLayer::loadLayer() {
     setPrority(priority::kWindow);
-    m_expBar = PnlUtils::createProcess(m_expBarPlace);
-    m_energyBar = PnlUtils::createProcess(m_energyBarPlace);
-    for (LabelTTF* label : {m_exp.get(), m_energyText.get()}) {
-        if (label->getParent()) {
-            label->getParent()->reorderChild(label, kLabelZ);
-        }
-    }
+    m_gauges = HeroGauges(m_level, m_expBarPlace, m_exp, m_energyBarPlace, m_energyText);
     m_status->setVisible(false);
     m_battleList = PnlUtils::createListView(getPrority() - 3, m_scrollPlace);
     refreshValue();
@@ -107,25 +99,7 @@ void PnlBossRaidsLayer::refreshBossList() {
 }
 
 void PnlBossRaidsLayer::refreshValue() {
-    UserData* user = UserData::sharedInstance();
-    const int level = user->getLV();
-    const HeroData* hero = user->getHero();
-    const uint64_t exp = hero ? hero->getExp() : 0;
-    const uint64_t levelStart = GameData::getLVExp(level);
-    const uint64_t levelEnd = GameData::getLVExp(level + 1);
-    const uint64_t into = exp > levelStart ? exp - levelStart : 0;
-    const uint64_t span = levelEnd > levelStart ? levelEnd - levelStart : 0;
-    if (ProgressTimer* bar = m_expBar.get()) {
-        bar->setPercentage(span > 0 ? static_cast<float>(static_cast<double>(into) * 100 / static_cast<double>(span))
-                                    : 0);
-    }
-    m_exp->setString(engine::format("%lld/%lld", static_cast<long long>(into), static_cast<long long>(span)));
-    const auto energy = static_cast<int>(user->getEnery());
-    if (ProgressTimer* bar = m_energyBar.get()) {
-        bar->setPercentage(static_cast<float>(energy * 100 / kFullEnergy));
-    }
-    m_energyText->setString(engine::format("%d/200", energy));
-    m_level->setString(engine::format("Lv.%d", level));
+    m_gauges.refresh();
 }
 
 void PnlBossRaidsLayer::onRaids([[maybe_unused]] Node* sender) {

@@ -2,10 +2,10 @@
 
 #include "Controlls/EnergyPurchase.h"
 #include "Controlls/GrayLayer.h"
+#include "Controlls/HeroGauges.h"
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
-#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
 #include "Network/Protocol/Records.h"
 
@@ -20,7 +20,6 @@ class PnlBossRaidsLayer : public Panel<PnlBossRaidsLayer, GrayLayer> {
 public:
     static constexpr const char* kFile = "PnlRaidsResource/PnlBossRaidsLayer.ccbi";
     static constexpr int kEnergyPerBoss = 5;
-    static constexpr int kFullEnergy = 200;
 
     PnlBossRaidsLayer();
     TouchLayer* loadLayer() override;
@@ -66,8 +65,7 @@ private:
     Part<engine::LabelTTF> m_status{this, "lbl_battle_status"};
     Part<engine::LabelTTF> m_bagLeft{this, "lbl_bag_left"};
 
-    engine::Weak<engine::ProgressTimer> m_expBar;
-    engine::Weak<engine::ProgressTimer> m_energyBar;
+    HeroGauges m_gauges;
     engine::Weak<KvListView> m_battleList;
     engine::Weak<KvListView> m_bossList;
     std::vector<engine::Retained<engine::Node>> m_battles;

@@ -13,7 +13,6 @@
 #include "Engine/Scene/Director.h"
 #include "Network/OnlineManager.h"
 #include "Notifications.h"
-#include "Player/HeroData.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 
@@ -23,7 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int32_t kLabelZ = 2;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerMinute = 60;
 /// The count-down shows at most a day less a second.
@@ -62,13 +60,7 @@ TouchLayer* PnlRaidsLayer::loadLayer() {
     setPrority(priority::kWindow);
     // The round buttons are made in code, over their places, one below the panel as the file's buttons are.
     const int buttons = getPrority() - 1;
-    m_expBar = PnlUtils::createProcess(m_expBarPlace);
-    m_energyBar = PnlUtils::createProcess(m_energyBarPlace);
-    for (LabelTTF* label : {m_exp.get(), m_energyText.get()}) {
-        if (label->getParent()) {
-            label->getParent()->reorderChild(label, kLabelZ);
-        }
-    }
+    m_gauges = HeroGauges(m_level, m_expBarPlace, m_exp, m_energyBarPlace, m_energyText);
     if (KvDownButton* plus = PnlUtils::createDownButton("public/public_btn_red_add.png",
                                                         "public/public_btn_red_add_light.png", buttons, m_addPlace)) {
         plus->setBeginCallback({this, &PnlRaidsLayer::onAddFightTimes});
@@ -120,25 +112,8 @@ void PnlRaidsLayer::setRaidCount(int count) {
 }
 
 void PnlRaidsLayer::refreshValue() {
-    UserData* user = UserData::sharedInstance();
-    const int level = user->getLV();
-    const HeroData* hero = user->getHero();
-    const uint64_t exp = hero ? hero->getExp() : 0;
-    const uint64_t levelStart = GameData::getLVExp(level);
-    const uint64_t levelEnd = GameData::getLVExp(level + 1);
-    const uint64_t into = exp > levelStart ? exp - levelStart : 0;
-    const uint64_t span = levelEnd > levelStart ? levelEnd - levelStart : 0;
-    if (ProgressTimer* bar = m_expBar.get()) {
-        bar->setPercentage(span > 0 ? static_cast<float>(static_cast<double>(into) * 100 / static_cast<double>(span))
-                                    : 0);
-    }
-    m_exp->setString(engine::format("%lld/%lld", static_cast<long long>(into), static_cast<long long>(span)));
-    const auto energy = static_cast<int>(user->getEnery());
-    if (ProgressTimer* bar = m_energyBar.get()) {
-        bar->setPercentage(static_cast<float>(energy * 100 / kFullEnergy));
-    }
-    m_energyText->setString(engine::format("%d/200", energy));
-    m_level->setString(engine::format("Lv.%d", level));
+    m_gauges.refresh();
+    const UserData* user = UserData::sharedInstance();
     m_gold->setString(UserData::getShortNum(user->getGold()));
     const uint32_t free = user->bagCapacity > user->bagUsed ? user->bagCapacity - user->bagUsed : 0;
     m_bagSpace->setString(engine::format("%u", free));

@@ -2,10 +2,10 @@
 
 #include "Controlls/EnergyPurchase.h"
 #include "Controlls/GrayLayer.h"
+#include "Controlls/HeroGauges.h"
 #include "Controlls/Panel.h"
 #include "Engine/Controls/Button.h"
 #include "Engine/Scene/LabelTTF.h"
-#include "Engine/Scene/ProgressTimer.h"
 #include "Engine/Scene/Sprite.h"
 #include "Tutorial/ControlTips.h"
 
@@ -23,7 +23,6 @@ public:
     static constexpr const char* kFile = "PnlRaidsResource/PnlRaidsLayer.ccbi";
     static constexpr int kRoundSeconds = 600;
     static constexpr int kEnergyPerRound = 5;
-    static constexpr int kFullEnergy = 200;
     /// The speed-up's price; below it the panel does not ask.
     static constexpr uint32_t kSpeedGold = 20;
     /// The VIP hint under the backdrop, shown to players whose VIP level lacks the free speed-up.
@@ -114,8 +113,7 @@ private:
     Part<engine::Button> m_raids{this, "BtnRaids"};
     Part<engine::Button> m_speed{this, "BtnSpeed"};
 
-    engine::Weak<engine::ProgressTimer> m_expBar;
-    engine::Weak<engine::ProgressTimer> m_energyBar;
+    HeroGauges m_gauges;
     engine::Weak<KvListView> m_list;
 
     int m_chosen = 1;

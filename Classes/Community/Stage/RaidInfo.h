@@ -8,8 +8,6 @@ struct one_round_battle_prize_t;
 /// each. Building it changes no player data.
 class RaidInfo : public engine::Sprite {
 public:
-    static constexpr float kWidth = 460;
-
     static RaidInfo* create(const one_round_battle_prize_t& round);
     bool init(const one_round_battle_prize_t& round);
 };

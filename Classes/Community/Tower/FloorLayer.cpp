@@ -25,7 +25,8 @@ bool FloorLayer::init() {
         addChild(node);
         m_nodes.emplace_back(node);
     }
-    setFloorsPos();
+    // The hero waits on the floor to challenge from the start, before the server names it.
+    resetFloorLayer(m_current);
     return true;
 }
 

@@ -24,6 +24,9 @@ constexpr Point kStairs{50, 75};
 constexpr Point kStairsTop{5, 125};
 constexpr float kStandScale = 0.58f;
 constexpr float kEnterScale = 0.55f;
+// The hero's way across the floor and his growing as he nears are tagged, so that they stop without his stride.
+constexpr int32_t kWayTag = 1;
+constexpr int32_t kGrowthTag = 2;
 
 uint32_t heroUnit() {
     const HeroData* hero = UserData::sharedInstance()->getHero();
@@ -82,7 +85,9 @@ void FloorNode::setFloorNum(int floor) {
 
 void FloorNode::reset() {
     if (CmtHero* hero = m_hero.get()) {
-        hero->stopAllActions();
+        hero->stopActionByTag(kWayTag);
+        hero->stopActionByTag(kGrowthTag);
+        hero->playstand();
         hero->setScale(kEnterScale);
         hero->setOpacity(0);
         hero->setPosition(getContentSize().width, kHeroY);
@@ -106,9 +111,10 @@ void FloorNode::heroRunToCenter() {
     hero->setVisible(true);
     hero->playrun();
     const Point middle(getContentSize().width / 2, kMiddleY);
-    hero->runAction(Sequence::create({FadeIn::create(seconds(0.2f)), MoveTo::create(seconds(0.8f), middle),
-                                      CallFunc::create({this, &FloorNode::heroStopInCenter})}));
-    hero->runAction(Sequence::create({DelayTime::create(seconds(0.2f)), ScaleTo::create(seconds(8.0f), 0.6f)}));
+    walk(*hero,
+         Sequence::create({FadeIn::create(seconds(0.2f)), MoveTo::create(seconds(0.8f), middle),
+                           CallFunc::create({this, &FloorNode::heroStopInCenter})}),
+         Sequence::create({DelayTime::create(seconds(0.2f)), ScaleTo::create(seconds(8.0f), 0.6f)}));
 }
 
 void FloorNode::heroStopInCenter([[maybe_unused]] Node* sender) {
@@ -126,12 +132,12 @@ void FloorNode::heroRunNoStop() {
     hero->setVisible(true);
     hero->playrun();
     const Point middle(getContentSize().width / 2, kMiddleY);
-    hero->runAction(
-        Sequence::create({FadeIn::create(seconds(0.2f)), MoveTo::create(seconds(0.8f), middle),
-                          MoveTo::create(seconds(0.6f), kStairs), MoveTo::create(seconds(0.3f), kStairsTop),
-                          FadeOut::create(seconds(0.2f)), CallFunc::create({this, &FloorNode::noticeToTower})}));
-    hero->runAction(Sequence::create({DelayTime::create(seconds(0.2f)), ScaleTo::create(seconds(0.8f), 0.6f),
-                                      ScaleTo::create(seconds(0.8f), 0.58f), ScaleTo::create(seconds(0.3f), 0.5f)}));
+    walk(*hero,
+         Sequence::create({FadeIn::create(seconds(0.2f)), MoveTo::create(seconds(0.8f), middle),
+                           MoveTo::create(seconds(0.6f), kStairs), MoveTo::create(seconds(0.3f), kStairsTop),
+                           FadeOut::create(seconds(0.2f)), CallFunc::create({this, &FloorNode::noticeToTower})}),
+         Sequence::create({DelayTime::create(seconds(0.2f)), ScaleTo::create(seconds(0.8f), 0.6f),
+                           ScaleTo::create(seconds(0.8f), 0.58f), ScaleTo::create(seconds(0.3f), 0.5f)}));
 }
 
 void FloorNode::heroRun() {
@@ -141,10 +147,17 @@ void FloorNode::heroRun() {
     }
     hero->setVisible(true);
     hero->playrun();
-    hero->runAction(
-        Sequence::create({MoveTo::create(seconds(0.6f), kStairs), MoveTo::create(seconds(0.3f), kStairsTop),
-                          FadeOut::create(seconds(0.2f)), CallFunc::create({this, &FloorNode::noticeToTower})}));
-    hero->runAction(Sequence::create({ScaleTo::create(seconds(0.8f), 0.58f), ScaleTo::create(seconds(0.3f), 0.5f)}));
+    walk(*hero,
+         Sequence::create({MoveTo::create(seconds(0.6f), kStairs), MoveTo::create(seconds(0.3f), kStairsTop),
+                           FadeOut::create(seconds(0.2f)), CallFunc::create({this, &FloorNode::noticeToTower})}),
+         Sequence::create({ScaleTo::create(seconds(0.8f), 0.58f), ScaleTo::create(seconds(0.3f), 0.5f)}));
+}
+
+void FloorNode::walk(CmtHero& hero, Action* way, Action* growth) {
+    way->setTag(kWayTag);
+    growth->setTag(kGrowthTag);
+    hero.runAction(way);
+    hero.runAction(growth);
 }
 
 void FloorNode::noticeToTower([[maybe_unused]] Node* sender) {

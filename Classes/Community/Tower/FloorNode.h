@@ -6,8 +6,9 @@
 
 class CmtHero;
 namespace engine {
+class Action;
 class LabelTTF;
-}
+} // namespace engine
 
 /// One floor of the tower's view: its number plate and the hero, who runs in, across and out of it. The owner hears
 /// when the hero has left the floor or stopped in its middle.
@@ -40,6 +41,8 @@ private:
     void heroStopInCenter(engine::Node* sender);
     void noticeToTower(engine::Node* sender);
     float seconds(float fraction) const { return fraction * m_speed; }
+    /// Sends the hero on his way while he grows or shrinks; his stride is his own and goes on.
+    static void walk(CmtHero& hero, engine::Action* way, engine::Action* growth);
 
     int m_floor = 0;
     engine::Weak<engine::LabelTTF> m_number;
