@@ -73,6 +73,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, b
                 return std::nullopt;
             }
             options.newRoles = *text;
+        } else if (takesScript && argument == "--marks") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            options.marks = *text;
         } else if (takesScript && options.script.empty() && (argument == "-" || argument[0] != '-')) {
             options.script = argument;
         } else {

@@ -19,6 +19,8 @@ struct Options {
     std::optional<int64_t> seed;
     /// What the driver's own server gives the roles made on it, a file it reads at start; empty for fresh roles.
     std::string newRoles;
+    /// Where the players of one journey write the marks they pass and read each other's; the driver's alone.
+    std::string marks;
     bool help = false;
 };
 

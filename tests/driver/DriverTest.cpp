@@ -1,5 +1,6 @@
 #include "Desktop/Host.h"
 #include "Engine/Core/Clock.h"
+#include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
 #include "Engine/Scene/Application.h"
@@ -20,6 +21,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 using namespace engine;
@@ -251,6 +253,35 @@ TEST(Driver, StepsOnTheWorldOutsideGoToItAndItsRefusalEndsTheJourney) {
     EXPECT_EQ(journey.driver.failure(), "line 3: the port is taken");
     EXPECT_EQ(done, (std::vector<std::string>{"down", "other.drive", "up"}));
     EXPECT_NE(journey.driver.tree().find("\"开始游戏\""), std::string::npos) << "the tap after the failure ran";
+}
+
+TEST(Driver, APlayerWaitsForAnotherPlayersMarkAndNoLonger) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    CapturedLog log;
+    EXPECT_FALSE(journey.play("await \"away\"\n"));
+    EXPECT_EQ(journey.driver.failure(), "line 1: this journey has no other players to wait for");
+
+    TempFolder folder;
+    const std::string marks = folder.path() + "/marks";
+    journey.driver.setMarks(marks);
+    journey.driver.setMarkPatience(std::chrono::milliseconds(2000));
+    // The other player's driver, in a process of its own, passes its marks a little later.
+    std::thread other([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ofstream(marks, std::ios::app) << "away home\n" << std::flush;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ofstream(marks, std::ios::app) << "away\n" << std::flush;
+    });
+    const double before = journey.clock.seconds();
+    EXPECT_TRUE(journey.play("await \"away\"\nmark \"back\"\n")) << journey.driver.failure();
+    other.join();
+    EXPECT_EQ(journey.clock.seconds(), before) << "the game's clock moved while it waited";
+    EXPECT_EQ(engine::readFile(marks).value_or(""), "away home\naway\nback\n");
+
+    journey.driver.setMarkPatience(std::chrono::milliseconds(20));
+    EXPECT_FALSE(journey.play("await \"away home\"\nawait \"gone\"\n"));
+    EXPECT_EQ(journey.driver.failure(), "line 2: no other player passed \"gone\"");
 }
 
 TEST(Driver, ARepeatPlaysItsRoundsAndStopsBeforeTheRoundAfterItsTargetShows) {

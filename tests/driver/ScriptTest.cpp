@@ -39,10 +39,11 @@ monkey 2000
 mark "task accepted"
 tap picture "public/mark.png" 540 350
 later 86400
+await "task accepted"
 )",
                                    problem);
     ASSERT_TRUE(steps) << problem;
-    ASSERT_EQ(steps->size(), 29u);
+    ASSERT_EQ(steps->size(), 30u);
     const Step& waitText = (*steps)[0];
     EXPECT_EQ(waitText.kind, Step::Kind::Wait);
     EXPECT_EQ(waitText.target, Step::Target::Text);
@@ -83,6 +84,8 @@ later 86400
     EXPECT_TRUE((*steps)[27].atPoint);
     EXPECT_EQ((*steps)[28].kind, Step::Kind::Later);
     EXPECT_EQ((*steps)[28].amount, 86400);
+    EXPECT_EQ((*steps)[29].kind, Step::Kind::Await);
+    EXPECT_EQ((*steps)[29].text, "task accepted");
 }
 
 TEST(Script, ARepeatHoldsItsStepsUpToItsEndAndWaitsMayNameAMember) {
@@ -155,6 +158,7 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"monkey", "line 1: monkey takes a number"},
         {"monkey many", "line 1: monkey takes a number"},
         {"mark role", "line 1: mark takes a quoted text"},
+        {"await role", "line 1: await takes a quoted text"},
         {"elsewhere kick.drive", "line 1: elsewhere takes a quoted journey"},
         {"elsewhere \"\"", "line 1: elsewhere takes a quoted journey"},
         {"alongside", "line 1: alongside takes a quoted journey"},

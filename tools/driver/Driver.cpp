@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <mutex>
 #include <thread>
 
@@ -237,9 +238,10 @@ bool Driver::perform(const Step& step) {
     case Step::Kind::Restart:
         return fail(step, "only the driver's program can start the game again");
     case Step::Kind::Mark:
-        std::printf("mark %s\n", step.text.c_str());
-        std::fflush(stdout);
+        mark(step);
         return true;
+    case Step::Kind::Await:
+        return await(step);
     case Step::Kind::Monkey:
         return playMonkey(step);
     case Step::Kind::Server:
@@ -310,6 +312,36 @@ bool Driver::repeat(const Step& step) {
                 return false;
             }
         }
+    }
+    return true;
+}
+
+void Driver::mark(const Step& step) {
+    std::printf("mark %s\n", step.text.c_str());
+    std::fflush(stdout);
+    if (m_marks.empty()) {
+        return;
+    }
+    // One line at a time, at the file's end, whoever else of the journey writes.
+    std::ofstream(m_marks, std::ios::app) << step.text << '\n' << std::flush;
+}
+
+bool Driver::await(const Step& step) {
+    if (m_marks.empty()) {
+        return fail(step, "this journey has no other players to wait for");
+    }
+    const auto giveUp = std::chrono::steady_clock::now() + m_markPatience;
+    while (!(m_endRequest && m_endRequest())) {
+        std::ifstream marks(m_marks);
+        for (std::string line; std::getline(marks, line);) {
+            if (line == step.text) {
+                return true;
+            }
+        }
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return fail(step, "no other player passed \"" + step.text + "\"");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
 }

@@ -55,6 +55,10 @@ public:
     void setPatience(double seconds) { m_patience = seconds; }
     /// Where `shot` and failure pictures go.
     void setShotFolder(std::string folder) { m_shots = std::move(folder); }
+    /// The file where the players of the journey write the marks they pass and wait for each other's; none by default.
+    void setMarks(std::string file) { m_marks = std::move(file); }
+    /// How long `await` waits for another player's mark, in real time.
+    void setMarkPatience(std::chrono::milliseconds patience) { m_markPatience = patience; }
     /// How often a journey's frames reach GL: one in this many; 1 draws every frame, as the game itself does.
     void setDrawEvery(long frames) { m_drawEvery = frames > 0 ? frames : 1; }
 
@@ -96,6 +100,10 @@ private:
     bool shot(const Step& step);
     bool repeat(const Step& step);
     bool playMonkey(const Step& step);
+    /// Prints the mark and adds it to the journey's marks.
+    void mark(const Step& step);
+    /// Waits until the journey's marks hold the step's, up to the mark patience.
+    bool await(const Step& step);
     /// Fails the step when the log has shown an assertion or a missing asset since it was last asked.
     bool logIsClean(const Step& step);
     bool waitFor(const Step& step, bool present);
@@ -121,6 +129,8 @@ private:
     long m_frames = 0;
     long m_drawEvery;
     std::string m_shots = ".";
+    std::string m_marks;
+    std::chrono::milliseconds m_markPatience{60000};
     std::string m_failure;
     struct LogWatch;
     std::unique_ptr<LogWatch> m_log;

@@ -201,7 +201,8 @@ std::string readArguments(Step& step, const std::string& verb, const Words& rest
     case Step::Kind::Repeat:
         return readRepeat(step, rest);
     case Step::Kind::Mark:
-        return readText(step, arguments, true, "mark takes a quoted text");
+    case Step::Kind::Await:
+        return readText(step, arguments, true, verb + " takes a quoted text");
     case Step::Kind::Background:
     case Step::Kind::Foreground:
     case Step::Kind::Tree:
@@ -237,6 +238,7 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"restart", Step::Kind::Restart},
         {"monkey", Step::Kind::Monkey},
         {"mark", Step::Kind::Mark},
+        {"await", Step::Kind::Await},
     };
     std::vector<Step> steps;
     // The repeats still open, innermost last; their steps go into their bodies.

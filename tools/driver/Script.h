@@ -52,8 +52,12 @@ struct Step {
         /// `amount` random touches over whatever the game shows, with the world's mishaps mixed in; it fails on a
         /// screen from which no way of touches leads back to the town or the login.
         Monkey,
-        /// Prints "mark " and `text` once every line before it has passed, for a program that watches the journey.
+        /// Prints "mark " and `text` once every line before it has passed, for a program that watches the journey,
+        /// and tells the other players of the journey.
         Mark,
+        /// Waits, in real time and for a minute at most, until another player of the journey has passed its mark of
+        /// `text`; the game's clock stands still meanwhile.
+        Await,
     };
     /// What a wait or a tap looks for. A picture is a sprite's image, optionally one that covers the point x y.
     enum class Target { None, Text, ClassName, Member, Point, Picture };

@@ -53,6 +53,8 @@ constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
   --data-dir DIR    the client's saves (default: a fresh folder for the journey)
   --size WxH        the screen's size in pixels (default: 960x640)
   --new-roles FILE  what the roles made on the journey's own server start with (see corvane-server --help)
+  --marks FILE      the file where the players of one journey tell each other the marks they pass (default: a
+                    fresh one, handed on to the players the journey starts)
   --help            this text
 Pictures taken by "shot", and the picture of a failed line, go to the current folder.
 )";
@@ -205,7 +207,9 @@ private:
                                        "--data-dir",
                                        dataDir,
                                        "--assets",
-                                       m_options.assets};
+                                       m_options.assets,
+                                       "--marks",
+                                       m_options.marks};
         if (seed) {
             words.insert(words.end(), {"--seed", std::to_string(*seed)});
         }
@@ -325,6 +329,7 @@ int playClient(const std::vector<drive::Step>& steps, bool restartAfter, const d
     driver.setReplyWatch(replyOnItsWay);
     driver.setEndRequest([] { return g_askedToEnd != 0; });
     driver.setSeed(seed);
+    driver.setMarks(options.marks);
     if (server) {
         // The server's clock is shared memory: the game's steps move it from this process too.
         driver.setClockFollower([server](int64_t unixTime) { server->setTime(unixTime); });
@@ -504,6 +509,9 @@ int main(int argc, char** argv) {
     }
     if (options->dataDir.empty()) {
         options->dataDir = scratch.path() + "/client";
+    }
+    if (options->marks.empty()) {
+        options->marks = scratch.path() + "/marks";
     }
     // A build that shares another build's assets finds them where that build put them.
     if (options->assets.empty()) {
