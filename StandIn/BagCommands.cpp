@@ -211,7 +211,9 @@ GameReply useItem(GameRequest& request) {
         !saves.roles.save(*role)) {
         return refuse(code::kBagFull);
     }
-    transaction.commit();
+    if (!transaction.commit()) {
+        return refuse(code::kBadData);
+    }
     return replyWith(out);
 }
 
@@ -258,7 +260,9 @@ GameReply exchange(GameRequest& request) {
     if (!applyGains(saves, *role, gainsOf(*swap), out.gains) || !saves.roles.save(*role)) {
         return refuse(code::kBagFull);
     }
-    transaction.commit();
+    if (!transaction.commit()) {
+        return refuse(code::kBadData);
+    }
     return replyWith(out);
 }
 
