@@ -71,17 +71,21 @@ uint32_t countInBag(Roles& roles, uint32_t roleId, uint32_t itemId) {
 }
 
 /// Takes `count` of the item from the bag's stacks in key order; the caller has checked that there are enough.
-void takeItems(Roles& roles, uint32_t roleId, uint32_t itemId, uint32_t count) {
+/// False when a stack could not be saved.
+bool takeItems(Roles& roles, uint32_t roleId, uint32_t itemId, uint32_t count) {
     for (const Roles::Entry& entry : roles.items(roleId)) {
         if (count == 0) {
-            return;
+            break;
         }
         if (entry.itemId == itemId) {
             const uint32_t taken = std::min(entry.count, count);
-            roles.takeFromBag(roleId, entry.key, taken);
+            if (!roles.takeFromBag(roleId, entry.key, taken)) {
+                return false;
+            }
             count -= taken;
         }
     }
+    return true;
 }
 
 /// Applies gains: currencies to the role, items to the bag. False when the bag has no room or a sum overflows;
@@ -211,7 +215,9 @@ GameReply useItem(GameRequest& request) {
         !saves.roles.save(*role)) {
         return refuse(code::kBagFull);
     }
-    transaction.commit();
+    if (!transaction.commit()) {
+        return refuse(code::kBadData);
+    }
     return replyWith(out);
 }
 
@@ -249,8 +255,8 @@ GameReply exchange(GameRequest& request) {
             *counter -= count;
         } else if (countInBag(saves.roles, roleId, type) < count) {
             return refuse(code::kTooFew);
-        } else {
-            takeItems(saves.roles, roleId, type, count);
+        } else if (!takeItems(saves.roles, roleId, type, count)) {
+            return refuse(code::kBadData);
         }
     }
     cli_user_swap_out out;
@@ -258,7 +264,9 @@ GameReply exchange(GameRequest& request) {
     if (!applyGains(saves, *role, gainsOf(*swap), out.gains) || !saves.roles.save(*role)) {
         return refuse(code::kBagFull);
     }
-    transaction.commit();
+    if (!transaction.commit()) {
+        return refuse(code::kBadData);
+    }
     return replyWith(out);
 }
 

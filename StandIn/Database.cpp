@@ -224,13 +224,23 @@ int Database::changes() const {
     return m_db ? sqlite3_changes(m_db) : 0;
 }
 
+void Database::refuseCommits(bool refuse) {
+    std::lock_guard lock(m_mutex);
+    if (m_db) {
+        // A hook that answers non-zero turns the commit into a rollback.
+        int (*const rollBack)(void*) = [](void*) { return 1; };
+        sqlite3_commit_hook(m_db, refuse ? rollBack : nullptr, nullptr);
+    }
+}
+
 Database::Transaction::Transaction(Database& database) : m_database(database), m_lock(database.m_mutex) {
     // Savepoints nest, so a step that keeps itself whole can run inside a larger one.
     m_database.exec("SAVEPOINT step");
 }
 
 Database::Transaction::~Transaction() {
-    if (!m_done) {
+    // A commit that failed has rolled the whole transaction back already.
+    if (!m_done && m_database.m_db && sqlite3_get_autocommit(m_database.m_db) == 0) {
         m_database.exec("ROLLBACK TO step");
         m_database.exec("RELEASE step");
     }
@@ -238,5 +248,8 @@ Database::Transaction::~Transaction() {
 
 bool Database::Transaction::commit() {
     m_done = m_database.exec("RELEASE step");
+    if (!m_done) {
+        engine::log("saves: a change could not be saved and is undone");
+    }
     return m_done;
 }

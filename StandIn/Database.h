@@ -60,6 +60,8 @@ public:
     int64_t lastInsertId() const;
     /// Rows changed by the last statement.
     int changes() const;
+    /// While on, every commit fails and rolls back, as a full disk would: for tests of what a failed save answers.
+    void refuseCommits(bool refuse);
 
     /// Holds the lock and an open SQLite transaction: what runs inside is saved whole or not at all.
     class Transaction {

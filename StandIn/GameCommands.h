@@ -297,8 +297,9 @@ namespace mail {
 GameReply list(GameRequest& request);
 /// Marks a mail read, credits its attachments once, or deletes it; only the role's own mails.
 GameReply update(GameRequest& request);
-/// The letters every new role finds in its mailbox: a notice, and the welcome with its gifts.
-void welcome(Saves& saves, uint32_t roleId);
+/// The letters every new role finds in its mailbox: a notice, and the welcome with its gifts; false, with none
+/// delivered, when they could not be saved.
+bool welcome(Saves& saves, uint32_t roleId);
 } // namespace mail
 
 namespace elite {

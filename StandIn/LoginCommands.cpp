@@ -312,7 +312,9 @@ std::string LoginCommands::createRole(const Query& query) {
         // The nick is the only rule an insert can break.
         return result(kNameTaken);
     }
-    mail::welcome(m_saves, *roleId);
+    if (!mail::welcome(m_saves, *roleId)) {
+        engine::log("role %u: the welcome letters did not save; its mailbox starts empty", *roleId);
+    }
     if (const StartingRoles::Start* start = m_saves.newRoles.startFor(*roleId - Database::kFirstRoleId)) {
         if (!StartingRoles::apply(*start, m_saves, *roleId)) {
             engine::log("role %u: the starter's start did not save; it starts fresh", *roleId);

@@ -152,23 +152,25 @@ GameReply update(GameRequest& request) {
     return refuse(code::kBadRequest);
 }
 
-void welcome(Saves& saves, uint32_t roleId) {
+bool welcome(Saves& saves, uint32_t roleId) {
     Database::Transaction transaction(saves.database);
     const int64_t now = saves.now();
     for (const Letter& letter : newRoleLetters()) {
         if (!saves.database.exec(
                 "INSERT INTO mails (role_id, send_time, sender, title, content) VALUES (?, ?, ?, ?, ?)",
                 {roleId, now, letter.sender, letter.title, letter.content})) {
-            return;
+            return false;
         }
         const int64_t mailId = saves.database.lastInsertId();
         uint32_t place = 0;
         for (const item_unit_t& attachment : letter.attachments) {
-            saves.database.exec("INSERT INTO mail_items (mail_id, place, item_id, count) VALUES (?, ?, ?, ?)",
-                                {mailId, place++, attachment.item_id, attachment.count});
+            if (!saves.database.exec("INSERT INTO mail_items (mail_id, place, item_id, count) VALUES (?, ?, ?, ?)",
+                                     {mailId, place++, attachment.item_id, attachment.count})) {
+                return false;
+            }
         }
     }
-    transaction.commit();
+    return transaction.commit();
 }
 
 } // namespace mail

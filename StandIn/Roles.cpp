@@ -40,9 +40,10 @@ std::optional<uint32_t> Roles::create(uint32_t accountId, uint32_t zoneId, uint3
     }
     const auto id = static_cast<uint32_t>(m_db.lastInsertId());
 
-    if (const TaskConfig_t* task = GameData::getTaskConf(kFirstMainTask)) {
-        m_db.exec("INSERT INTO tasks (role_id, task_id, accept_state, progress, goal) VALUES (?, ?, ?, 0, ?)",
-                  {id, task->id, kTaskAvailable, std::max(task->needCount, 1)});
+    const TaskConfig_t* task = GameData::getTaskConf(kFirstMainTask);
+    if (task && !m_db.exec("INSERT INTO tasks (role_id, task_id, accept_state, progress, goal) VALUES (?, ?, ?, 0, ?)",
+                           {id, task->id, kTaskAvailable, std::max(task->needCount, 1)})) {
+        return std::nullopt;
     }
     if (!transaction.commit()) {
         return std::nullopt;
