@@ -156,6 +156,16 @@ TEST_F(HubBar, OnEveryPhoneEachShownButtonStandsWhollyOnTheScreenAndTheEventsCle
     phone::restore();
 }
 
+TEST_F(HubBar, WithoutAnOnlineBonusTheEventColumnStartsAtItsTop) {
+    UserDataEx::shareInstance()->onlineBonusStage = 0;
+    UserDataEx::shareInstance()->onlineBonusWait = 0;
+    build();
+    EXPECT_EQ(m_hub->menuButton(kMenuOnlineBonus), nullptr);
+    ASSERT_NE(m_hub->menuButton(kMenuActiveCalendar), nullptr);
+    // The calendar comes next in the column, so it takes the place the bonus would have had.
+    EXPECT_EQ(m_hub->menuButton(kMenuActiveCalendar)->getPosition(), Point(150, Global::_ui_heigth - 240));
+}
+
 TEST_F(HubBar, BadgesCountFriendsAndOnlyFlagPrivateTalks) {
     build();
     UserDataEx* extra = UserDataEx::shareInstance();
