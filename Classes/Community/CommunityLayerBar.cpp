@@ -125,6 +125,9 @@ constexpr int kShownEventButtons[] = {
 };
 constexpr float kEventColumnX = 150;
 constexpr float kEventColumnDrop = 240;
+// The top of the chat strip, which the event buttons keep above; those that do not fit go on in the next column.
+constexpr float kChatStripTop = 80;
+constexpr float kEventColumnGap = 90;
 
 /// How far the n-th unfolded button stands from the toggle: a step apart, the first at least clear of the toggle.
 float unfoldedOffset(int index, float step, float toggleExtent, float buttonExtent) {
@@ -374,12 +377,18 @@ void CommunityLayer::placeMenuButtons() {
         m_buttonBar->reorderChild(chat, kChatButtonZOrder);
         chat->setPosition(kChatButtonPosition);
     }
-    // The event buttons whose screens exist stand in a column beside the left one.
+    // The event buttons whose screens exist stand in a column beside the left one, and in one more beside it on
+    // screens too short for them all.
+    float x = kEventColumnX;
     float drop = kEventColumnDrop;
     for (const int tag : kShownEventButtons) {
         if (KvScaleButton* button = menuButton(tag)) {
+            if (drop > kEventColumnDrop && height - drop - button->getContentSize().height / 2 < kChatStripTop) {
+                x += kEventColumnGap;
+                drop = kEventColumnDrop;
+            }
             button->setVisible(true);
-            button->setPosition(kEventColumnX, height - drop);
+            button->setPosition(x, height - drop);
             drop += kColumnStep;
         }
     }

@@ -104,8 +104,10 @@ void CommunityLayer::startBonusTimer() {
                                                              static_cast<int>(extra->onlineBonusWait));
         return;
     }
-    if (m_buttonBar) {
+    if (m_buttonBar && menuButton(kMenuOnlineBonus)) {
         m_buttonBar->removeChildByTag(kMenuOnlineBonus);
+        // The event column closes up over the place the bonus took.
+        placeMenuButtons();
     }
     m_onlineBonusLabel = nullptr;
     m_onlineBonusEffect = nullptr;

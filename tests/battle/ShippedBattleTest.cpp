@@ -1,4 +1,5 @@
 #include "BattleScene/BattleMapUnits.h"
+#include "BattleScene/DropItem.h"
 #include "BattleScene/HeroSprite.h"
 #include "BattleScene/MonsterContainer.h"
 #include "Config/BattleMissionConf.h"
@@ -8,10 +9,12 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Scene/Director.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SpriteFrame.h"
 #include "Engine/Scene/SpriteFrameCache.h"
 #include "Global.h"
 #include "Notifications.h"
 #include "ResourcesManager/ResourcesManager.h"
+#include "ResourcesManager/UIResources.h"
 #include "ResourcesManager/UnitResource.h"
 #include "tests/support/Folders.h"
 
@@ -22,6 +25,7 @@
 namespace {
 
 constexpr int kSecondGate = 12;
+constexpr int kFirstStage = 11;
 
 // The shipped tables and figures: a hero who walks on and keeps hitting clears the gate of its boss.
 class ShippedBattle : public ::testing::Test {
@@ -128,6 +132,39 @@ TEST_F(ShippedBattle, EachTitleOfThePrestigeLadderIsABoutWonByFellingItsBoss) {
         EXPECT_EQ(outcome.standing, 0);
         EXPECT_EQ(outcome.worldState, kWorldWon);
     }
+}
+
+TEST_F(ShippedBattle, everyObstacleOfTheShippedStagesShowsItsPicture) {
+    // An obstacle without one is a box nobody sees, on which drops and figures rest in mid-air.
+    for (const MissionConf_t& mission : GameData::pBattleMissionConf->missions()) {
+        for (const Obstacle_t& obstacle : mission.obstacles) {
+            EXPECT_NE(obstacle.resID, 0) << "mission " << mission.id;
+            EXPECT_TRUE(UIResources::sharedInstance()->getUIResourceWithID(obstacle.resID)) << "mission " << mission.id;
+        }
+    }
+}
+
+TEST_F(ShippedBattle, dropsAcrossTheFirstStageRestOnTheGroundLine) {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(nullptr, {0, 0, 80, 80}), "item_10005.png");
+    const MissionConf_t* mission = GameData::getBattleMission(kFirstStage);
+    ASSERT_TRUE(mission);
+    const engine::Retained<BattleMapUnits> map = BattleMapUnits::create(mission);
+    ASSERT_TRUE(map);
+    scene->addChild(map);
+    // From a monster's height, all along the first screen of the road, short of the brazier.
+    for (float x = 100; x <= 840; x += 40) {
+        map->addDropItem({{10005, 1, 100}}, {x, mission->horizonHeight + 150}, false);
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+        map->updateDropItemPos();
+    }
+    ASSERT_EQ(map->getDropItems().size(), 19U);
+    for (const engine::Retained<DropItem>& drop : map->getDropItems()) {
+        EXPECT_FLOAT_EQ(drop->getSpeedY(), 0) << "at " << drop->getPositionX();
+        EXPECT_NEAR(drop->boundingBox().minY(), mission->horizonHeight, 0.01f) << "at " << drop->getPositionX();
+    }
+    scene->removeChild(map);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "VisibleRect.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/Folders.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -74,6 +75,23 @@ TEST(AspectRule, WindowsWiderThanThreeToTwoKeepTheDesignHeightAndOthersTheWidth)
     }
     EXPECT_EQ(Global::_role_left_clip_pos_x, 80);
     EXPECT_EQ(Global::_role_running_left_clip_pos_x, 160);
+}
+
+TEST(AspectRule, ThePhonesScreensGiveWholeInterfaceSizesExactly) {
+    // Screens are centred and stacked on these values: a size a rounding short leaves a seam of a pixel.
+    struct Case {
+        engine::Size frame;
+        engine::Size ui;
+    };
+    for (const Case& c : {Case{{960, 640}, {960, 640}}, Case{{1136, 640}, {1136, 640}}, Case{{1024, 768}, {960, 720}},
+                          Case{{2048, 1536}, {960, 720}}, Case{{2272, 1280}, {1136, 640}}}) {
+        const auto label = ::testing::Message() << c.frame.width << "x" << c.frame.height;
+        phone::use(c.frame);
+        EXPECT_EQ(Global::_ui_width, c.ui.width) << label;
+        EXPECT_EQ(Global::_ui_heigth, c.ui.height) << label;
+        EXPECT_EQ(Global::_ui_middle, engine::Point(c.ui.width / 2, c.ui.height / 2)) << label;
+    }
+    phone::restore();
 }
 
 TEST(QualityColours, AQualityAboveOrangeShowsInBlack) {

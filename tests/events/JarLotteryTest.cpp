@@ -198,6 +198,13 @@ TEST_F(JarLottery, ThePrizeTableListsEveryLevelsPrizesAndTheBrowserStopsAtBothEn
     screen::tapNamed("BtnPotTip");
     Stage::frames(1);
     ASSERT_NE(screen::first<PnlPotPrize>(), nullptr);
+    // The table covers the board: its close button stands where the board's does, not beside it.
+    const auto middleOf = [](const engine::Node* button) {
+        return button->convertToWorldSpace(button->getContentSize().center());
+    };
+    ASSERT_NE(screen::named("BtnClose"), nullptr);
+    ASSERT_NE(screen::named("btnClose"), nullptr);
+    EXPECT_EQ(middleOf(screen::named("BtnClose")), middleOf(screen::named("btnClose")));
     for (const char* name : {"一级罐子", "五级罐子", "十级罐子"}) {
         EXPECT_TRUE(screen::shows(name)) << name;
     }

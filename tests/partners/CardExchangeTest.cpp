@@ -76,6 +76,23 @@ TEST_F(CardExchange, ThePiecesAppearOnceTheAllPurposeCountsArriveAndTheirCountsA
     EXPECT_TRUE(m_line.sent.empty());
 }
 
+TEST_F(CardExchange, LongPieceNamesStayApartUnderTheirCards) {
+    PnlExchangeLayer* page = open();
+    counted({});
+    ASSERT_TRUE(screen::tapText("柳如烟", page));
+    counted({});
+    std::vector<engine::Rect> names;
+    for (const char* name : {"柳如烟上卷", "柳如烟中卷", "柳如烟下卷", "柳如烟残页"}) {
+        const engine::Node* label = screen::showing(name, page);
+        ASSERT_NE(label, nullptr) << name;
+        const engine::Rect box = label->boundingBox();
+        names.push_back({label->getParent()->convertToWorldSpace(box.origin), box.size});
+    }
+    for (size_t i = 1; i < names.size(); ++i) {
+        EXPECT_LT(names[i - 1].maxX(), names[i].minX()) << i;
+    }
+}
+
 TEST_F(CardExchange, TheInfoButtonShowsTheChosenCardWithoutABringButton) {
     PnlExchangeLayer* page = open();
     counted({});

@@ -4,6 +4,7 @@
 #include "Community/Partner/PnlPartnerSkillUpgradeLayer.h"
 #include "Config/GameData.h"
 #include "Engine/Core/Values.h"
+#include "Global.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
 #include "Player/PartnerSkill.h"
 #include "Player/PartnersData.h"
@@ -138,6 +139,8 @@ TEST_F(PartnerSkills, TheFullListSortsBothWaysAndOpensTheUpgradeOfASkill) {
     own(2, kHeal, 0, 0);
     auto* list = show<PnlPartnerSkillLayer>();
     ASSERT_NE(list, nullptr);
+    // Where a page stands in the partner hub's frame.
+    list->setPosition(99, 55);
     Stage::frames(1);
     const auto order = [list] {
         std::vector<int> ids;
@@ -153,8 +156,13 @@ TEST_F(PartnerSkills, TheFullListSortsBothWaysAndOpensTheUpgradeOfASkill) {
     EXPECT_EQ(order(), (std::vector<int>{1, 2}));
 
     screen::tapNamed("BtnSkillUpgrade", list);
-    EXPECT_NE(screen::first<PnlPartnerSkillUpgradeLayer>(list), nullptr);
+    auto* upgrade = screen::first<PnlPartnerSkillUpgradeLayer>(list);
+    ASSERT_NE(upgrade, nullptr);
     EXPECT_TRUE(screen::shows("连环镖", list));
+    // The panel stands at the screen's middle, not at the page's offset from it.
+    const engine::Node* frame = screen::named("sprBg", upgrade);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->getParent()->convertToWorldSpace(frame->getPosition()), Global::_ui_middle);
 }
 
 TEST_F(PartnerSkills, ASkillRowNamesItsWearerAndOffersToTakeItOff) {

@@ -8,6 +8,7 @@
 #include "Notifications.h"
 #include "TownFixtures.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PhoneScreen.h"
 
 #include <gmock/gmock.h>
 
@@ -113,6 +114,56 @@ TEST_F(HubBar, TheChatStripRunsAlongTheWholeBottomOfAnyScreen) {
         EXPECT_FLOAT_EQ(box.maxX(), width) << width;
     }
     Global::_ui_width = designWidth;
+}
+
+TEST_F(HubBar, OnEveryPhoneEachShownButtonStandsWhollyOnTheScreenAndTheEventsClearOfTheOtherButtonsAndTheChatStrip) {
+    // Every event button the town has, the online bonus among them, with the bars unfolded.
+    UserDataEx::shareInstance()->onlineBonusStage = 2;
+    UserDataEx::shareInstance()->onlineBonusWait = 60;
+    const auto apart = [](const Rect& a, const Rect& b) {
+        return a.maxX() <= b.minX() || b.maxX() <= a.minX() || a.maxY() <= b.minY() || b.maxY() <= a.minY();
+    };
+    for (const Size frame : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+        const Size visible = phone::use(frame);
+        const auto label = testing::Message() << frame.width << "x" << frame.height;
+        build();
+        m_hub->showBottomAndRightBtnWithAction(false, false);
+        ASSERT_NE(m_hub->menuButton(kMenuOnlineBonus), nullptr) << label;
+        Node* strip = m_hub->getButtonBar()->getChildByTag(CommunityLayer::kChatBackdropTag);
+        ASSERT_NE(strip, nullptr) << label;
+        std::vector<std::pair<int, Rect>> shown;
+        for (const Retained<Node>& child : m_hub->getButtonBar()->getChildren()) {
+            if (dynamic_cast<KvScaleButton*>(child.get()) && child->isVisible()) {
+                shown.emplace_back(child->getTag(), child->boundingBox());
+            }
+        }
+        ASSERT_GT(shown.size(), 20U) << label;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [tag, box] = shown[i];
+            EXPECT_TRUE(box.minX() >= 0 && box.minY() >= 0 && box.maxX() <= visible.width &&
+                        box.maxY() <= visible.height)
+                << label << ": " << tag << " off the screen";
+            if (tag < kMenuActiveCalendar || tag > kMenuWanted) {
+                continue;
+            }
+            for (size_t j = 0; j < shown.size(); ++j) {
+                EXPECT_TRUE(i == j || apart(box, shown[j].second))
+                    << label << ": " << tag << " over " << shown[j].first;
+            }
+            EXPECT_TRUE(apart(box, strip->boundingBox())) << label << ": " << tag << " over the chat strip";
+        }
+    }
+    phone::restore();
+}
+
+TEST_F(HubBar, WithoutAnOnlineBonusTheEventColumnStartsAtItsTop) {
+    UserDataEx::shareInstance()->onlineBonusStage = 0;
+    UserDataEx::shareInstance()->onlineBonusWait = 0;
+    build();
+    EXPECT_EQ(m_hub->menuButton(kMenuOnlineBonus), nullptr);
+    ASSERT_NE(m_hub->menuButton(kMenuActiveCalendar), nullptr);
+    // The calendar comes next in the column, so it takes the place the bonus would have had.
+    EXPECT_EQ(m_hub->menuButton(kMenuActiveCalendar)->getPosition(), Point(150, Global::_ui_heigth - 240));
 }
 
 TEST_F(HubBar, BadgesCountFriendsAndOnlyFlagPrivateTalks) {

@@ -42,6 +42,7 @@ constexpr float kFaceY = 61.5f;
 constexpr float kPlateY = 100;
 constexpr float kPlateScaleX = 0.35f;
 constexpr float kNameSize = 20;
+constexpr float kNameMargin = 6;
 constexpr float kCountSize = 16;
 constexpr float kCountY = 13;
 const Color kCountYellow{255, 255, 0};
@@ -149,6 +150,11 @@ void PnlExchangeLayer::createCardFace(KvSelectButton* button, const PartnerConf_
         LabelTTF* name = LabelTTF::create(row ? row->item_name : "", "Arial-BoldMT", kNameSize);
         name->setColor(kCountYellow);
         name->setPosition(kFaceX, -name->getContentSize().height);
+        // The pieces stand side by side: a long name shrinks to its card's width rather than run into the next.
+        const float room = button->getContentSize().width - kNameMargin;
+        if (const float width = name->getContentSize().width; width > room && room > 0) {
+            name->setScale(room / width);
+        }
         button->addChild(name);
     }
     if (need == 0) {

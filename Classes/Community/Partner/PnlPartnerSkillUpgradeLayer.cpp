@@ -12,6 +12,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/ProgressTimer.h"
+#include "Global.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
 #include "Player/PartnerData.h"
@@ -98,6 +99,13 @@ TouchLayer* PnlPartnerSkillUpgradeLayer::loadLayer() {
     m_nextExp = PnlUtils::createProcess(m_nextExpSlot);
     m_grid = PnlUtils::createListScrollView(kGridPriority, m_frame->getChildByTag(kGridArea));
     return this;
+}
+
+void PnlPartnerSkillUpgradeLayer::onEnter() {
+    Panel::onEnter();
+    if (Node* parent = m_frame->getParent()) {
+        m_frame->setPosition(parent->convertToNodeSpace(Global::_ui_middle));
+    }
 }
 
 void PnlPartnerSkillUpgradeLayer::setSkill(int instanceId) {

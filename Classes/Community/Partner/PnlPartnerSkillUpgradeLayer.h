@@ -26,6 +26,8 @@ public:
     PnlPartnerSkillUpgradeLayer();
     ~PnlPartnerSkillUpgradeLayer() override;
     TouchLayer* loadLayer() override;
+    /// Stands the frame at the middle of the screen, wherever the page that holds the panel lies.
+    void onEnter() override;
 
     void setSkill(int instanceId);
     void setDelegate(PartnerSkillDelegate* delegate) { m_delegate = delegate; }
