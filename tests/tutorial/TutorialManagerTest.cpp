@@ -325,10 +325,10 @@ TEST(ShippedTutorial, GivesEachScreenTheStepsItShows) {
     };
     constexpr int kTown = TutorialUIDelegate::kUiTown;
     const Shown panels[] = {
-        {4, 1, TutorialUIDelegate::kUiSkill, 2},           {7, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
+        {4, 1, TutorialUIDelegate::kUiSkill, 3},           {7, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
         {11, 1, TutorialUIDelegate::kUiEquipmentForge, 2}, {16, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
         {18, 1, TutorialUIDelegate::kUiPartners, 6},       {20, 1, TutorialUIDelegate::kUiRole, 4},
-        {22, 1, TutorialUIDelegate::kUiSkill, 1},          {25, 1, TutorialUIDelegate::kUiPartners, 4},
+        {22, 1, TutorialUIDelegate::kUiSkill, 2},          {25, 1, TutorialUIDelegate::kUiPartners, 4},
         {27, 1, TutorialUIDelegate::kUiEquipmentForge, 4}, {29, 1, TutorialUIDelegate::kUiInForce, 2},
         {31, 1, TutorialUIDelegate::kUiNerve, 2},          {34, 1, TutorialUIDelegate::kUiEliteBoss, 1},
         {37, 1, TutorialUIDelegate::kUiPotLottery, 3},     {40, 1, TutorialUIDelegate::kUiNerve, 2},

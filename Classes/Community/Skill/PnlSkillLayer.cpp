@@ -418,6 +418,10 @@ void PnlSkillLayer::skillChange(Object* payload) {
         }
     }
     selectIndex(m_selected);
+    if (const TutorialManager* driver = TutorialManager::existingInstance();
+        driver && driver->getTutorialStatus() == kTutorialShow && tutorialAt(kSkillStep, 2)) {
+        showEquipHint();
+    }
     SkillPage* page = shownPage();
     if (page) {
         page->updateSkill();
@@ -453,18 +457,23 @@ void PnlSkillLayer::onShowTutorial(int step, int subStep) {
         return;
     }
     if (step == kSkillStep && subStep == 2) {
-        if (isEquipped(m_selected)) {
-            tutorialDone();
-        } else {
-            overlay->addControlTip(m_upLoad, textOf(step, 1), false, 0, 0, true);
-            m_upLoad->setTouchPriority(priority::kTutorialLifted);
-        }
-        return;
+        return showEquipHint();
     }
     if (step == kSkillStep && subStep == 3) {
         overlay->addControlTip(m_close, textOf(step, 2), false, 0, 0, true);
     } else if (step == kSecondSkillStep && subStep == 2) {
         overlay->addControlTip(m_close, textOf(step, 1), false, 0, 0, true);
+    }
+}
+
+void PnlSkillLayer::showEquipHint() {
+    if (isEquipped(m_selected)) {
+        return tutorialDone();
+    }
+    // The equip button shows once the skill is learned; until the server says so there is nothing to point at.
+    if (m_upLoad->isVisible()) {
+        KvTutorialLayer::getInstance()->addControlTip(m_upLoad, textOf(kSkillStep, 1), false, 0, 0, true);
+        m_upLoad->setTouchPriority(priority::kTutorialLifted);
     }
 }
 
