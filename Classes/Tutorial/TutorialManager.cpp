@@ -234,17 +234,24 @@ void TutorialManager::setDelegate(TutorialUIDelegate* screen) {
     if (m_delegate == own && !screen) {
         m_delegate = nullptr;
     } else if (!screen) {
-        // A panel lets go: the town is in front again, with the statuses it had when the panel came.
+        // A panel lets go: the town is in front again, with the statuses it had when the panel came. When the
+        // tutorial moved on meanwhile those statuses belong to a step that is gone, and the town checks the new one
+        // instead: given back, they would leave it showing nothing for ever.
         m_delegate = own;
         if (own) {
-            m_tutorialStatus = static_cast<Tutorial_status>(town->parkedTutorialStatus());
-            m_nextTutorialStatus = static_cast<Tutorial_status>(town->parkedNextTutorialStatus());
+            if (m_curStep == m_parkedAt.first && m_curSubStep == m_parkedAt.second) {
+                m_tutorialStatus = static_cast<Tutorial_status>(town->parkedTutorialStatus());
+                m_nextTutorialStatus = static_cast<Tutorial_status>(town->parkedNextTutorialStatus());
+            } else {
+                m_tutorialStatus = kTutorialCheck;
+            }
             own->uiId = kTownUiId;
         }
     } else {
         if (town) {
             town->parkTutorialStatus(m_tutorialStatus);
             town->parkNextTutorialStatus(m_nextTutorialStatus);
+            m_parkedAt = {m_curStep, m_curSubStep};
         }
         m_delegate = screen;
     }

@@ -218,6 +218,28 @@ TEST_F(Tutorial, APanelThatRegistersWhileAShowWaitsGetsItAndGivesTheTownItsStatu
     }
 }
 
+// The town shows its step and a panel comes over it, where the step is done: the town must check the next step
+// when the panel goes, not wait on the statuses of the step that is gone.
+TEST_F(Tutorial, APanelThatLetsGoAfterTheStepMovedOnLeavesTheTownCheckingTheNextStep) {
+    m_world.useSteps(stepRow(1, 3, 0, 0, 1010, 0, 0) + stepRow(2, 2, 0, 0, 1010, 0, 1));
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    driver()->setDelegate(m_town.get());
+    Stage::frames(kTwoTicks);
+    ASSERT_THAT(m_journal, Contains("show 1 0"));
+    {
+        JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+        driver()->setDelegate(&panel);
+        driver()->setNextTutorialStatus(kTutorialConfirm);
+        Stage::frames(kTwoTicks);
+        EXPECT_EQ(position(), std::make_pair(2, 0));
+        m_journal.clear();
+        driver()->setDelegate(nullptr);
+    }
+    Stage::frames(kTwoTicks);
+    EXPECT_THAT(m_journal, Contains("show 2 0"));
+}
+
 TEST_F(Tutorial, AScreenOfALaterStepSkipsDependentStepsAndOutgrownOnes) {
     // Step 1 belongs to another screen but depends on nothing, so it waits; step 2 depends on 1 and is skipped by
     // a screen that is not its own; step 3 is the panel's own but for a lower level.
