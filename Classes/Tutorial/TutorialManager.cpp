@@ -195,7 +195,10 @@ void TutorialManager::initStepInfo() {
     const int task = UserDataEx::shareInstance()->getCurTask();
 
     if (const TutorialConfig_t* saved = row(m_curStep)) {
-        const bool passed = m_curSubStep != 0 && m_curSubStep >= static_cast<int>(saved->operations.size());
+        // A step done on its own screen is saved at its first operation as it begins, so that operation is its
+        // start, not its end: read as done, a step of one operation was passed by whenever the town was built anew.
+        const int start = saved->type == kStepStartsAtOperation ? 1 : 0;
+        const bool passed = m_curSubStep != start && m_curSubStep >= static_cast<int>(saved->operations.size());
         setNextStep(saved->depend != 0 || passed ? m_curStep + 1 : m_curStep);
         return;
     }

@@ -175,6 +175,19 @@ TEST_F(Tutorial, ResumesWhereTheSavedStepTheLevelAndTheTasksSay) {
     }
 }
 
+// A step of one pointer, saved as it began and not yet done, is shown again when the town is built anew (after a
+// battle, say), not passed by.
+TEST_F(Tutorial, AOnePointerStepSavedAsItBeganResumesThere) {
+    m_world.useSteps(stepRow(1, 1, 0, 0, 1010, 0, 1) + stepRow(2, 1, 0, 0, 1004, 1, 2));
+    TutorialWorld::save(1, 1);
+    TutorialWorld::setLevel(7);
+    driver()->start();
+    EXPECT_EQ(position(), std::make_pair(1, 1));
+    driver()->setDelegate(m_town.get());
+    Stage::frames(kTwoTicks);
+    EXPECT_THAT(m_journal, Contains("show 1 1"));
+}
+
 TEST_F(Tutorial, TheLastStepDoneEndsTheTutorialForGood) {
     m_world.useSteps(stepRow(1, 2, 1, 1, 1010, 0, 1) + stepRow(2, 2, 5, 3, 1004, 0, 1));
     TutorialWorld::save(2, 1);
