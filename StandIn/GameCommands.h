@@ -88,6 +88,11 @@ GameReply strengthen(GameRequest& request);
 GameReply upgrade(GameRequest& request);
 } // namespace forging
 
+namespace outfit {
+/// Puts on the first piece of the bag of the asked item.
+GameReply wear(GameRequest& request);
+} // namespace outfit
+
 namespace missions {
 GameReply list(GameRequest& request);
 GameReply dailyEvent(GameRequest& request);

@@ -44,6 +44,7 @@ constexpr std::array kRoutes = {
     Route{cmd::GET_SKILL, &skills::learned},
     Route{cmd::UPGRADE_SKILL, &skills::upgrade},
     Route{cmd::CHANGE_SKILL, &skills::change},
+    Route{cmd::EQUIPMENT_WEAR, &outfit::wear},
     Route{cmd::UPGRADE_FORCE, &hero::cultivateForce},
     Route{cmd::NERVE_UPGRADE, &nerve::inject},
     Route{cmd::GET_COOL_DOWN, &coolDowns::get},

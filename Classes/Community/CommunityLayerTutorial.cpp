@@ -144,9 +144,10 @@ void CommunityLayer::onShowTutorial(int step, int subStep) {
             return;
         }
         if (step == kRoleStep) {
+            // Unfolded first: pointed at while folded, the arrow would stay where the button was under the toggle.
+            showBottomAndRightBtnWithAction(false, false);
             const OperateConfig_t* op = operation(*row, subStep - 1);
             overlay->addControlTip(menuButton(kMenuRole), op ? op->describe : std::string(), false, 0, 0, true);
-            showBottomAndRightBtnWithAction(false, false);
         }
         return;
     }

@@ -60,9 +60,9 @@ int OnlineManager::equipmentAnimaToOnline(uint8_t piece, uint8_t stone) {
     return send(cmd::EQUIPMENT_INLAY, &request);
 }
 
-int OnlineManager::equipmentWearToOnline(uint32_t uniqueId) {
+int OnlineManager::equipmentWearToOnline(uint32_t itemId) {
     cli_user_wear_equipment_in request;
-    request.unique_id = uniqueId;
+    request.item_id = itemId;
     return send(cmd::EQUIPMENT_WEAR, &request);
 }
 
@@ -150,6 +150,19 @@ void OnlineManager::equipmentStrengthenToOnlineCbk(byte_array_t& reader) {
 void OnlineManager::equipmentWearToOnlineCbk(byte_array_t& reader) {
     // The reply carries the piece as the wash reply does.
     cli_user_train_equipment_out reply;
-    readReply(reader, reply, false);
-    UserData::sharedInstance()->getHero()->addEquipItem(reply.equipment);
+    if (!readReply(reader, reply, false)) {
+        return;
+    }
+    UserData* user = UserData::sharedInstance();
+    HeroData* hero = user->getHero();
+    const item* row = GameData::getItem(reply.equipment.item_id);
+    if (!hero || !row) {
+        return;
+    }
+    // The piece it replaces goes back to the bag, as the server keeps it.
+    if (const package_equipment_t* replaced = hero->equipmentAt(row->item_type)) {
+        user->addBagEquipItem(*replaced);
+    }
+    user->removeBagEquipItem(static_cast<int>(reply.equipment.unique_id));
+    hero->addEquipItem(reply.equipment);
 }

@@ -125,7 +125,7 @@ public:
     int userGetSkillToOnline(uint32_t unusedRoleId);
     int userUpgradeSkillToOnline(uint32_t skillId, uint32_t level);
     int userChangeSkillToOnline(uint32_t skillId, uint32_t slot);
-    int equipmentWearToOnline(uint32_t uniqueId);
+    int equipmentWearToOnline(uint32_t itemId);
     int userCheatItem(uint32_t itemId, int count);
 
     // Growth, missions, energy, battles and attributes.

@@ -195,7 +195,10 @@ void TutorialManager::initStepInfo() {
     const int task = UserDataEx::shareInstance()->getCurTask();
 
     if (const TutorialConfig_t* saved = row(m_curStep)) {
-        const bool passed = m_curSubStep != 0 && m_curSubStep >= static_cast<int>(saved->operations.size());
+        // A step done on its own screen is saved at its first operation as it begins, so that operation is its
+        // start, not its end: read as done, a step of one operation was passed by whenever the town was built anew.
+        const int start = saved->type == kStepStartsAtOperation ? 1 : 0;
+        const bool passed = m_curSubStep != start && m_curSubStep >= static_cast<int>(saved->operations.size());
         setNextStep(saved->depend != 0 || passed ? m_curStep + 1 : m_curStep);
         return;
     }
@@ -234,17 +237,24 @@ void TutorialManager::setDelegate(TutorialUIDelegate* screen) {
     if (m_delegate == own && !screen) {
         m_delegate = nullptr;
     } else if (!screen) {
-        // A panel lets go: the town is in front again, with the statuses it had when the panel came.
+        // A panel lets go: the town is in front again, with the statuses it had when the panel came. When the
+        // tutorial moved on meanwhile those statuses belong to a step that is gone, and the town checks the new one
+        // instead: given back, they would leave it showing nothing for ever.
         m_delegate = own;
         if (own) {
-            m_tutorialStatus = static_cast<Tutorial_status>(town->parkedTutorialStatus());
-            m_nextTutorialStatus = static_cast<Tutorial_status>(town->parkedNextTutorialStatus());
+            if (m_curStep == m_parkedAt.first && m_curSubStep == m_parkedAt.second) {
+                m_tutorialStatus = static_cast<Tutorial_status>(town->parkedTutorialStatus());
+                m_nextTutorialStatus = static_cast<Tutorial_status>(town->parkedNextTutorialStatus());
+            } else {
+                m_tutorialStatus = kTutorialCheck;
+            }
             own->uiId = kTownUiId;
         }
     } else {
         if (town) {
             town->parkTutorialStatus(m_tutorialStatus);
             town->parkNextTutorialStatus(m_nextTutorialStatus);
+            m_parkedAt = {m_curStep, m_curSubStep};
         }
         m_delegate = screen;
     }

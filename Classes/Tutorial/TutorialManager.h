@@ -3,6 +3,8 @@
 #include "Engine/Scene/Node.h"
 #include "Tutorial/TutorialUIDelegate.h"
 
+#include <utility>
+
 struct TutorialConfig_t;
 
 /// The driver of the guided tutorial: it holds the current step and sub-step and their status, asks the screen in
@@ -79,4 +81,6 @@ private:
     Tutorial_status m_nextTutorialStatus = kTutorialNone;
     TutorialUIDelegate* m_delegate = nullptr;
     bool m_findRoad = false;
+    /// The step and sub-step at which the town's statuses were parked.
+    std::pair<int, int> m_parkedAt{0, 0};
 };

@@ -256,7 +256,8 @@ TEST_F(ShippedTables, TownsTasksAndTutorialsReadTheirNestedRows) {
     // The second task's reward, a blade or a robe by profession, is offered to be worn at once.
     EXPECT_EQ(GameData::getTutorialConfWithTaskID(2)->step, 2);
     EXPECT_THAT(GameData::getTutorialConfByStep(2)->need_item_id, ElementsAre(40001, 40101));
-    EXPECT_EQ(GameData::getTutorialConfByStep(4)->operations.size(), 2u);
+    // Activate, equip and close: the skill screen points at each in turn.
+    EXPECT_EQ(GameData::getTutorialConfByStep(4)->operations.size(), 3u);
     EXPECT_EQ(GameData::getTutorialConfWithLevel(3)->step, 5);
     EXPECT_EQ(GameData::getAwardTaskConfig(601), nullptr);
     EXPECT_EQ(GameData::getAwardTaskConfig(2)->needCount, 20);

@@ -162,3 +162,12 @@ TEST_F(PlayerOnlineTest, WearingAPieceFromTheReplyPutsItOnTheHero) {
     EXPECT_EQ(*hero->equipmentAt(2), pieceRecord(9001, 40002));
     EXPECT_THAT(notes.lines(), ElementsAre("EQUIPCHANGE_NOTE"));
 }
+
+TEST_F(PlayerOnlineTest, AWornPieceLeavesTheBagAndTheOneItReplacesGoesBackToIt) {
+    dispatch(cmd::EQUIPMENT_WEAR, piece(9001, 40002));
+    user->addBagEquipItem(pieceRecord(9002, 40002));
+    dispatch(cmd::EQUIPMENT_WEAR, piece(9002, 40002));
+    ASSERT_NE(hero->equipmentAt(2), nullptr);
+    EXPECT_EQ(*hero->equipmentAt(2), pieceRecord(9002, 40002));
+    EXPECT_THAT(user->bagEquips(), ElementsAre(Pair(9001U, pieceRecord(9001, 40002))));
+}

@@ -38,7 +38,7 @@ TEST_F(OnlineTest, EachRequestSendsItsCommandWithItsWordsInWireOrder) {
          Bytes().u32(12).u32(3)},
         {"change skill", [](OnlineManager& m) { return m.userChangeSkillToOnline(12, 2); }, 522,
          Bytes().u32(12).u32(2)},
-        {"wear", [](OnlineManager& m) { return m.equipmentWearToOnline(9001); }, 523, Bytes().u32(9001)},
+        {"wear", [](OnlineManager& m) { return m.equipmentWearToOnline(40001); }, 523, Bytes().u32(40001)},
         {"grant", [](OnlineManager& m) { return m.userCheatItem(2, -30); }, 1000, Bytes().u32(2).i32(-30)},
         {"force with pills", [](OnlineManager& m) { return m.userUpgradeForce(true, false, 4); }, 530,
          Bytes().u32(1).u32(4)},

@@ -2,11 +2,17 @@
 #include "Config/GameData.h"
 #include "Controlls/KvTopLayer.h"
 #include "Controlls/PnlGetGuideLayer.h"
+#include "Controlls/TouchPriorities.h"
 #include "Engine/Core/NotificationCenter.h"
+#include "Engine/Scene/LabelTTF.h"
+#include "GameManager.h"
 #include "Network/Protocol/Messages/GrowthMessages.h"
 #include "Notifications.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "Tutorial/ControlTips.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
 
@@ -286,4 +292,38 @@ TEST_F(SkillScreen, AnEffectValueStandsWithItsNameAtTheRunningPlaceOfTheEffectLi
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "攻击");
     EXPECT_EQ(name->getPositionX(), plain->getContentSize().width);
+}
+
+TEST_F(SkillScreen, TheTutorialPointsAtTheEquipButtonOnlyOnceTheActivatedSkillShowsIt) {
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    overlay->removeControlTip();
+    m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->start();
+    PnlSkillLayer* skills = open({});
+    ASSERT_NE(skills, nullptr);
+    // The activation was tapped: the second operation of the first skill step is shown before the reply.
+    tutorial->setCurStep(4);
+    tutorial->setCurSubStep(2);
+    tutorial->setTutorialStatus(kTutorialShow);
+    tutorial->setNextTutorialStatus(kTutorialNone);
+    skills->onShowTutorial(4, 2);
+    EXPECT_FALSE(visible("BtnUpLoad", skills));
+    EXPECT_EQ(overlay->arrow()->getParent(), nullptr) << "no arrow at a hidden button";
+
+    cli_user_upgrade_skill_out learned;
+    learned.skill_id = kSweep;
+    learned.level = 1;
+    replied(kUpgrade, &learned);
+    auto* equip = screen::named<engine::Button>("BtnUpLoad", skills);
+    ASSERT_NE(equip, nullptr);
+    ASSERT_EQ(overlay->arrow()->getParent(), overlay);
+    EXPECT_TRUE(overlay->arrow()->isVisible());
+    EXPECT_EQ(overlay->arrow()->label()->getString(), TutorialManager::row(4)->operations[1].describe);
+    EXPECT_EQ(equip->getTouchPriority(), priority::kTutorialLifted);
+    EXPECT_EQ(tutorial->getNextTutorialStatus(), kTutorialNone) << "the tap on it confirms, not the hint";
+
+    overlay->removeControlTip();
+    overlay->removeFromParentAndCleanup(false);
+    TutorialManager::purgeInstance();
 }

@@ -28,6 +28,7 @@ constexpr const char* kSteps =
   <tutorial step="12" type="2" func_id="1012"><operate sub_step="1" force="0" func_id="1012" describe="村庄"/></tutorial>
   <tutorial step="1" type="1" play_describe="开场"/>
   <tutorial step="20" type="3" action="1" need_item_id="40001,40101" play_describe="穿上新装备"/>
+  <tutorial step="19" type="1"><operate sub_step="1" force="0" func_id="1001" describe="点击角色"/></tutorial>
 </TUTORIAL_CONFIG>)";
 
 class HubTutorial : public testing::Test {
@@ -98,6 +99,18 @@ TEST_F(HubTutorial, AnOperationUnfoldsTheBarAndPointsAtItsButton) {
     EXPECT_FALSE(m_hub->buttonsFolded());
     EXPECT_TRUE(KvTutorialLayer::getInstance()->arrow()->isVisible());
     EXPECT_EQ(KvTutorialLayer::getInstance()->arrow()->label()->getString(), "打开武功");
+}
+
+TEST_F(HubTutorial, TheHeroStepPointsAtTheRoleButtonWhereTheUnfoldedBarPutsIt) {
+    ASSERT_TRUE(m_hub->buttonsFolded());
+    m_hub->onShowTutorial(19, 1);
+    EXPECT_FALSE(m_hub->buttonsFolded());
+    Node* role = m_hub->menuButton(kMenuRole);
+    ASSERT_NE(role, nullptr);
+    const Point at = role->getParent()->convertToWorldSpace(role->getPosition());
+    ControlTips* arrow = KvTutorialLayer::getInstance()->arrow();
+    EXPECT_EQ(arrow->label()->getString(), "点击角色");
+    EXPECT_EQ(arrow->getPosition(), Point(at.x - KvTutorialLayer::kArrowGap, at.y)) << "on the button's left";
 }
 
 TEST_F(HubTutorial, TheVillageOperationPointsAtItsHiddenButtonWithoutUnfolding) {

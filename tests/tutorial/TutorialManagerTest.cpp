@@ -175,6 +175,19 @@ TEST_F(Tutorial, ResumesWhereTheSavedStepTheLevelAndTheTasksSay) {
     }
 }
 
+// A step of one pointer, saved as it began and not yet done, is shown again when the town is built anew (after a
+// battle, say), not passed by.
+TEST_F(Tutorial, AOnePointerStepSavedAsItBeganResumesThere) {
+    m_world.useSteps(stepRow(1, 1, 0, 0, 1010, 0, 1) + stepRow(2, 1, 0, 0, 1004, 1, 2));
+    TutorialWorld::save(1, 1);
+    TutorialWorld::setLevel(7);
+    driver()->start();
+    EXPECT_EQ(position(), std::make_pair(1, 1));
+    driver()->setDelegate(m_town.get());
+    Stage::frames(kTwoTicks);
+    EXPECT_THAT(m_journal, Contains("show 1 1"));
+}
+
 TEST_F(Tutorial, TheLastStepDoneEndsTheTutorialForGood) {
     m_world.useSteps(stepRow(1, 2, 1, 1, 1010, 0, 1) + stepRow(2, 2, 5, 3, 1004, 0, 1));
     TutorialWorld::save(2, 1);
@@ -216,6 +229,28 @@ TEST_F(Tutorial, APanelThatRegistersWhileAShowWaitsGetsItAndGivesTheTownItsStatu
         EXPECT_EQ(driver()->getCurSubStep(), 0);
         EXPECT_EQ(driver()->getDelegate(), m_town.get());
     }
+}
+
+// The town shows its step and a panel comes over it, where the step is done: the town must check the next step
+// when the panel goes, not wait on the statuses of the step that is gone.
+TEST_F(Tutorial, APanelThatLetsGoAfterTheStepMovedOnLeavesTheTownCheckingTheNextStep) {
+    m_world.useSteps(stepRow(1, 3, 0, 0, 1010, 0, 0) + stepRow(2, 2, 0, 0, 1010, 0, 1));
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    driver()->setDelegate(m_town.get());
+    Stage::frames(kTwoTicks);
+    ASSERT_THAT(m_journal, Contains("show 1 0"));
+    {
+        JournalScreen panel(TutorialUIDelegate::kUiRole, &m_journal);
+        driver()->setDelegate(&panel);
+        driver()->setNextTutorialStatus(kTutorialConfirm);
+        Stage::frames(kTwoTicks);
+        EXPECT_EQ(position(), std::make_pair(2, 0));
+        m_journal.clear();
+        driver()->setDelegate(nullptr);
+    }
+    Stage::frames(kTwoTicks);
+    EXPECT_THAT(m_journal, Contains("show 2 0"));
 }
 
 TEST_F(Tutorial, AScreenOfALaterStepSkipsDependentStepsAndOutgrownOnes) {
@@ -325,10 +360,10 @@ TEST(ShippedTutorial, GivesEachScreenTheStepsItShows) {
     };
     constexpr int kTown = TutorialUIDelegate::kUiTown;
     const Shown panels[] = {
-        {4, 1, TutorialUIDelegate::kUiSkill, 2},           {7, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
+        {4, 1, TutorialUIDelegate::kUiSkill, 3},           {7, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
         {11, 1, TutorialUIDelegate::kUiEquipmentForge, 2}, {16, 1, TutorialUIDelegate::kUiEquipmentForge, 2},
         {18, 1, TutorialUIDelegate::kUiPartners, 6},       {20, 1, TutorialUIDelegate::kUiRole, 4},
-        {22, 1, TutorialUIDelegate::kUiSkill, 1},          {25, 1, TutorialUIDelegate::kUiPartners, 4},
+        {22, 1, TutorialUIDelegate::kUiSkill, 2},          {25, 1, TutorialUIDelegate::kUiPartners, 4},
         {27, 1, TutorialUIDelegate::kUiEquipmentForge, 4}, {29, 1, TutorialUIDelegate::kUiInForce, 2},
         {31, 1, TutorialUIDelegate::kUiNerve, 2},          {34, 1, TutorialUIDelegate::kUiEliteBoss, 1},
         {37, 1, TutorialUIDelegate::kUiPotLottery, 3},     {40, 1, TutorialUIDelegate::kUiNerve, 2},

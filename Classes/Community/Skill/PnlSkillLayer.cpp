@@ -397,6 +397,10 @@ void PnlSkillLayer::skillChange(Object* payload) {
         }
     }
     selectIndex(m_selected);
+    if (const TutorialManager* driver = TutorialManager::existingInstance();
+        driver && driver->getTutorialStatus() == kTutorialShow && tutorial_steps::isCurrent(kSkillStep, 2)) {
+        showEquipHint();
+    }
     SkillPage* page = shownPage();
     if (page) {
         page->updateSkill();
@@ -432,18 +436,24 @@ void PnlSkillLayer::onShowTutorial(int step, int subStep) {
         return;
     }
     if (step == kSkillStep && subStep == 2) {
-        if (isEquipped(m_selected)) {
-            tutorial_steps::confirm();
-        } else {
-            overlay->addControlTip(m_upLoad, tutorial_steps::operationText(step, 1), false, 0, 0, true);
-            m_upLoad->setTouchPriority(priority::kTutorialLifted);
-        }
-        return;
+        return showEquipHint();
     }
     if (step == kSkillStep && subStep == 3) {
         overlay->addControlTip(m_close, tutorial_steps::operationText(step, 2), false, 0, 0, true);
     } else if (step == kSecondSkillStep && subStep == 2) {
         overlay->addControlTip(m_close, tutorial_steps::operationText(step, 1), false, 0, 0, true);
+    }
+}
+
+void PnlSkillLayer::showEquipHint() {
+    if (isEquipped(m_selected)) {
+        return tutorial_steps::confirm();
+    }
+    // The equip button shows once the skill is learned; until the server says so there is nothing to point at.
+    if (m_upLoad->isVisible()) {
+        KvTutorialLayer::getInstance()->addControlTip(m_upLoad, tutorial_steps::operationText(kSkillStep, 1), false, 0,
+                                                      0, true);
+        m_upLoad->setTouchPriority(priority::kTutorialLifted);
     }
 }
 

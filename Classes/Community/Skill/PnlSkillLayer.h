@@ -60,6 +60,8 @@ public:
     static int firstFreeSlot(const std::array<uint32_t, 3>& words);
 
 private:
+    /// Points at the equip button of the learned skill; an equipped one needs no hint.
+    void showEquipHint();
     void onSelectType(engine::Node* tab);
     void getSkillComplete(engine::Object* reply);
     void skillChange(engine::Object* payload);

@@ -200,12 +200,9 @@ void OperateTutorial::fun1([[maybe_unused]] Node* sender) {
         m_call(m_argument.get());
         break;
     case kWear:
-        // The server wears a piece by its unique id: the bag's piece of that item.
-        for (const auto& [uniqueId, piece] : UserData::sharedInstance()->bagEquips()) {
-            if (piece.item_id == static_cast<uint32_t>(itemId)) {
-                OnlineManager::sharedManager()->equipmentWearToOnline(uniqueId);
-                break;
-            }
+        // By its item: the piece was given by a reward, and the bag may not have been fetched since.
+        if (itemId != 0) {
+            OnlineManager::sharedManager()->equipmentWearToOnline(static_cast<uint32_t>(itemId));
         }
         break;
     case kUse:

@@ -103,9 +103,10 @@ struct cli_user_inlay_equipment_out : Message<cli_user_inlay_equipment_out> {
     void fields(auto& wire) { wire(result); }
 };
 
-/// 523: put on a piece, sent by the operation tutorial; the reply is a cli_user_train_equipment_out.
+/// 523: put on a piece of the bag by its item, sent by the operation tutorial, which knows only the item it gave;
+/// the reply is a cli_user_train_equipment_out with the piece now worn.
 struct cli_user_wear_equipment_in : Message<cli_user_wear_equipment_in> {
-    uint32_t unique_id = 0;
+    uint32_t item_id = 0;
 
-    void fields(auto& wire) { wire(unique_id); }
+    void fields(auto& wire) { wire(item_id); }
 };
