@@ -84,9 +84,11 @@ double idleAllocations(GameSession& game) {
     return median(counts);
 }
 
-void frames(GameSession& game, int count) {
+enum class Drawn : bool { No, Yes };
+
+void frames(GameSession& game, int count, Drawn drawn = Drawn::Yes) {
     for (int frame = 0; frame < count; ++frame) {
-        game.frame();
+        game.frame(drawn == Drawn::Yes);
     }
 }
 
@@ -134,12 +136,14 @@ Opening openAndClose(GameSession& game, int tag) {
     town->showSubLayerByTag(static_cast<unsigned>(tag), kSubLayerNewRoot);
     game.frame();
     const double seconds = processCpuSeconds() - start;
-    frames(game, kScreenFrames);
+    // The frames after the first go through the whole game but not through GL, as most of a journey's do: drawing
+    // each would cost the rounds of every screen most of their time, and the screen's pictures reached GL already.
+    frames(game, kScreenFrames, Drawn::No);
     if (engine::Node* menu = town->getMenuNode()) {
         menu->removeAllChildren();
     }
     SubLayerManager::getInstance()->cleanAllTag();
-    frames(game, kScreenFrames);
+    frames(game, kScreenFrames, Drawn::No);
     return {tag, seconds, visibleNodes() <= before};
 }
 
