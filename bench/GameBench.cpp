@@ -84,9 +84,11 @@ double idleAllocations(GameSession& game) {
     return median(counts);
 }
 
-void frames(GameSession& game, int count) {
+enum class Drawn : bool { No, Yes };
+
+void frames(GameSession& game, int count, Drawn drawn = Drawn::Yes) {
     for (int frame = 0; frame < count; ++frame) {
-        game.frame();
+        game.frame(drawn == Drawn::Yes);
     }
 }
 
@@ -134,12 +136,14 @@ Opening openAndClose(GameSession& game, int tag) {
     town->showSubLayerByTag(static_cast<unsigned>(tag), kSubLayerNewRoot);
     game.frame();
     const double seconds = processCpuSeconds() - start;
-    frames(game, kScreenFrames);
+    // The frames after the first go through the whole game but not through GL, as most of a journey's do: drawing
+    // each would cost the rounds of every screen most of their time, and the screen's pictures reached GL already.
+    frames(game, kScreenFrames, Drawn::No);
     if (engine::Node* menu = town->getMenuNode()) {
         menu->removeAllChildren();
     }
     SubLayerManager::getInstance()->cleanAllTag();
-    frames(game, kScreenFrames);
+    frames(game, kScreenFrames, Drawn::No);
     return {tag, seconds, visibleNodes() <= before};
 }
 
@@ -278,24 +282,40 @@ int main(int argc, char** argv) {
         std::printf("%f\n", total);
         return 0;
     }
-    if (!words.empty()) {
-        return fail("usage: corvane-game-bench");
+    // Named figures alone, in the usual order, for looking into one of them; none named is all of them.
+    const std::vector<std::string> known = {"idle_allocations", "open_vs_frame", "launch_vs_window", "memory_growth"};
+    for (const std::string& word : words) {
+        if (std::find(known.begin(), known.end(), word) == known.end()) {
+            return fail("usage: corvane-game-bench [idle_allocations|open_vs_frame|launch_vs_window|memory_growth...]");
+        }
     }
+    const auto wanted = [&words](const char* figure) {
+        return words.empty() || std::find(words.begin(), words.end(), figure) != words.end();
+    };
 
     GameSession game;
     if (!game.play(kToTheTown)) {
         return fail(game.problem());
     }
+    bool measured = true;
     // Each line as soon as it is known: the rounds take a while.
-    std::printf("idle_allocations %.3g %g\n", idleAllocations(game), kIdleTarget);
-    std::fflush(stdout);
-    const double opening = openOverFrame(game);
-    std::printf("open_vs_frame %.3g %g\n", opening, kOpenTarget);
-    std::fflush(stdout);
-    const double launch = launchOverWindow(game.settings());
-    std::printf("launch_vs_window %.3g %g\n", launch, kLaunchTarget);
-    std::fflush(stdout);
-    const double growth = memoryGrowth(game);
-    std::printf("memory_growth %.3g %g\n", growth, kMemoryTarget);
-    return opening > 0 && launch > 0 && growth > 0 ? 0 : 1;
+    const auto print = [&measured](const char* figure, double value, double target) {
+        std::printf("%s %.3g %g\n", figure, value, target);
+        std::fflush(stdout);
+        measured = measured && value > 0;
+    };
+    if (wanted("idle_allocations")) {
+        std::printf("idle_allocations %.3g %g\n", idleAllocations(game), kIdleTarget);
+        std::fflush(stdout);
+    }
+    if (wanted("open_vs_frame")) {
+        print("open_vs_frame", openOverFrame(game), kOpenTarget);
+    }
+    if (wanted("launch_vs_window")) {
+        print("launch_vs_window", launchOverWindow(game.settings()), kLaunchTarget);
+    }
+    if (wanted("memory_growth")) {
+        print("memory_growth", memoryGrowth(game), kMemoryTarget);
+    }
+    return measured ? 0 : 1;
 }

@@ -114,8 +114,11 @@ bool GameSession::play(const std::string& journey) {
     return true;
 }
 
-void GameSession::frame() {
-    m_parts->driver->frame();
+void GameSession::frame(bool drawn) {
+    m_parts->driver->frame(drawn);
+    // The driver keeps every problem the log names for a journey to report; the log file has them already, and kept
+    // over many rounds they would count as the game's own heap.
+    (void)m_parts->driver->takeLogProblems();
 }
 
 void GameSession::drawEveryFrame() {

@@ -19,8 +19,8 @@ public:
 
     /// Plays the lines of a journey; false, with the failure as the problem, when one fails.
     bool play(const std::string& journey);
-    /// One frame of the game, after any reply on its way has arrived.
-    void frame();
+    /// One frame of the game, after any reply on its way has arrived; drawn to GL unless `drawn` is false.
+    void frame(bool drawn = true);
     /// Has `play` draw every frame to GL, as the game does on a phone; otherwise only some reach it.
     void drawEveryFrame();
     /// The settings file the game started with.

@@ -33,6 +33,8 @@ constexpr uint32_t kNoCommand = UINT32_MAX;
 constexpr size_t kLookBack = 32;
 // Past this many quads a batch is looked at as a whole when a later quad would pass it.
 constexpr uint32_t kQuadsLookedAt = 16;
+// How many opaque quads, the last drawn first, a quad is looked at against for being wholly hidden by one.
+constexpr size_t kCoversKept = 8;
 
 constexpr const char* kVertexSource = R"(
     attribute vec2 a_position;
@@ -199,6 +201,11 @@ struct Renderer::Gpu {
     std::vector<uint32_t> nextInBatch;
     std::vector<Rect> boxes;
     std::vector<QuadVertex> batched;
+    /// Per command: what the quad is to the quads drawn before it (see `Look`); whether it lies wholly under an
+    /// opaque quad drawn later, which leaves it out. The opaque quads that hide what lies under them.
+    std::vector<uint8_t> looks;
+    std::vector<uint8_t> hidden;
+    std::vector<Rect> covers;
 
     /// Whether a quad's bounds overlap one of the batch's quads; a long batch answers for its bounds as a whole.
     bool overlapsAny(const Batch& batch, const Rect& box) const {
@@ -315,8 +322,15 @@ struct Renderer::Gpu {
         }
     }
 
+    /// What a quad is to those drawn before it: an opaque quad may hide them, a quad that writes colour alone may be
+    /// hidden by one drawn later; one that marks a stencil mask neither hides nor may be hidden.
+    enum Look : uint8_t { kMarks, kDraws, kCovers };
+
     /// A frame's steps, one a kind of draw-list command; a mask's commands draw only into the stencil.
     void deleteDeadTextures() const;
+    /// Marks each quad that lies wholly under an opaque, upright quad drawn after it outside any scissor or stencil
+    /// clip: every pixel it would draw is drawn over, whatever lies between.
+    void findHidden(const DrawList& list);
     /// Joins each quad to the batch before it when they share texture, shader and blending and only quads that
     /// draw nothing lie between them, and lays the batches' vertices out one after the other.
     void plan(const DrawList& list);
@@ -501,6 +515,81 @@ bool Renderer::Gpu::isOpaque(const Texture* texture) {
     return copy.opaque;
 }
 
+namespace {
+
+/// Whether a quad (bottom left, bottom right, top left, top right) stands upright, its sides along the axes, so
+/// that its bounds are what it covers.
+bool upright(const QuadVertex* corners) {
+    return corners[0].position.y == corners[1].position.y && corners[2].position.y == corners[3].position.y &&
+           corners[0].position.x == corners[2].position.x && corners[1].position.x == corners[3].position.x;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+} // namespace
+
+void Renderer::Gpu::findHidden(const DrawList& list) {
+    const auto& commands = list.commands();
+    const auto& vertices = list.vertices();
+    looks.assign(commands.size(), kMarks);
+    hidden.assign(commands.size(), 0);
+    covers.clear();
+    // A scissor's pixel bounds are rounded and a stencil keeps to a shape: a quad under either covers too little
+    // to be sure of, and is drawn over at most.
+    int scissorDepth = 0;
+    int clipDepth = 0;
+    bool marks = false;
+    for (size_t i = 0; i < commands.size(); ++i) {
+        const DrawList::Command& command = commands[i];
+        switch (command.kind) {
+        case DrawList::Kind::Quad: {
+            const QuadVertex* corners = &vertices[command.firstVertex];
+            const bool opaque = !marks && scissorDepth == 0 && clipDepth == 0 && command.shader == nullptr &&
+                                command.blend != BlendMode::Additive && corners[0].color.a == 255 &&
+                                corners[1].color.a == 255 && corners[2].color.a == 255 && corners[3].color.a == 255 &&
+                                upright(corners) && isOpaque(command.texture);
+            looks[i] = marks ? kMarks : opaque ? kCovers : kDraws;
+            break;
+        }
+        case DrawList::Kind::PushScissor:
+            ++scissorDepth;
+            break;
+        case DrawList::Kind::PopScissor:
+            scissorDepth = std::max(0, scissorDepth - 1);
+            break;
+        case DrawList::Kind::StencilMaskBegin:
+            ++clipDepth;
+            marks = true;
+            break;
+        case DrawList::Kind::StencilMaskEnd:
+            marks = false;
+            break;
+        case DrawList::Kind::StencilPop:
+            clipDepth = std::max(0, clipDepth - 1);
+            break;
+        case DrawList::Kind::Lines:
+        case DrawList::Kind::Polygon:
+            break;
+        }
+    }
+    for (size_t i = commands.size(); i-- > 0;) {
+        if (commands[i].kind != DrawList::Kind::Quad || looks[i] == kMarks) {
+            continue;
+        }
+        const Rect box = boundsOf(&vertices[commands[i].firstVertex]);
+        const bool under =
+            std::any_of(covers.begin(), covers.end(), [&box](const Rect& cover) { return within(box, cover); });
+        if (under) {
+            hidden[i] = 1;
+        } else if (looks[i] == kCovers && covers.size() < kCoversKept) {
+            covers.push_back(box);
+        }
+    }
+}
+
 bool Renderer::Gpu::outside(const Rect& box) const {
     return box.maxX() <= 0 || box.maxY() <= 0 || box.minX() >= points.width || box.minY() >= points.height;
 }
@@ -508,6 +597,7 @@ bool Renderer::Gpu::outside(const Rect& box) const {
 void Renderer::Gpu::plan(const DrawList& list) {
     const auto& commands = list.commands();
     const auto& vertices = list.vertices();
+    findHidden(list);
     steps.assign(commands.size(), {});
     nextInBatch.assign(commands.size(), kNoCommand);
     boxes.resize(commands.size());
@@ -535,8 +625,9 @@ void Renderer::Gpu::plan(const DrawList& list) {
             return corners[0].color.a == alpha && corners[1].color.a == alpha && corners[2].color.a == alpha &&
                    corners[3].color.a == alpha;
         };
-        // Off the screen, or wholly clear with the plain program: it draws nothing, so it parts no neighbours.
-        if (outside(box) || (unshaded && alphaIs(0))) {
+        // Off the screen, wholly clear with the plain program, or drawn over: it draws nothing that shows, so it
+        // parts no neighbours.
+        if (outside(box) || (unshaded && alphaIs(0)) || hidden[i]) {
             continue;
         }
         const bool opaque =

@@ -13,8 +13,9 @@ class DrawList;
 class Texture;
 
 /// Turns a frame's draw list into OpenGL ES 2 calls, joining neighbouring quads that share texture, shader and
-/// blending. A quad wholly outside the target touches no pixel: it is left out, and parts no neighbours. It needs a
-/// current context; everything it puts on the GPU comes back after the context was lost.
+/// blending. A quad wholly outside the target touches no pixel, and one wholly under an opaque quad drawn later none
+/// that shows: either is left out, and parts no neighbours. It needs a current context; everything it puts on the GPU
+/// comes back after the context was lost.
 class Renderer {
 public:
     /// What a frame cost GL: its draw calls, its quads, and the framebuffer pixels that its quads and shapes cover

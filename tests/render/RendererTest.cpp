@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 
 using namespace engine;
 
@@ -107,8 +108,9 @@ TEST_F(RendererTest, StencilClipsKeepInsideOrOutsideAndSiblingsStartClean) {
 }
 
 TEST_F(RendererTest, JoinsNeighbouringQuadsThatShareTextureAndBlending) {
-    Retained<Texture> first = solid({255, 0, 0, 255});
-    Retained<Texture> second = solid({0, 255, 0, 255});
+    // Half clear, so that none hides those drawn before it.
+    Retained<Texture> first = solid({128, 0, 0, 128});
+    Retained<Texture> second = solid({0, 128, 0, 128});
     for (int i = 0; i < 100; ++i) {
         list.addQuad(quad({0, 0, 4, 4}), first, BlendMode::Premultiplied);
     }
@@ -124,7 +126,7 @@ TEST_F(RendererTest, JoinsNeighbouringQuadsThatShareTextureAndBlending) {
 TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAreLeftOut) {
     Retained<Texture> red = solid({255, 0, 0, 255});
     Retained<Texture> green = solid({0, 255, 0, 255});
-    // Red and green side by side in four columns, then a red quad over the second column: it overlaps a green quad
+    // Red and green side by side in four columns, then a red quad across the second column: it overlaps a green quad
     // drawn before it, so it must stay after that one, and shows red.
     for (int column = 0; column < 4; ++column) {
         const auto x = static_cast<float>(column * 16);
@@ -134,7 +136,7 @@ TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAr
         list.addQuad(quad({-20, 0, 8, 8}), column % 2 ? red : green, BlendMode::Premultiplied);
         list.addQuad(quad({x, 0, 16, 8}, {255, 255, 255, 0}), column % 2 ? green : red, BlendMode::Premultiplied);
     }
-    list.addQuad(quad({24, 0, 8, 8}), red, BlendMode::Premultiplied);
+    list.addQuad(quad({20, 0, 8, 8}), red, BlendMode::Premultiplied);
     // A scissor closes the batches before it: the last red quad cannot join the first ones across it.
     list.pushScissor({0, 0, kSide, kSide});
     list.popScissor();
@@ -145,7 +147,8 @@ TEST_F(RendererTest, QuadsThatShareNoPixelJoinAcrossOthersAndThoseOffTheScreenAr
     EXPECT_EQ(renderer.lastFrame().quads, 10u);
     expectNear(at(4, 4), {255, 0, 0, 255});
     expectNear(at(12, 4), {0, 255, 0, 255});
-    expectNear(at(28, 4), {255, 0, 0, 255});
+    expectNear(at(26, 4), {255, 0, 0, 255});
+    expectNear(at(30, 4), {0, 255, 0, 255});
     expectNear(at(60, 4), {0, 255, 0, 255});
     expectNear(at(4, 44), {255, 0, 0, 255});
 }
@@ -167,6 +170,94 @@ TEST_F(RendererTest, OpaquePicturesAtFullOpacityCoverWhatLiesBelowAsWhenBlended)
     expectNear(at(40, 8), {128, 127, 0, 255});
     expectNear(at(56, 8), {255, 0, 0, 255});
     expectNear(at(8, 40), {0, 255, 0, 255});
+}
+
+TEST_F(RendererTest, QuadsWhollyUnderAnOpaqueQuadDrawnLaterAreLeftOut) {
+    Retained<Texture> green = solid({0, 255, 0, 255});
+    Retained<Texture> red = solid({255, 0, 0, 255});
+    Retained<Texture> halfRed = solid({128, 0, 0, 128});
+    const auto corner = [](float x, float y) { return QuadVertex{{x, y}, 0, 0, {}}; };
+    struct Case {
+        const char* cover;
+        std::function<void(DrawList&)> draw;
+        uint32_t quads;
+    };
+    const Case cases[] = {
+        {"opaque, over it all",
+         [&](DrawList& l) {
+             l.addQuad(quad({8, 8, 32, 32}), red, BlendMode::Premultiplied);
+         },
+         1},
+        {"opaque, its own size",
+         [&](DrawList& l) {
+             l.addQuad(quad({16, 16, 16, 16}), red, BlendMode::Alpha);
+         },
+         1},
+        {"opaque colour",
+         [&](DrawList& l) {
+             l.addQuad(quad({0, 0, 64, 64}, {255, 0, 0, 255}), nullptr, BlendMode::Premultiplied);
+         },
+         1},
+        {"half clear",
+         [&](DrawList& l) {
+             l.addQuad(quad({8, 8, 32, 32}), halfRed, BlendMode::Premultiplied);
+         },
+         2},
+        {"faded",
+         [&](DrawList& l) {
+             l.addQuad(quad({8, 8, 32, 32}, {255, 255, 255, 254}), red, BlendMode::Premultiplied);
+         },
+         2},
+        {"additive",
+         [&](DrawList& l) {
+             l.addQuad(quad({8, 8, 32, 32}), red, BlendMode::Additive);
+         },
+         2},
+        {"own shader",
+         [&](DrawList& l) {
+             l.addQuad(quad({8, 8, 32, 32}), red, BlendMode::Premultiplied, Shader::grey());
+         },
+         2},
+        {"over most of it",
+         [&](DrawList& l) {
+             l.addQuad(quad({16, 16, 16, 15}), red, BlendMode::Premultiplied);
+         },
+         2},
+        // Turned an eighth: its bounds hold the green quad, its corners do not.
+        {"turned",
+         [&](DrawList& l) {
+             l.addQuad({corner(24, 0), corner(48, 24), corner(0, 24), corner(24, 48)}, red, BlendMode::Premultiplied);
+         },
+         2},
+        {"in a scissor",
+         [&](DrawList& l) {
+             l.pushScissor({0, 0, 64, 64});
+             l.addQuad(quad({8, 8, 32, 32}), red, BlendMode::Premultiplied);
+             l.popScissor();
+         },
+         2},
+        {"in a stencil clip",
+         [&](DrawList& l) {
+             l.beginStencilMask();
+             l.addQuad(quad({0, 0, 64, 64}), nullptr, BlendMode::Premultiplied);
+             l.endStencilMask();
+             l.addQuad(quad({8, 8, 32, 32}), red, BlendMode::Premultiplied);
+             l.popStencil();
+         },
+         3},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.cover);
+        list.clear();
+        list.addQuad(quad({16, 16, 16, 16}), green, BlendMode::Premultiplied);
+        test.draw(list);
+        renderer.render(list);
+        EXPECT_EQ(renderer.lastFrame().quads, test.quads);
+        if (test.quads == 1) {
+            expectNear(at(20, 20), {255, 0, 0, 255});
+            expectNear(at(31, 31), {255, 0, 0, 255});
+        }
+    }
 }
 
 TEST_F(RendererTest, CountsThePixelsItsDrawsCoverInsideTheScreenAndTheScissor) {
