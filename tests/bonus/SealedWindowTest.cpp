@@ -97,6 +97,16 @@ TEST_F(SealedWindow, TheRankingBlockOffersTheOwnTiersRewardOnceAndTellsWhenItIsT
             {100001, GameData::getLVExp(40)}});
     EXPECT_TRUE(screen::shows("4"));
     EXPECT_TRUE(screen::shows("50"));
+    // Each reward's icon stays within its slot, clear of the next tier's caption.
+    for (const char* member : {"BtnItem0", "BtnItem2", "BtnItem4"}) {
+        SCOPED_TRACE(member);
+        engine::Node* slot = screen::named(member);
+        ASSERT_NE(slot, nullptr);
+        for (const auto& child : slot->getChildren()) {
+            const engine::Rect box = child->boundingBox();
+            EXPECT_LE(box.size.height, slot->getContentSize().height);
+        }
+    }
     screen::tapNamed("BtnGet");
     EXPECT_EQ(claims(), (std::vector<std::vector<uint32_t>>{{1116, 2}}));
     paid(1116, 3202);

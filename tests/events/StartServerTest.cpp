@@ -65,6 +65,8 @@ TEST_F(StartServer, TodayShowsItsReachedTargetsAndPastDaysTheirMarks) {
     EXPECT_TRUE(screen::shows("(未达成)", screen::named("LblFinish2", window)));
     EXPECT_EQ(screen::named("BtnGet", window), nullptr);
 
+    EXPECT_NE(screen::named("BtnItem3", window), nullptr) << "day 3 pays four rewards";
+
     // Another day shows its targets and rewards, but no reached marks and no claim.
     screen::tap(screen::named("EventDay5", window));
     EXPECT_TRUE(screen::shows("等级达到38级", screen::named("LblTarget0", window)));
@@ -73,6 +75,7 @@ TEST_F(StartServer, TodayShowsItsReachedTargetsAndPastDaysTheirMarks) {
     auto* fourth =
         dynamic_cast<engine::LabelTTF*>(engine::search::findVisible(window, engine::search::By::Member, "LblName3"));
     EXPECT_TRUE(!fourth || fourth->getString().empty());
+    EXPECT_EQ(screen::named("BtnItem3", window), nullptr) << "the fourth slot's empty frame is hidden";
 }
 
 TEST_F(StartServer, TodaysRewardIsClaimedOnceItsThreeTargetsAreReached) {

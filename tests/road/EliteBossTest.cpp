@@ -129,6 +129,30 @@ TEST_F(EliteOpening, ACellStandsItsBossOnTheFloorAndAShadowWhenTheStageNamesNone
     }
 }
 
+TEST_F(EliteOpening, ABossPlateHoldsItsLevelAndNameAndStaysWithinItsShareOfThePage) {
+    // Five cells to a page row, 182 points apart at a scale of 0.8: a cell's share in its own points.
+    const float share = 182 / 0.8f;
+    BossCell* cell = BossCell::create("public/onePixels.png", -21);
+    ASSERT_NE(cell, nullptr);
+    m_town->addChild(cell);
+    cell->loadData(CmtBossMission{10001, 0});
+    cell->setLblBossLevel(5);
+    cell->setLock(false);
+    engine::Node* plate = screen::picturing("Shop/num_bg.png", cell);
+    engine::Node* level = screen::showing("LV: 5  ", cell);
+    engine::Node* name = screen::showing("山贼头目", cell);
+    ASSERT_TRUE(plate && level && name);
+    const engine::Rect under = plate->boundingBox();
+    EXPECT_LE(under.minX(), level->boundingBox().minX());
+    EXPECT_GE(under.maxX(), name->boundingBox().maxX());
+    EXPECT_LT(under.size.width, share);
+    cell->removeFromParent();
+
+    // A level and a name too long for the plate leave it at its full width.
+    EXPECT_EQ(BossCell::plateUnder(200, 200, 240).scaleX, 1.0f);
+    EXPECT_EQ(BossCell::plateUnder(60, 60, 240).shift, 0.0f);
+}
+
 TEST_F(EliteBosses, AFoughtBossRefusesAndAnOpenOneAsksTheServerToStartIt) {
     EliteBossLayer* screen = openOnFirstTown();
     EXPECT_TRUE(screen::shows("临安城精英副本", screen));

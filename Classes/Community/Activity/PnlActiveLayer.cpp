@@ -52,8 +52,20 @@ int inSeconds(int hhmmss) {
     return hours(hhmmss) * 3600 + minutes(hhmmss) * 60 + seconds(hhmmss);
 }
 
+constexpr int kBanditsActivity = 1;
+constexpr int kDoubleExpActivity = 2;
+
 const char* getActivityRes(int id) {
-    return id == PnlActiveLayer::kDiceActivity ? "PnlCommunityResource/dice.png" : nullptr;
+    switch (id) {
+    case PnlActiveLayer::kDiceActivity:
+        return "PnlCommunityResource/dice.png";
+    case kBanditsActivity:
+        return "PnlCommunityResource/activity_bandits.png";
+    case kDoubleExpActivity:
+        return "PnlCommunityResource/activity_double_exp.png";
+    default:
+        return nullptr;
+    }
 }
 
 } // namespace

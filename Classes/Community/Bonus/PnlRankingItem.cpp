@@ -13,6 +13,8 @@
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -118,6 +120,12 @@ void PnlRankingItem::createItemButton(size_t slot, Reward reward, int priority) 
     const Size size = button->getContentSize();
     if (Sprite* icon = Sprite::createWithSpriteFrameName(engine::format("item_%u.png", reward.itemId))) {
         icon->setPosition(size.width / 2, size.height / 2);
+        // An item's icon is larger than the block's slots; it is shrunk to its slot, so that it keeps clear of the
+        // tier's caption below.
+        const Size own = icon->getContentSize();
+        if (own.width > size.width || own.height > size.height) {
+            icon->setScale(std::min(size.width / own.width, size.height / own.height));
+        }
         button->addChild(icon);
     }
     LabelTTF* count = LabelTTF::create("X" + UserData::getShortNum(reward.count), "Arial-BoldMT", kCountSize);

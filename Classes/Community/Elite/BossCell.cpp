@@ -10,6 +10,8 @@
 #include "Engine/Scene/Sprite.h"
 #include "Engine/Scene/SpriteFrame.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -29,6 +31,7 @@ constexpr float kPortraitRise = 50;
 constexpr float kPortraitScale = 0.8f;
 constexpr float kCountBgRise = 13;
 constexpr float kStarsDrop = 5;
+constexpr float kPlateMargin = 12;
 constexpr Color kWhiteText{255, 255, 255};
 constexpr Color kYellowText{255, 255, 0};
 constexpr Color kGreenText{0, 255, 0};
@@ -112,10 +115,29 @@ void BossCell::loadData(const CmtBossMission& boss) {
     showFrame(m_portrait.get(), engine::format("standby/sprite_%d.png", monster->resourceID).c_str(), false);
     m_portrait->setScale(kPortraitScale);
     m_name->setString(monster->name);
+    fitPlate();
 }
 
 void BossCell::setLblBossLevel(int level) {
     m_level->setString(engine::format("LV: %d  ", level));
+    fitPlate();
+}
+
+BossCell::Plate BossCell::plateUnder(float levelWidth, float nameWidth, float pictureWidth) {
+    if (pictureWidth <= 0) {
+        return {};
+    }
+    const float span = levelWidth + nameWidth + 2 * kPlateMargin;
+    return {(nameWidth - levelWidth) / 2, std::min(1.0f, span / pictureWidth)};
+}
+
+// The full plate is wider than a cell's share of the page, so that it ran into its neighbour and past the list's
+// edge; it is narrowed to the texts it holds.
+void BossCell::fitPlate() {
+    const Plate plate =
+        plateUnder(m_level->getContentSize().width, m_name->getContentSize().width, m_countBg->getContentSize().width);
+    m_countBg->setScaleX(plate.scaleX);
+    m_countBg->setPositionX(m_floor->getContentSize().width / 2 + plate.shift);
 }
 
 void BossCell::setLock(bool locked) {

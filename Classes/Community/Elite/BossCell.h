@@ -32,8 +32,17 @@ public:
     /// The level a hero needs to enter the boss's stage.
     void setLblBossLevel(int level);
 
+    /// Where the plate under the level and the name stands, from the middle of the floor, and how far it is
+    /// narrowed: it spans the two texts, which meet at the middle, with a margin, and is never wider than its picture.
+    struct Plate {
+        float shift = 0;
+        float scaleX = 1;
+    };
+    static Plate plateUnder(float levelWidth, float nameWidth, float pictureWidth);
+
 private:
     void setLook(bool grey);
+    void fitPlate();
 
     engine::Weak<engine::Sprite> m_pedestal;
     engine::Weak<engine::Sprite> m_lock;

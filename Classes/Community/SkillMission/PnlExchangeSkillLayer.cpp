@@ -13,6 +13,7 @@
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Notifications.h"
 
+#include <tuple>
 #include <vector>
 
 using namespace engine;
@@ -28,6 +29,9 @@ constexpr float kColumnStep = 415;
 constexpr float kUpperRow = 196;
 const Size kOfferSize{405, 185};
 constexpr float kCostStep = 96;
+constexpr float kCostRow = 160;
+constexpr float kFrameRise = 3;
+constexpr float kShadeMargin = 12;
 const Point kBookAt{60, 90};
 const Point kNameAt{130, 107};
 const Point kLevelAt{130, 85};
@@ -121,12 +125,23 @@ Node* PnlExchangeSkillLayer::createSkillFrameNode(int offer) {
     Scale9Sprite* frame = Scale9Sprite::create("public/public_bottom_frame_gray.png");
     frame->setPreferredSize(kOfferSize);
     frame->setAnchorPoint({0, 0});
+    // Raised a little, so that its thin top rim passes over the cost tokens and its foot stays under the button.
+    frame->setPosition(0, kFrameRise);
     node->addChild(frame);
-    for (const auto& [picture, at] :
-         {std::pair{"public/public_label_shade.png", Point{202, 160}},
-          std::pair{"public/fade_down.png", Point{202, 130}}, std::pair{"public/fade_up.png", Point{202, 60}}}) {
+    // The shades fade in from the frame's top and foot; the dark band runs under the whole row of costs.
+    for (const auto& [picture, anchor, at, size] :
+         {std::tuple{"public/fade_up.png", Point{0, 1}, Point{0, kOfferSize.height + kFrameRise}, kOfferSize},
+          std::tuple{"public/fade_down.png", Point{0, 0}, Point{0, kFrameRise}, kOfferSize},
+          std::tuple{"public/public_label_shade.png", Point{0.5f, 0.5f}, Point{kOfferSize.width / 2, kCostRow},
+                     Size{kOfferSize.width - 2 * kShadeMargin, 0}}}) {
         Sprite* decoration = Sprite::create(picture);
+        const Size own = decoration->getContentSize();
+        decoration->setAnchorPoint(anchor);
         decoration->setPosition(at);
+        if (own.width > 0 && own.height > 0) {
+            decoration->setScaleX(size.width / own.width);
+            decoration->setScaleY(size.height > 0 ? size.height / own.height : 1.0f);
+        }
         node->addChild(decoration);
     }
     for (size_t c = 0; c < swap->itemIn.size(); ++c) {
@@ -134,7 +149,7 @@ Node* PnlExchangeSkillLayer::createSkillFrameNode(int offer) {
         const float step = kCostStep * static_cast<float>(c);
         Sprite* icon = Sprite::createWithSpriteFrameName(format("item_%d.png", input.itemId));
         icon->setScale(0.7f);
-        icon->setPosition(34 + step, 160);
+        icon->setPosition(34 + step, kCostRow);
         node->addChild(icon, 1);
         LabelTTF* count = LabelTTF::create(format("%d", input.count), "Arial-BoldMT", 18);
         count->setAnchorPoint({0, 0});

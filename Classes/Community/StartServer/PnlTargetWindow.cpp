@@ -179,8 +179,9 @@ void PnlTargetWindow::setContent(int dayIndex) {
     const std::vector<ItemUnit_t> gains = eventrewards::gainsOf(kRewardBase + dayIndex + 1, m_slots.size());
     for (size_t k = 0; k < m_slots.size(); ++k) {
         Button* slot = m_slots[k];
+        // A day with fewer rewards leaves nothing of the day before, not even an empty frame.
+        slot->setVisible(k < gains.size());
         if (k >= gains.size()) {
-            // A day with fewer rewards leaves nothing of the day before.
             eventrewards::clearSlot(slot);
             m_slotItems[k] = {};
             m_names[k]->setString("");
