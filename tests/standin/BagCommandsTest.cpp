@@ -25,23 +25,6 @@ protected:
         EXPECT_EQ(wordAt(reply.body, 4), itemId);
         return wordAt(reply.body, 8);
     }
-
-    /// The bag key of the first stack of the item.
-    uint32_t keyOf(uint32_t itemId) {
-        const GameClient::Frame bag = request(501, {});
-        // Items, then cards, then materials: each list a count and 12-byte records.
-        size_t at = 8;
-        for (int list = 0; list < 3; ++list) {
-            const uint32_t count = wordAt(bag.body, at);
-            for (uint32_t i = 0; i < count; ++i) {
-                if (wordAt(bag.body, at + 4 + i * 12 + 4) == itemId) {
-                    return wordAt(bag.body, at + 4 + i * 12);
-                }
-            }
-            at += 4 + count * 12;
-        }
-        return 0;
-    }
 };
 
 TEST_F(BagCommandsTest, UsingAPillTakesItAndGrantsWhatItsRowSays) {

@@ -27,23 +27,6 @@ protected:
         return {request(cmd::GET_ATTRIBUTES, {}).body, request(501, {}).body, request(685, {0}).body};
     }
 
-    /// The bag key of the first stack of the item.
-    uint32_t keyOf(uint32_t itemId) {
-        const GameClient::Frame bag = request(501, {});
-        // Items, then cards, then materials: each list a count and 12-byte records.
-        size_t at = 8;
-        for (int list = 0; list < 3; ++list) {
-            const uint32_t count = wordAt(bag.body, at);
-            for (uint32_t i = 0; i < count; ++i) {
-                if (wordAt(bag.body, at + 4 + i * 12 + 4) == itemId) {
-                    return wordAt(bag.body, at + 4 + i * 12);
-                }
-            }
-            at += 4 + count * 12;
-        }
-        return 0;
-    }
-
     /// The id of the newest mail, the welcome with its gifts.
     uint32_t welcomeId() { return wordAt(request(685, {0}).body, 4); }
 };

@@ -298,3 +298,19 @@ GameClient::Frame PlayingStandIn::request(uint16_t cmd, const std::vector<uint32
     EXPECT_TRUE(reply) << cmd;
     return reply.value_or(GameClient::Frame{});
 }
+
+uint32_t PlayingStandIn::keyOf(uint32_t itemId) {
+    const GameClient::Frame bag = request(501, {});
+    // Items, then cards, then materials: each list a count and 12-byte records.
+    size_t at = 8;
+    for (int list = 0; list < 3; ++list) {
+        const uint32_t count = wordAt(bag.body, at);
+        for (uint32_t i = 0; i < count; ++i) {
+            if (wordAt(bag.body, at + 4 + i * 12 + 4) == itemId) {
+                return wordAt(bag.body, at + 4 + i * 12);
+            }
+        }
+        at += 4 + count * 12;
+    }
+    return 0;
+}

@@ -98,6 +98,8 @@ protected:
     void enter(const std::string& name, const std::string& nick);
     /// Sends the words as the command's body and waits for its reply (an empty frame when none came).
     GameClient::Frame request(uint16_t cmd, const std::vector<uint32_t>& words);
+    /// The bag key of the first stack of the item, 0 when the bag holds none.
+    uint32_t keyOf(uint32_t itemId);
 
     uint32_t accountId = 0;
     uint32_t roleId = 0;
