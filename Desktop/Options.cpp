@@ -1,5 +1,6 @@
 #include "Desktop/Options.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace desktop {
@@ -67,6 +68,20 @@ std::optional<Options> parseOptions(const std::vector<std::string>& arguments, b
                 problem = "--seed takes a whole number, not " + *text;
                 return std::nullopt;
             }
+        } else if (takesScript && argument == "--start-time") {
+            const std::string* text = value();
+            if (!text) {
+                return std::nullopt;
+            }
+            int hours = -1;
+            int minutes = -1;
+            char tail = 0;
+            if (std::sscanf(text->c_str(), "%d:%d%c", &hours, &minutes, &tail) != 2 || hours < 0 || hours > 23 ||
+                minutes < 0 || minutes > 59) {
+                problem = "--start-time takes HH:MM, such as 12:00, not " + *text;
+                return std::nullopt;
+            }
+            options.startSecond = hours * 3600 + minutes * 60;
         } else if (takesScript && argument == "--new-roles") {
             const std::string* text = value();
             if (!text) {

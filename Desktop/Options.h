@@ -17,6 +17,9 @@ struct Options {
     /// The driver's script and seed; the game takes neither.
     std::string script;
     std::optional<int64_t> seed;
+    /// The driver's: the second of the day (UTC) at which the journey's clock starts today; the calendar's time when
+    /// unset.
+    std::optional<int> startSecond;
     /// What the driver's own server gives the roles made on it, a file it reads at start; empty for fresh roles.
     std::string newRoles;
     /// Where the players of one journey write the marks they pass and read each other's; the driver's alone.

@@ -32,6 +32,9 @@ TEST(Options, ReadTheSharedOptionsAndRefuseBadOnesInOneLine) {
         {{"--new-roles", "r.json"}, false, "unknown option --new-roles"},
         {{"journey.drive", "--new-roles"}, true, "--new-roles needs a value"},
         {{"journey.drive", "--seed", "x"}, true, "--seed takes"},
+        {{"journey.drive", "--start-time", "24:00"}, true, "--start-time takes HH:MM"},
+        {{"journey.drive", "--start-time", "12:00x"}, true, "--start-time takes HH:MM"},
+        {{"--start-time", "12:00"}, false, "unknown option --start-time"},
         {{"--seed", "3"}, true, "no script given"},
         {{"--bogus"}, false, "unknown option --bogus"},
     };
@@ -44,11 +47,15 @@ TEST(Options, ReadTheSharedOptionsAndRefuseBadOnesInOneLine) {
 
 TEST(Options, TheDriverTakesAScriptOrStandardInputAndASeed) {
     std::string problem;
-    auto options = parseOptions({"-", "--seed", "42", "--new-roles", "strong.json"}, true, problem);
+    auto options =
+        parseOptions({"-", "--seed", "42", "--new-roles", "strong.json", "--start-time", "23:45", "--marks", "marks"},
+                     true, problem);
     ASSERT_TRUE(options);
     EXPECT_EQ(options->script, "-");
     EXPECT_EQ(options->seed, 42);
     EXPECT_EQ(options->newRoles, "strong.json");
+    EXPECT_EQ(options->startSecond, 23 * 3600 + 45 * 60);
+    EXPECT_EQ(options->marks, "marks");
     options = parseOptions({"--help"}, true, problem);
     ASSERT_TRUE(options);
     EXPECT_TRUE(options->help);

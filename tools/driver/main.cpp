@@ -53,6 +53,9 @@ constexpr const char* kUsage = R"(usage: corvane-drive [OPTION...] SCRIPT
   --data-dir DIR    the client's saves (default: a fresh folder for the journey)
   --size WxH        the screen's size in pixels (default: 960x640)
   --new-roles FILE  what the roles made on the journey's own server start with (see corvane-server --help)
+  --start-time HH:MM
+                    the journey's clock starts today at this time (UTC), for a journey whose day must not end on
+                    its way (default: the calendar's time)
   --marks FILE      the file where the players of one journey tell each other the marks they pass (default: a
                     fresh one, handed on to the players the journey starts)
   --help            this text
@@ -519,7 +522,9 @@ int main(int argc, char** argv) {
     }
     desktop::GameFolders folders = desktop::foldersFor(*options);
     // The journey's time starts at the calendar's and then moves only as the journey steps it, its server's too.
-    engine::SteppedClock clock(std::time(nullptr));
+    const int64_t now = std::time(nullptr);
+    constexpr int64_t kDay = 24 * 60 * 60;
+    engine::SteppedClock clock(options->startSecond ? now - now % kDay + *options->startSecond : now);
     // Without a seed the run picks one, and names it in what it prints, so that a failure can be played again.
     const uint64_t seed = options->seed ? static_cast<uint64_t>(*options->seed) : std::random_device()();
     drive::PrivateServer server;
