@@ -20,7 +20,6 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
 // Daily counters of the arena, kept beside the daily events.
 constexpr uint32_t kDailyChallenges = 27201;
 constexpr uint32_t kDailyWorship = 27202;
@@ -46,10 +45,6 @@ struct WorshipKind {
 };
 /// Kinds 1, 2 and 3: what the worship dialog shows.
 constexpr WorshipKind kWorshipKinds[] = {{100, 0, 300, 24}, {20, 0, 100, 23}, {0, 1000, 30, 0}};
-
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
-}
 
 /// The zone's ladder, best first; the rivals stand on it from the start, the stronger higher.
 std::vector<uint32_t> ladder(Saves& saves, uint32_t zoneId) {
@@ -152,7 +147,7 @@ uint32_t challengesADay(uint32_t vipLevel) {
 }
 
 uint32_t challengesLeft(Saves& saves, uint32_t roleId, uint32_t vipLevel) {
-    const uint32_t used = saves.roles.dailyCount(roleId, kDailyChallenges, today(saves));
+    const uint32_t used = saves.roles.dailyCount(roleId, kDailyChallenges, saves.today());
     const uint32_t allowed = challengesADay(vipLevel);
     return used >= allowed ? 0 : allowed - used;
 }
@@ -168,7 +163,7 @@ uint32_t clearingPrice(int64_t seconds) {
 
 void addReport(Saves& saves, uint32_t roleId, bool attacker, const std::string& other, bool won, uint32_t rank) {
     saves.database.exec("INSERT INTO arena_reports (role_id, attacker, nick, day, win, rank) VALUES (?, ?, ?, ?, ?, ?)",
-                        {roleId, attacker ? 1u : 0u, other, today(saves), won ? 1u : 0u, rank});
+                        {roleId, attacker ? 1u : 0u, other, saves.today(), won ? 1u : 0u, rank});
     saves.database.exec(
         "DELETE FROM arena_reports WHERE role_id = ? AND id NOT IN"
         " (SELECT id FROM arena_reports WHERE role_id = ? ORDER BY id DESC LIMIT ?)",
@@ -236,7 +231,7 @@ uint32_t takeChallenge(Saves& saves, Roles::Role& self, uint32_t vipLevel) {
         }
         self.gold -= kPaidChallengeGold;
     }
-    const int64_t day = today(saves);
+    const int64_t day = saves.today();
     const uint32_t used = saves.roles.dailyCount(self.id, kDailyChallenges, day);
     return saves.roles.setDailyCount(self.id, kDailyChallenges, day, used + 1) ? 0 : code::kBadData;
 }
@@ -278,8 +273,8 @@ GameReply info(GameRequest& request) {
     const uint32_t rank = enter(saves, *role, entrants);
     ArenaState state = stateOf(saves, role->id);
     // The day's prize is that of the rank held at the day's first look at the arena.
-    if (state.prizeDay != today(saves)) {
-        state.prizeDay = today(saves);
+    if (state.prizeDay != saves.today()) {
+        state.prizeDay = saves.today();
         state.prizeRank = rank;
         if (!saveState(saves, role->id, state)) {
             return refuse(code::kBadData);
@@ -324,7 +319,7 @@ GameReply top100(GameRequest& request) {
 
 GameReply reports(GameRequest& request) {
     Saves& saves = request.saves;
-    const int64_t day = today(saves);
+    const int64_t day = saves.today();
     const auto rows = saves.database.run(
         "SELECT attacker, nick, day, win, rank FROM arena_reports WHERE role_id = ? ORDER BY id DESC LIMIT ?",
         {request.connection.roleId, static_cast<uint32_t>(kReportsKept)});
@@ -352,7 +347,7 @@ GameReply worship(GameRequest& request) {
         return refuse(code::kBadData);
     }
     const WorshipKind& kind = kWorshipKinds[in.kind - 1];
-    const int64_t day = today(saves);
+    const int64_t day = saves.today();
     const uint32_t done = saves.roles.dailyCount(role->id, kDailyWorship, day);
     const uint32_t bit = 1u << (in.kind - 1);
     if (kind.vipFunction != 0 &&
@@ -391,7 +386,7 @@ GameReply worshipInfo(GameRequest& request) {
     }
     const std::vector<uint32_t> entrants = ladder(saves, role->zoneId);
     cli_user_get_worship_info_out out;
-    out.worship_mask = saves.roles.dailyCount(role->id, kDailyWorship, today(saves));
+    out.worship_mask = saves.roles.dailyCount(role->id, kDailyWorship, saves.today());
     for (size_t i = 0; i < out.top.size() && i < entrants.size(); ++i) {
         if (const auto row = rowOf(saves, entrants[i], static_cast<uint32_t>(i + 1))) {
             out.top[i] = *row;
@@ -436,7 +431,7 @@ GameReply rankPrize(GameRequest& request) {
         return refuse(code::kBadData);
     }
     ArenaState state = stateOf(saves, role->id);
-    if (state.prizeRank == 0 || state.prizeDay != today(saves)) {
+    if (state.prizeRank == 0 || state.prizeDay != saves.today()) {
         return refuse(code::kTaken);
     }
     unsigned silver = 0;

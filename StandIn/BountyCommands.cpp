@@ -39,10 +39,6 @@ constexpr uint32_t kCardMultiplierBase = 10053;
 constexpr int kKillKind = 1;
 constexpr int kStageKind = 2;
 
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
-}
-
 /// The VIP tiers each add a claim a day: 3, 6, 9, 10, 11 and 12.
 uint32_t claimsADay(uint32_t vipLevel) {
     constexpr std::array<uint32_t, 6> kTiers = {3, 6, 9, 10, 11, 12};
@@ -121,10 +117,10 @@ bool dealSet(Saves& saves, uint32_t roleId, Board& board) {
 /// The role's board, dealt on its first look of a day.
 std::optional<Board> currentBoard(Saves& saves, uint32_t roleId) {
     Board board = boardOf(saves, roleId);
-    if (board.day == today(saves) && !tasksOf(saves, roleId).empty()) {
+    if (board.day == saves.today() && !tasksOf(saves, roleId).empty()) {
         return board;
     }
-    board.day = today(saves);
+    board.day = saves.today();
     board.claimsUsed = 0;
     if (!dealSet(saves, roleId, board) || !saveBoard(saves, roleId, board)) {
         return std::nullopt;

@@ -18,11 +18,6 @@ constexpr uint32_t kSilverStake = 50000;
 constexpr uint32_t kGoldStake = 5;
 constexpr uint32_t kBigEnergy = 20;
 constexpr uint32_t kSmallEnergy = 10;
-constexpr int64_t kSecondsPerDay = 86400;
-
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
-}
 
 } // namespace
 
@@ -33,7 +28,7 @@ GameReply eventCount(GameRequest& request) {
     if (!request.read(in)) {
         return refuse(code::kBadRequest);
     }
-    const uint32_t used = request.saves.roles.dailyCount(request.connection.roleId, in.type, today(request.saves));
+    const uint32_t used = request.saves.roles.dailyCount(request.connection.roleId, in.type, request.saves.today());
     cli_user_get_daily_event_out out;
     out.type = in.type;
     // The dice count the bets left; other events count what was used today.
@@ -52,7 +47,7 @@ GameReply bet(GameRequest& request) {
     if (!role) {
         return refuse(code::kBadData);
     }
-    const int64_t day = today(saves);
+    const int64_t day = saves.today();
     const uint32_t used = saves.roles.dailyCount(roleId, kBetsEvent, day);
     if (used >= kBets) {
         return refuse(code::kTooFew);

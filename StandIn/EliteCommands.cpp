@@ -18,17 +18,12 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr uint32_t kResetGold = 50;
 constexpr uint32_t kResetVip = 5;
 constexpr uint32_t kSweepVip = 6;
 constexpr uint32_t kEnergyPerBoss = 5;
 constexpr uint32_t kExpPerBossLevel = 10;
 constexpr float kPercent = 100;
-
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
-}
 
 std::map<uint32_t, uint32_t> starsWon(Saves& saves, uint32_t roleId) {
     std::map<uint32_t, uint32_t> won;
@@ -41,13 +36,13 @@ std::map<uint32_t, uint32_t> starsWon(Saves& saves, uint32_t roleId) {
 bool foughtToday(Saves& saves, uint32_t roleId, uint32_t stage) {
     return saves.database
         .first("SELECT 1 FROM elite_fought WHERE role_id = ? AND stage_id = ? AND day = ?",
-               {roleId, stage, today(saves)})
+               {roleId, stage, saves.today()})
         .has_value();
 }
 
 bool resetToday(Saves& saves, uint32_t roleId, uint32_t town) {
     return saves.database
-        .first("SELECT 1 FROM elite_resets WHERE role_id = ? AND town_id = ? AND day = ?", {roleId, town, today(saves)})
+        .first("SELECT 1 FROM elite_resets WHERE role_id = ? AND town_id = ? AND day = ?", {roleId, town, saves.today()})
         .has_value();
 }
 
@@ -120,7 +115,7 @@ bool mayFight(Saves& saves, uint32_t roleId, uint32_t stage) {
 
 bool markFought(Saves& saves, uint32_t roleId, uint32_t stage) {
     return saves.database.exec("INSERT OR REPLACE INTO elite_fought (role_id, stage_id, day) VALUES (?, ?, ?)",
-                               {roleId, stage, today(saves)});
+                               {roleId, stage, saves.today()});
 }
 
 GameReply highest(GameRequest& request) {
@@ -191,7 +186,7 @@ GameReply reset(GameRequest& request) {
     role->gold -= kResetGold;
     bool saved = saves.roles.save(*role) &&
                  saves.database.exec("INSERT OR REPLACE INTO elite_resets (role_id, town_id, day) VALUES (?, ?, ?)",
-                                     {roleId, in.town_id, today(saves)});
+                                     {roleId, in.town_id, saves.today()});
     for (const CmtBossMission& boss : town->bossMissions) {
         saved = saved && saves.database.exec("DELETE FROM elite_fought WHERE role_id = ? AND stage_id = ?",
                                              {roleId, static_cast<uint32_t>(boss.bossMissionId)});

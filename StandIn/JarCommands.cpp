@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr uint32_t kHammerItem = 100002;
 constexpr uint32_t kHammersPerLot = 5;
 /// The daily-counter event of the day's hammer purchases.
@@ -42,10 +41,6 @@ constexpr std::array<Grow, 3> kGrows{{{2000, 0, 0.5, 1}, {0, 8, 1.0, 1}, {0, 88,
 std::mt19937& generator() {
     static std::mt19937 engine{std::random_device{}()};
     return engine;
-}
-
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
 }
 
 Board boardOf(Saves& saves, uint32_t roleId) {
@@ -220,7 +215,7 @@ GameReply buyHammers(GameRequest& request) {
     if (!role) {
         return refuse(code::kBadData);
     }
-    const int64_t day = today(saves);
+    const int64_t day = saves.today();
     const uint32_t bought = saves.roles.dailyCount(roleId, kHammerPurchases, day);
     // Only the price the client shows is charged.
     const uint32_t price = hammerPrice(bought);

@@ -13,13 +13,8 @@ namespace {
 
 /// The daily event that counts today's energy purchases.
 constexpr uint32_t kEventEnergyPurchases = 3004;
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr uint32_t kEnergyPerPurchase = 25;
 constexpr uint32_t kGoldPerPurchaseStep = 20;
-
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
-}
 
 } // namespace
 
@@ -47,7 +42,7 @@ GameReply dailyEvent(GameRequest& request) {
     }
     cli_user_get_daily_event_out out;
     out.type = in.type;
-    out.value = request.saves.roles.dailyCount(request.connection.roleId, in.type, today(request.saves));
+    out.value = request.saves.roles.dailyCount(request.connection.roleId, in.type, request.saves.today());
     return replyWith(out);
 }
 
@@ -62,7 +57,7 @@ GameReply buyEnergy(GameRequest& request) {
     if (!role) {
         return refuse(code::kBadData);
     }
-    const int64_t day = today(saves);
+    const int64_t day = saves.today();
     const uint32_t bought = saves.roles.dailyCount(roleId, kEventEnergyPurchases, day);
     // The n-th purchase of a day costs n x 20; a client that shows another price is refused, never charged.
     const uint32_t price = (bought + 1) * kGoldPerPurchaseStep;

@@ -14,20 +14,15 @@ namespace {
 /// The daily-counter event of the day's shakes.
 constexpr uint32_t kShakesEvent = 665;
 constexpr int kShakesFunction = 7;
-constexpr int64_t kSecondsPerDay = 86400;
 constexpr uint32_t kSilverPerLevel = 2000;
 constexpr uint32_t kSilverBase = 5000;
-
-int64_t today(const Saves& saves) {
-    return saves.now() / kSecondsPerDay;
-}
 
 } // namespace
 
 namespace moneyTree {
 
 uint32_t shakesToday(Saves& saves, uint32_t roleId) {
-    return saves.roles.dailyCount(roleId, kShakesEvent, today(saves));
+    return saves.roles.dailyCount(roleId, kShakesEvent, saves.today());
 }
 
 GameReply shake(GameRequest& request) {
@@ -60,7 +55,7 @@ GameReply shake(GameRequest& request) {
     const uint32_t silver = level * kSilverPerLevel + kSilverBase;
     role->gold -= price;
     role->silver += silver;
-    if (!saves.roles.setDailyCount(roleId, kShakesEvent, today(saves), used + 1) || !saves.roles.save(*role) ||
+    if (!saves.roles.setDailyCount(roleId, kShakesEvent, saves.today(), used + 1) || !saves.roles.save(*role) ||
         !transaction.commit()) {
         return refuse(code::kBadData);
     }

@@ -21,6 +21,9 @@ struct Saves {
     StartingRoles newRoles;
     /// Unix seconds.
     std::function<int64_t()> now = [] { return static_cast<int64_t>(std::time(nullptr)); };
+    /// The server's day, in whole days of its clock: what the daily counters are kept by.
+    int64_t today() const { return now() / kSecondsPerDay; }
+    static constexpr int64_t kSecondsPerDay = 86400;
 
     /// Opens "standin.db" in the folder, creating both; false, with one log line, when that fails.
     bool open(const std::string& folder);
