@@ -183,6 +183,23 @@ cli_user_get_award_task_out listOf(Saves& saves, uint32_t roleId, const Board& b
     return out;
 }
 
+/// Takes the gold for a change made to the role's task and saves both together; the refusal, or the reply that
+/// names the task and the gold spent.
+GameReply payForTask(Saves& saves, Roles::Role& role, const award_task_info_t& task, uint32_t gold) {
+    if (role.gold < gold) {
+        return refuse(code::kNoGold);
+    }
+    role.gold -= gold;
+    Database::Transaction transaction(saves.database);
+    if (!saves.roles.save(role) || !saveTask(saves, role.id, task) || !transaction.commit()) {
+        return refuse(code::kBadData);
+    }
+    cli_user_upgrade_award_task_out out;
+    out.task_id = task.task_id;
+    out.gold_spent = gold;
+    return replyWith(out);
+}
+
 } // namespace
 
 namespace bounty {
@@ -267,19 +284,8 @@ GameReply fullStars(GameRequest& request) {
     if (request.connection.vipLevel < kFullStarsVip) {
         return refuse(code::kNoVip);
     }
-    if (role->gold < kFullStarsGold) {
-        return refuse(code::kNoGold);
-    }
-    role->gold -= kFullStarsGold;
     task->stars = kTopStars;
-    Database::Transaction transaction(saves.database);
-    if (!saves.roles.save(*role) || !saveTask(saves, roleId, *task) || !transaction.commit()) {
-        return refuse(code::kBadData);
-    }
-    cli_user_upgrade_award_task_out out;
-    out.task_id = in.task_id;
-    out.gold_spent = kFullStarsGold;
-    return replyWith(out);
+    return payForTask(saves, *role, *task, kFullStarsGold);
 }
 
 GameReply finishNow(GameRequest& request) {
@@ -294,19 +300,8 @@ GameReply finishNow(GameRequest& request) {
     if (!role || !task || task->state != kAccepted || task->progress >= task->goal) {
         return refuse(code::kBadData);
     }
-    if (role->gold < kFinishNowGold) {
-        return refuse(code::kNoGold);
-    }
-    role->gold -= kFinishNowGold;
     task->progress = task->goal;
-    Database::Transaction transaction(saves.database);
-    if (!saves.roles.save(*role) || !saveTask(saves, roleId, *task) || !transaction.commit()) {
-        return refuse(code::kBadData);
-    }
-    cli_user_upgrade_award_task_out out;
-    out.task_id = in.task_id;
-    out.gold_spent = kFinishNowGold;
-    return replyWith(out);
+    return payForTask(saves, *role, *task, kFinishNowGold);
 }
 
 GameReply claim(GameRequest& request) {
