@@ -17,6 +17,7 @@
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -164,6 +165,34 @@ TEST_F(Tower, TheAutoClimbRevealsOneBattleAFloorAndTheConfirmationBooksOnlyItsSi
     EXPECT_EQ(UserData::sharedInstance()->getyxb(), 2300u);
     EXPECT_TRUE(screen::shows("3层挑战奖励:", tower));
     EXPECT_NE(screen::named("BtnTowerClose", tower), nullptr);
+}
+
+TEST_F(Tower, AFloorTakesAnotherHeroAndEveryNameOfTheExitRunsHimUpTheStairs) {
+    int told = 0;
+    FloorNode* floor = FloorNode::create({m_town, [&told](engine::Node*) { ++told; }});
+    FloorNode* other = FloorNode::create({m_town, [](engine::Node*) {}});
+    ASSERT_TRUE(floor && other);
+    m_town->addChild(floor);
+    CmtHero* first = floor->getHero();
+    CmtHero* hero = other->getHero();
+    ASSERT_TRUE(first && hero);
+    floor->setHero(hero);
+    EXPECT_EQ(floor->getHero(), hero);
+    EXPECT_EQ(hero->getParent(), floor);
+    const std::function<void()> runs[] = {[floor] { floor->heroRun(); }, [floor] { floor->heroExitFloor(); },
+                                          [floor] { floor->heroRunToExit(); }};
+    for (const auto& run : runs) {
+        const int before = told;
+        hero->setPosition(floor->getContentSize().width / 2, 50);
+        hero->setOpacity(255);
+        run();
+        for (int frame = 0; frame < 60 * 5 && told == before; ++frame) {
+            Stage::frames(1);
+        }
+        EXPECT_EQ(told, before + 1);
+        EXPECT_EQ(hero->getPosition(), (engine::Point{5, 125}));
+        EXPECT_EQ(hero->getOpacity(), 0);
+    }
 }
 
 TEST_F(Tower, TheHeroRunsOutOfEachFloorByTheStairsAndStopsInTheMiddleOfTheFloorAboveTheGoal) {

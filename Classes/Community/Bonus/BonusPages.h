@@ -36,6 +36,7 @@ public:
     void addGlow(size_t page, bool visible);
     void setGlow(size_t page, bool visible);
     PressedButton* tab(size_t page) const;
+    size_t tabCount() const { return m_tabs.size(); }
 
     /// Selects the touched tab, deselects the others and empties the list frame: the page of the tab, or -1 when
     /// the sender is no tab.

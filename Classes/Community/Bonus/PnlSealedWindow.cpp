@@ -45,6 +45,14 @@ TouchLayer* PnlSealedWindow::loadLayer() {
     return this;
 }
 
+PressedButton* PnlSealedWindow::createOptionButton(const char* name, const char* normal, const char* selected,
+                                                   engine::Sprite* holder, const KvBaseTouchSprite::Handler& callback,
+                                                   bool glowVisible) {
+    PressedButton* tab = m_pages.addTab(holder, name, normal, selected, kTabPriority, callback);
+    m_pages.addGlow(m_pages.tabCount() - 1, glowVisible);
+    return tab;
+}
+
 void PnlSealedWindow::createOption() {
     const UserDataEx* words = UserDataEx::shareInstance();
     const std::array<bool, kPages> due = {words->hasSealedLogInBonus(), words->hasSealedLvBonus(),
@@ -53,9 +61,8 @@ void PnlSealedWindow::createOption() {
     const char* names[kPages] = {"TabSealedLogin", "TabSealedLevel", "TabSealedPower", "TabSealedLevelRanking",
                                  "TabSealedPowerRanking"};
     for (size_t i = 0; i < m_holders.size(); ++i) {
-        m_pages.addTab(m_holders[i], names[i], "BonusNew/tab_normal.png", "BonusNew/tab_select.png", kTabPriority,
-                       {this, &PnlSealedWindow::onOptionSelect});
-        m_pages.addGlow(i, due[i]);
+        createOptionButton(names[i], "BonusNew/tab_normal.png", "BonusNew/tab_select.png", m_holders[i],
+                           {this, &PnlSealedWindow::onOptionSelect}, due[i]);
     }
     size_t first = 0;
     while (first < due.size() && !due[first]) {

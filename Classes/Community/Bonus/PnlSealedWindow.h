@@ -25,6 +25,10 @@ public:
 private:
     TouchLayer* loadLayer() override;
     void createOption();
+    /// A page's tab in the holder, with its glow shown when the page has a reward to take.
+    PressedButton* createOptionButton(const char* name, const char* normal, const char* selected,
+                                      engine::Sprite* holder, const KvBaseTouchSprite::Handler& callback,
+                                      bool glowVisible);
     void onOptionSelect(engine::Node* button);
     void showTargets(int kind, int firstExchange, const std::array<int, 7>& values, int page);
     void showExplanation(int page);

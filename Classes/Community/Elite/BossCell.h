@@ -31,6 +31,7 @@ public:
     void createStar(int count, bool grey);
     /// The level a hero needs to enter the boss's stage.
     void setLblBossLevel(int level);
+    engine::LabelTTF* getLblBossLevel() const { return m_level.get(); }
 
     /// Where the plate under the level and the name stands, from the middle of the floor, and how far it is
     /// narrowed: it spans the two texts, which meet at the middle, with a margin, and is never wider than its picture.

@@ -13,6 +13,7 @@ public:
     bool init(const auto_battle_t& battle, int index, int freeSlots);
 
     int getBagLeft() const { return m_bagLeft; }
+    void setBagLeft(int slots) { m_bagLeft = slots; }
 
 private:
     int m_bagLeft = 0;

@@ -78,6 +78,21 @@ bool FloorNode::init(const Owner& owner) {
     return true;
 }
 
+void FloorNode::setHero(CmtHero* hero) {
+    CmtHero* old = m_hero.get();
+    if (old == hero) {
+        return;
+    }
+    if (old) {
+        old->removeFromParent();
+    }
+    m_hero = hero;
+    if (hero && hero->getParent() != this) {
+        hero->removeFromParent();
+        addChild(hero, 1);
+    }
+}
+
 void FloorNode::setFloorNum(int floor) {
     m_floor = floor;
     m_number->setString(engine::format("%d", floor));

@@ -25,6 +25,8 @@ public:
     void setFloorNum(int floor);
     int getFloorNum() const { return m_floor; }
     CmtHero* getHero() const { return m_hero.get(); }
+    /// Puts this hero on the floor in place of the one it had.
+    void setHero(CmtHero* hero);
     float getParam() const { return m_speed; }
     void setParam(float seconds) { m_speed = seconds; }
 
@@ -32,6 +34,9 @@ public:
     void heroEnterFloor(bool stop);
     /// The hero leaves from the middle by the stairs on the left.
     void heroRun();
+    /// The same run, by its other names.
+    void heroExitFloor() { heroRun(); }
+    void heroRunToExit() { heroRun(); }
     /// The hero stands unseen at the floor's right edge.
     void reset();
 
