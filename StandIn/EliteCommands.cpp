@@ -42,7 +42,8 @@ bool foughtToday(Saves& saves, uint32_t roleId, uint32_t stage) {
 
 bool resetToday(Saves& saves, uint32_t roleId, uint32_t town) {
     return saves.database
-        .first("SELECT 1 FROM elite_resets WHERE role_id = ? AND town_id = ? AND day = ?", {roleId, town, saves.today()})
+        .first("SELECT 1 FROM elite_resets WHERE role_id = ? AND town_id = ? AND day = ?",
+               {roleId, town, saves.today()})
         .has_value();
 }
 
