@@ -5,6 +5,7 @@
 #include "Controlls/EquipmentForgeSelect.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/ProfessionText.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
@@ -33,7 +34,6 @@ constexpr int kRowsAboveContent = 9;
 constexpr engine::Point kLeftButton{80, 40};
 constexpr engine::Point kRightButton{200, 40};
 constexpr engine::Point kMiddleButton{140, 40};
-constexpr std::array<const char*, 4> kProfessions{"无限制", "玄机", "武道", "天策"};
 constexpr unsigned kFirstAttribute = 1;
 constexpr unsigned kLastAttribute = 11;
 
@@ -126,9 +126,8 @@ void EquipTips::addNeeds(const item& known, float offset, int priceRow, bool sol
     const int roleId = m_role != nullptr ? static_cast<int>(m_role->getRoleId()) : 0;
     const PartnerConf_t* partner = GameData::getPartnerConf(roleId);
     const bool suits = limit == 0 || (partner != nullptr && partner->profession == limit) || limit == roleId;
-    const char* profession =
-        limit >= 0 && static_cast<size_t>(limit) < kProfessions.size() ? kProfessions[static_cast<size_t>(limit)] : "";
-    addText(engine::format("职业限制: %s", profession), suits ? kWhite : kRed, {kTextX, rowY(offset, priceRow + 2)});
+    addText("职业限制: " + std::string(professionText(limit)), suits ? kWhite : kRed,
+            {kTextX, rowY(offset, priceRow + 2)});
 }
 
 void EquipTips::addIconAndName(const item& known, float offset, int priceRow) {

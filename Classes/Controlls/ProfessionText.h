@@ -10,3 +10,8 @@ inline std::string_view professionText(int profession) {
     return profession >= 0 && profession < static_cast<int>(kNames.size()) ? kNames[static_cast<size_t>(profession)]
                                                                            : std::string_view{};
 }
+
+/// A role's own profession (1 to 3) by name; empty for any other number, 0 included.
+inline std::string_view professionName(int profession) {
+    return profession >= 1 ? professionText(profession) : std::string_view{};
+}

@@ -1,19 +1,8 @@
 #include "Community/Friend/PnlFriendApplyItem.h"
 
-using namespace engine;
+#include "Controlls/ProfessionText.h"
 
-const char* PnlFriendApplyItem::professionName(int profession) {
-    switch (profession) {
-    case 1:
-        return "玄机";
-    case 2:
-        return "武道";
-    case 3:
-        return "天策";
-    default:
-        return "";
-    }
-}
+using namespace engine;
 
 TouchLayer* PnlFriendApplyItem::loadLayer() {
     setPrority(kRowPriority);
@@ -25,7 +14,7 @@ void PnlFriendApplyItem::setContent(int requesterId, int level, const char* name
     m_refuse->setTag(requesterId);
     m_level->setString(format("%d", level));
     m_name->setString(name ? name : "");
-    m_profession->setString(professionName(profession));
+    m_profession->setString(std::string(professionName(profession)));
 }
 
 void PnlFriendApplyItem::onAccept(Node* /*sender*/) {

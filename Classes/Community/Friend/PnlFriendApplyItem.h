@@ -25,7 +25,6 @@ public:
                                                         {"onRefuse", &PnlFriendApplyItem::onRefuse}};
 
     /// The school's name of a profession; empty for one the game does not have.
-    static const char* professionName(int profession);
 
 private:
     TouchLayer* loadLayer() override;

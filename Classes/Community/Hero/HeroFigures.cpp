@@ -4,6 +4,7 @@
 #include "Config/LVConf.h"
 #include "Config/PartnerConfig.h"
 #include "Config/TutorialConfig.h"
+#include "Controlls/ProfessionText.h"
 #include "Engine/Core/Log.h"
 #include "Player/RoleData.h"
 #include "Tutorial/KvTutorialLayer.h"
@@ -16,7 +17,6 @@ namespace HeroFigures {
 
 namespace {
 
-constexpr std::array<const char*, 4> kProfessions = {"", "玄机", "武道", "天策"};
 constexpr uint32_t kLastProfession = 3;
 constexpr float kWhole = 100;
 
@@ -43,7 +43,7 @@ std::string professionText(const RoleData& role) {
         const PartnerConf_t* row = GameData::getPartnerConf(static_cast<int>(profession));
         profession = row ? static_cast<uint32_t>(row->profession) : 0;
     }
-    return profession >= 1 && profession <= kLastProfession ? kProfessions[profession] : "";
+    return std::string(professionName(static_cast<int>(profession)));
 }
 
 bool tutorialShowing(int step, int subStep) {

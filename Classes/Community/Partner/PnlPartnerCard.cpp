@@ -4,6 +4,7 @@
 #include "Controlls/DxUtils.h"
 #include "Controlls/GrayLayer.h"
 #include "Controlls/KvTopLayer.h"
+#include "Controlls/ProfessionText.h"
 #include "Engine/Actions/Composite.h"
 #include "Engine/Actions/Instant.h"
 #include "Engine/Actions/Interval.h"
@@ -22,19 +23,6 @@ constexpr float kGrowSeconds = 0.5f;
 constexpr float kCakeGap = 0.4f;
 constexpr float kHeadSide = 96;
 const Point kCakePlaces[] = {{20, 380}, {200, 440}, {450, 350}};
-
-const char* professionName(int profession) {
-    switch (profession) {
-    case 1:
-        return "玄机";
-    case 2:
-        return "武道";
-    case 3:
-        return "天策";
-    default:
-        return "";
-    }
-}
 
 } // namespace
 
@@ -101,7 +89,7 @@ void PnlPartnerCard::setPartner(int itemId, int partnerId, bool bringToBag, bool
             m_circle->setDisplayFrame(SpriteFrame::createWithTexture(ring, Rect{Point{}, m_circle->getContentSize()}));
         }
         m_name->setString(row->item_name);
-        m_type->setString(professionName(row->profession));
+        m_type->setString(std::string(professionName(row->profession)));
     }
     if (hasStats) {
         const std::pair<LabelTTF*, int> values[] = {
