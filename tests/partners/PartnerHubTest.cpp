@@ -130,6 +130,35 @@ TEST_F(PartnerHub, TheTutorialPointsAtTheHubsControlsAndPassesOverAListWithoutCa
     overlay->removeFromParentAndCleanup(false);
 }
 
+TEST_F(PartnerHub, TheSecondTrainingPointsAtTheFirstPillsTakeButtonNotAtItsCard) {
+    givePartners({{1001, 1, 9}});
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    if (!overlay->getParent()) {
+        m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+    }
+    PnlMainPartnerLayer* hub = open();
+    skillsArrive();
+    ASSERT_TRUE(screen::tapText("我的伙伴", hub));
+    Stage::frames(1);
+    ASSERT_TRUE(screen::tapText("升级", hub));
+    Stage::frames(1);
+    engine::Node* pills = page(hub, PnlMainPartnerLayer::kRosterPage);
+    pills = pills ? pills->getChildByTag(PnlMainPartnerLayer::kPillPanelTag) : nullptr;
+    ASSERT_NE(pills, nullptr);
+    engine::Node* caption = screen::showing("服用", pills);
+    ASSERT_NE(caption, nullptr);
+    engine::Node* take = caption->getParent();
+
+    hub->onShowTutorial(46, 3);
+    ASSERT_NE(overlay->arrow(), nullptr);
+    EXPECT_EQ(overlay->arrow()->label()->getString(), "点击服用");
+    const engine::Point button = take->getParent()->convertToWorldSpace(take->getPosition());
+    EXPECT_FLOAT_EQ(overlay->arrow()->getPositionX(), button.x + 120) << "on the button's right";
+    EXPECT_FLOAT_EQ(overlay->arrow()->getPositionY(), button.y);
+    overlay->removeControlTip();
+    overlay->removeFromParentAndCleanup(false);
+}
+
 class Roster : public PartnerHub {
 protected:
     PnlBattlePartnerLayer* openRoster() {

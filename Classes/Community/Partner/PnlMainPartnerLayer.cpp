@@ -239,8 +239,10 @@ Node* PnlMainPartnerLayer::tutorialTarget(int step, int subStep, bool& onLeft) c
         return firstCardButton(roster, "BtnRemove");
     case 3: {
         onLeft = false;
+        // The first pill's card carries the pill's id as well as its take button: the arrow is for the button.
         Node* pills = roster ? roster->getChildByTag(kPillPanelTag) : nullptr;
-        return pills ? PnlUtils::findTagged(pills, kTakePillTag) : nullptr;
+        Node* card = pills ? PnlUtils::findTagged(pills, kTakePillTag) : nullptr;
+        return card ? PnlUtils::findTagged(card, kTakePillTag) : nullptr;
     }
     case 4: {
         Node* pills = roster ? roster->getChildByTag(kPillPanelTag) : nullptr;
