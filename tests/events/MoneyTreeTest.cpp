@@ -8,6 +8,7 @@
 #include "Notifications.h"
 #include "Player/UserData.h"
 #include "Player/UserDataEx.h"
+#include "Tutorial/ControlTips.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 #include "tests/road/RoadFixture.h"
@@ -131,6 +132,12 @@ TEST_F(MoneyTree, TheTutorialPointsAtTheShakeThenAtTheCloseAndEndsWithTheClose) 
     ASSERT_NE(tree, nullptr);
     Stage::frames(6);
     EXPECT_TRUE(screen::shows("点击摇钱", overlay));
+    // The arrow stands on the shake's left, its tip at the button's edge: the lifted button hides none of its text.
+    engine::Node* lifted = screen::named("BtnShake", overlay);
+    ASSERT_NE(lifted, nullptr);
+    ASSERT_NE(overlay->arrow(), nullptr);
+    EXPECT_LE(overlay->arrow()->boundingBox().maxX(), lifted->boundingBox().minX() + 0.5f);
+    EXPECT_GT(overlay->arrow()->boundingBox().maxX(), lifted->boundingBox().minX() - 30);
     // The shake is lifted above the mask, onto the overlay.
     ASSERT_TRUE(screen::tapNamed("BtnShake", overlay));
     EXPECT_EQ(m_line.commands(), (std::vector<uint16_t>{cmd::SHAKE_MONEY_TREE}));

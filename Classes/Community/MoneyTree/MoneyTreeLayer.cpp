@@ -26,8 +26,11 @@
 #include "ResourcesManager/AudioResource.h"
 #include "ResourcesManager/ParticleResource.h"
 #include "TownHub.h"
+#include "Tutorial/ControlTips.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
+
+#include <algorithm>
 
 using namespace engine;
 
@@ -57,6 +60,16 @@ const Color kFallRed{255, 0, 0};
 const Color kRiseGreen{0, 255, 0};
 const char* const kFont = "Arial-BoldMT";
 const char* const kButton = "village/tree_btn.png";
+
+/// How far the arrow on a control's left must move further left so that the control does not hide its text: the
+/// arrow's usual gap is made for buttons narrower than the shake button.
+float leftOfControl(const Node& control) {
+    const ControlTips* arrow = KvTutorialLayer::getInstance()->arrow();
+    const float arrowWidth = arrow ? arrow->getContentSize().width : 0;
+    const float anchor = control.getAnchorPoint().x;
+    const float width = control.getContentSize().width * control.getScaleX();
+    return std::min(0.0f, KvTutorialLayer::kArrowGap - (1 - anchor) * arrowWidth - anchor * width);
+}
 
 int dailyLimit() {
     return GameData::getVipFunction(UserData::sharedInstance()->getVipLevel(), MoneyTreeLayer::kShakesFunction);
@@ -402,7 +415,7 @@ void MoneyTreeLayer::onShowTutorial(int step, int subStep) {
         // Lifted above the mask only when the shake can go: otherwise its box must be answerable.
         const bool payable =
             m_remaining > 0 && UserData::sharedInstance()->getGold() >= priceAfter(m_dailyLimit - m_remaining);
-        KvTutorialLayer::getInstance()->addControlTip(m_shake.get(), text, payable, 0, 0, true);
+        KvTutorialLayer::getInstance()->addControlTip(m_shake.get(), text, payable, leftOfControl(*m_shake), 0, true);
     } else if (subStep == 2 && m_close) {
         KvTutorialLayer::getInstance()->addControlTip(m_close.get(), text, false, 0, 0, true);
     }
