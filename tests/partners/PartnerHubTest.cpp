@@ -2,6 +2,7 @@
 #include "Community/Partner/PnlBattlePartnerLayer.h"
 #include "Community/Partner/PnlEnlistLayer.h"
 #include "Community/Partner/PnlMainPartnerLayer.h"
+#include "Controlls/KvButton.h"
 #include "Controlls/KvListScrollView.h"
 #include "GameManager.h"
 #include "Network/Protocol/Messages/PartnerMessages.h"
@@ -126,6 +127,35 @@ TEST_F(PartnerHub, TheTutorialPointsAtTheHubsControlsAndPassesOverAListWithoutCa
     tutorial->setNextTutorialStatus(kTutorialNone);
     hub->onShowTutorial(18, 5);
     EXPECT_EQ(tutorial->getNextTutorialStatus(), kTutorialConfirm);
+    overlay->removeControlTip();
+    overlay->removeFromParentAndCleanup(false);
+}
+
+TEST_F(PartnerHub, TheTrainingStepPointsAtTheFirstPillsTakeButtonNotAtItsCell) {
+    givePartners({{1001, 1, 8}});
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    if (!overlay->getParent()) {
+        m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+    }
+    PnlMainPartnerLayer* hub = open();
+    skillsArrive();
+    screen::tapText("我的伙伴", hub);
+    ASSERT_TRUE(screen::tapNamed("BtnRemove", hub));
+    engine::Node* pills = screen::first<PnlExpMedicineLayer>(hub);
+    ASSERT_NE(pills, nullptr);
+    engine::Node* take = screen::showing("服用", pills);
+    while (take && !dynamic_cast<KvButton*>(take)) {
+        take = take->getParent();
+    }
+    ASSERT_NE(take, nullptr);
+
+    hub->onShowTutorial(25, 3);
+    ASSERT_NE(overlay->arrow(), nullptr);
+    EXPECT_EQ(overlay->arrow()->label()->getString(), "点击服用");
+    // Not mirrored: the arrow stands 120 points right of the button, on the button's own line.
+    const engine::Point at = take->getParent()->convertToWorldSpace(take->getPosition());
+    EXPECT_FLOAT_EQ(overlay->arrow()->getPositionX(), at.x + 120);
+    EXPECT_FLOAT_EQ(overlay->arrow()->getPositionY(), at.y);
     overlay->removeControlTip();
     overlay->removeFromParentAndCleanup(false);
 }

@@ -240,7 +240,9 @@ Node* PnlMainPartnerLayer::tutorialTarget(int step, int subStep, bool& onLeft) c
     case 3: {
         onLeft = false;
         Node* pills = roster ? roster->getChildByTag(kPillPanelTag) : nullptr;
-        return pills ? PnlUtils::findTagged(pills, kTakePillTag) : nullptr;
+        // The first pill's cell carries the pill's id as well, and holds its "服用" button under the same tag.
+        Node* cell = pills ? PnlUtils::findTagged(pills, kTakePillTag) : nullptr;
+        return cell ? PnlUtils::findTagged(cell, kTakePillTag) : nullptr;
     }
     case 4: {
         Node* pills = roster ? roster->getChildByTag(kPillPanelTag) : nullptr;
