@@ -9,12 +9,15 @@
 #include "Controlls/PressedButton.h"
 #include "Engine/Scene/LabelTTF.h"
 #include "Engine/Services/SystemMessageBox.h"
+#include "GameManager.h"
 #include "GameSession.h"
 #include "Network/OnlineManager.h"
 #include "Network/Protocol/Messages/EquipmentMessages.h"
 #include "Network/Protocol/Messages/GrowthMessages.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "Tutorial/KvTutorialLayer.h"
+#include "Tutorial/TutorialManager.h"
 #include "tests/road/RoadFixture.h"
 #include "tests/support/Screen.h"
 
@@ -129,6 +132,36 @@ TEST_F(Forge, OpeningSelectsTheStrengthenTabAndTheLowestWornPieceAndAsksForTheCo
     EXPECT_TRUE(screen::shows("所需材料"));
     screen::tapNamed("TabStrengthen");
     EXPECT_EQ(sentOf(kCoolDown).size(), 2u);
+}
+
+// The weapon's slot is the one chosen on opening; the step that asks for it must still be done by touching it.
+TEST_F(Forge, TheUpgradeStepsWeaponIsChosenByATouchThoughItWasChosenOnOpening) {
+    wear(kBlade, kBladeKey);
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    overlay->removeControlTip();
+    m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    tutorial->start();
+    PnlEquipmentTitleLayer* frame = open();
+    ASSERT_NE(frame, nullptr);
+    screen::tapNamed("TabUpgrade");
+    tutorial->setCurStep(27);
+    tutorial->setCurSubStep(2);
+    tutorial->setTutorialStatus(kTutorialShow);
+    tutorial->setNextTutorialStatus(kTutorialNone);
+    frame->onShowTutorial(27, 2);
+    EXPECT_TRUE(screen::shows(TutorialManager::row(27)->operations[1].describe, overlay));
+
+    ASSERT_TRUE(screen::tapNamed("EquipmentSlot1", frame));
+    EXPECT_EQ(tutorial->getNextTutorialStatus(), kTutorialConfirm);
+    EXPECT_FALSE(screen::shows(TutorialManager::row(27)->operations[1].describe, overlay));
+    auto* weapon = screen::named<PressedButton>("EquipmentSlot1", frame);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_TRUE(weapon->getSelected());
+    EXPECT_TRUE(screen::shows("青铜刀", frame));
+
+    overlay->removeFromParentAndCleanup(false);
+    TutorialManager::purgeInstance();
 }
 
 TEST_F(Forge, WithoutWornPiecesNoSlotIsSelectedAndTheTabShowsItsEmptyLook) {

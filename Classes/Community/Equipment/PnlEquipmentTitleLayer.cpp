@@ -698,7 +698,13 @@ void PnlEquipmentTitleLayer::onShowTutorial(int step, int subStep) {
             skipForgeSteps();
             return;
         }
-        point(memberOf(m_equipmentLayer.get(), "EquipmentSlot1"), 1, false, false);
+        Node* slot = memberOf(m_equipmentLayer.get(), "EquipmentSlot1");
+        // The weapon is the slot chosen on opening, and a chosen slot ignores touches: it is let go, so that the
+        // touch the arrow asks for chooses it again and confirms.
+        if (auto* button = dynamic_cast<PressedButton*>(slot)) {
+            button->setSelected(false);
+        }
+        point(slot, 1, false, false);
     } else if (step == kUpgradeStep && subStep == 3) {
         point(part ? memberOf(part, "BtnUpgrade") : nullptr, 2, true, true);
     } else if (step == kUpgradeStep && subStep == 4) {
