@@ -7,10 +7,12 @@
 #include "Controlls/KvScaleButton.h"
 #include "Player/UserData.h"
 #include "ResourcesManager/EffectResource.h"
+#include "Tutorial/ControlTips.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <string_view>
 
 using namespace engine;
 
@@ -73,6 +75,25 @@ void confirmNow() {
     TutorialManager::getInstance()->setNextTutorialStatus(kTutorialConfirm);
 }
 
+// How far inside a bar button the arrow's tip stays, all through its swing.
+constexpr float kTipInside = 12;
+
+/// Points the overlay's arrow at a button of the bar, on its left (pointing right) or on its right. The bar's buttons
+/// stand closer together than the overlay holds its arrow off, so at that distance the tip would rest on the
+/// neighbouring button: the arrow is drawn in until its tip lies on the button itself, however it swings.
+void pointAtBarButton(Node* button, std::string_view text, bool lift, bool arrowOnLeft) {
+    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+    float dx = 0;
+    if (button && overlay->arrow()) {
+        // The swing goes to the left: away from a button on the arrow's right, into one on its left.
+        const float inside = arrowOnLeft ? ControlTips::kBounce + kTipInside : kTipInside;
+        const float reach = KvTutorialLayer::kArrowGap - overlay->arrow()->getContentSize().width / 2 -
+                            button->getContentSize().width / 2 + inside;
+        dx = arrowOnLeft ? reach : -reach;
+    }
+    overlay->addControlTip(button, text, lift, dx, 0, arrowOnLeft);
+}
+
 } // namespace
 
 void CommunityLayer::putGlow(Node* button) {
@@ -96,7 +117,6 @@ void CommunityLayer::onShowTutorial(int step, int subStep) {
     if (!row) {
         return;
     }
-    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
     switch (row->type) {
     case kFeatureGuide: {
         if (subStep == 0) {
@@ -116,7 +136,7 @@ void CommunityLayer::onShowTutorial(int step, int subStep) {
             showBottomAndRightBtnWithAction(false, false);
         }
         if (Node* button = menuButton(buttonOfControl(op->func_id))) {
-            overlay->addControlTip(button, op->describe, op->force == 1, 0, 0, true);
+            pointAtBarButton(button, op->describe, op->force == 1, true);
         }
         return;
     }
@@ -131,7 +151,7 @@ void CommunityLayer::onShowTutorial(int step, int subStep) {
         }
         showBottomAndRightBtnWithAction(false, false);
         if (Node* button = menuButton(buttonOfControl(op->func_id))) {
-            overlay->addControlTip(button, op->describe, false, 0, 0, true);
+            pointAtBarButton(button, op->describe, false, true);
         }
         return;
     }
@@ -147,7 +167,7 @@ void CommunityLayer::onShowTutorial(int step, int subStep) {
             // Unfolded first: pointed at while folded, the arrow would stay where the button was under the toggle.
             showBottomAndRightBtnWithAction(false, false);
             const OperateConfig_t* op = operation(*row, subStep - 1);
-            overlay->addControlTip(menuButton(kMenuRole), op ? op->describe : std::string(), false, 0, 0, true);
+            pointAtBarButton(menuButton(kMenuRole), op ? op->describe : std::string(), false, true);
         }
         return;
     }
@@ -265,8 +285,7 @@ void CommunityLayer::pointAtFeatureButton(const TutorialConfig_t& row) {
     KvScaleButton* target = menuButton(button);
     if (pointArrow && target) {
         const OperateConfig_t* first = operation(row, 0);
-        KvTutorialLayer::getInstance()->addControlTip(target, first ? first->describe : std::string(),
-                                                      first && first->force != 0, 0, 0, arrowOnLeft);
+        pointAtBarButton(target, first ? first->describe : std::string(), first && first->force != 0, arrowOnLeft);
     }
     putGlow(target);
 }

@@ -146,7 +146,7 @@ const std::vector<MenuScreen>& rows() {
         {kMenuDailyGift, fromFile<PnlDailyWindow>},
         {kMenuMoneyTree, created<MoneyTreeLayer>, MenuPlacement::kOwn, {{47, 1}, {51, 1}}},
         {kMenuStartServer, fromFile<PnlStartFrame>},
-        {kMenuPot, fromFile<PnlPotMain>},
+        {kMenuPot, fromFile<PnlPotMain>, MenuPlacement::kOwn, {{36, 2}}},
         {kMenuFarm, created<FarmlandLayer>},
     };
     return table;

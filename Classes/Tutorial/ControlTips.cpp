@@ -12,7 +12,6 @@ constexpr const char* kFont = "Arial-BoldMT";
 constexpr float kFontSize = 16;
 // The text sits a little off the middle, away from the arrow's point.
 constexpr float kTextShift = 5;
-constexpr float kBounce = 20;
 constexpr float kBounceTime = 0.2f;
 
 } // namespace

@@ -12,6 +12,8 @@ class LabelTTF;
 class ControlTips : public engine::Sprite {
 public:
     static constexpr const char* kPicture = "SelectMissionResources/map_arrow.png";
+    /// How far the arrow swings to the left and back.
+    static constexpr float kBounce = 20;
 
     static ControlTips* create();
     bool init();

@@ -8,11 +8,13 @@
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Scene/Scheduler.h"
 #include "Engine/Services/UserDefault.h"
+#include "Global.h"
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/BossMessages.h"
 #include "Network/Protocol/Messages/MissionMessages.h"
 #include "Player/HeroData.h"
 #include "Player/UserData.h"
+#include "Tutorial/ControlTips.h"
 #include "Tutorial/KvTutorialLayer.h"
 #include "Tutorial/TutorialManager.h"
 #include "tests/controlls/TopBoxes.h"
@@ -96,14 +98,19 @@ protected:
         Stage::frames(1);
     }
     static bool toasted(const std::string& text) { return screen::shows(text, KvTopLayer::getInstance()); }
-    static void tapCell(EliteBossLayer* screen, int stage) {
-        engine::Node* page = nullptr;
+    /// The boss cell of a stage on the first page.
+    static engine::Node* cell(EliteBossLayer* screen, int stage) {
+        engine::Node* found = nullptr;
         engine::search::walkVisible(screen, [&](engine::Node* node, int) {
-            if (!page && node->getTag() == stage && node->getParent() && node->getParent()->getTag() == 1) {
-                page = node;
+            if (!found && node->getTag() == stage && node->getParent() && node->getParent()->getTag() == 1) {
+                found = node;
             }
-            return !page;
+            return !found;
         });
+        return found;
+    }
+    static void tapCell(EliteBossLayer* screen, int stage) {
+        engine::Node* page = cell(screen, stage);
         ASSERT_NE(page, nullptr);
         screen->onEnterBattle(page);
     }
@@ -333,6 +340,18 @@ TEST_F(EliteBosses, TheTutorialPointsAtTheFirstPageOnceItIsThereAndATappedBossEn
     replied(cmd::GET_MAX_MISSION_LIST, &highest);
     page(0, {{10001, 3, 1}, {10002, 2, 0}, {10003, 0, 0}});
     EXPECT_TRUE(screen::shows("点击挑战精英", KvTutorialLayer::getInstance()));
+    // The arrow lies on the screen and points left at the first boss.
+    const auto* hint = screen::first<ControlTips>(KvTutorialLayer::getInstance());
+    const engine::Node* firstBoss = cell(screen, 10001);
+    ASSERT_NE(hint, nullptr);
+    ASSERT_NE(firstBoss, nullptr);
+    const engine::Rect arrow = engine::search::worldBoxOf(*hint);
+    const engine::Point boss = engine::search::worldBoxOf(*firstBoss).origin;
+    EXPECT_GE(arrow.minX(), 0);
+    EXPECT_LE(arrow.maxX(), Global::_ui_width);
+    EXPECT_GT(arrow.minX(), boss.x);
+    EXPECT_LT(arrow.minX(), boss.x + 100);
+    EXPECT_TRUE(arrow.minY() <= boss.y && boss.y <= arrow.maxY());
     tapCell(screen, 10003);
     Stage::frames(6);
     EXPECT_FALSE(screen::shows("点击挑战精英", KvTutorialLayer::getInstance()));

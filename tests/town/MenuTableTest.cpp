@@ -156,6 +156,26 @@ TEST_F(TownMenuTable, EveryButtonOfTheHubThatIsShownOpensAScreen) {
     EXPECT_GT(shown, 20);
 }
 
+TEST_F(TownMenuTable, EachActivityOfTheChooserConfirmsTheTutorialStepThatPointsAtIt) {
+    const struct {
+        int tag;
+        int step;
+    } cases[] = {{kMenuTower, 32}, {kMenuPot, 36}, {kMenuSkillMission, 43}};
+    for (const auto& c : cases) {
+        engine::UserDefault::sharedInstance()->setIntegerForKey(TutorialManager::progressKey("step"), c.step);
+        engine::UserDefault::sharedInstance()->setIntegerForKey(TutorialManager::progressKey("sub_step"), 0);
+        TutorialManager* driver = TutorialManager::getInstance();
+        driver->start();
+        // The chooser's icon is pointed at in the step's second operation.
+        driver->setCurSubStep(2);
+        driver->setNextTutorialStatus(kTutorialNone);
+        SubLayerManager::getInstance()->cleanAllTag();
+        ASSERT_NE(m_hub->showSubLayerByTag(static_cast<unsigned>(c.tag), kSubLayerOnTop), nullptr) << c.tag;
+        EXPECT_EQ(driver->getNextTutorialStatus(), kTutorialConfirm) << c.tag;
+        TutorialManager::purgeInstance();
+    }
+}
+
 TEST(TownMenuLinks, EveryLinkOfTheWhereToGetPopupOpensAScreen) {
     for (GuideType type :
          {kGuidePills, kGuideSilver, kGuideInternalForce, kGuideTrueQi, kGuideLibraryKeys, kGuideSpare}) {

@@ -5,6 +5,7 @@
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Values.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/NodeSearch.h"
 #include "Player/HeroData.h"
 #include "TownFixtures.h"
 #include "Tutorial/ControlTips.h"
@@ -20,7 +21,8 @@ using namespace engine;
 namespace {
 
 // Steps of the test's own: 5 a feature guide with a picture, 10 one that confirms at once, 12 a feature guide
-// whose first operation points at the village button, which the bar makes hidden.
+// whose first operation points at the village button, which the bar makes hidden, 38 one whose arrow stands on the
+// right of its button.
 constexpr const char* kSteps =
     R"(<TUTORIAL_CONFIG>
   <tutorial step="5" type="2" func_id="1003" play_describe="武功开启"><operate sub_step="1" force="0" func_id="1003" describe="打开武功"/></tutorial>
@@ -29,6 +31,7 @@ constexpr const char* kSteps =
   <tutorial step="1" type="1" play_describe="开场"/>
   <tutorial step="20" type="3" action="1" need_item_id="40001,40101" play_describe="穿上新装备"/>
   <tutorial step="19" type="1"><operate sub_step="1" force="0" func_id="1001" describe="点击角色"/></tutorial>
+  <tutorial step="38" type="2" func_id="2007"><operate sub_step="1" force="0" func_id="2007" describe="点击商城"/></tutorial>
 </TUTORIAL_CONFIG>)";
 
 class HubTutorial : public testing::Test {
@@ -110,7 +113,38 @@ TEST_F(HubTutorial, TheHeroStepPointsAtTheRoleButtonWhereTheUnfoldedBarPutsIt) {
     const Point at = role->getParent()->convertToWorldSpace(role->getPosition());
     ControlTips* arrow = KvTutorialLayer::getInstance()->arrow();
     EXPECT_EQ(arrow->label()->getString(), "点击角色");
-    EXPECT_EQ(arrow->getPosition(), Point(at.x - KvTutorialLayer::kArrowGap, at.y)) << "on the button's left";
+    EXPECT_LT(arrow->getPositionX(), at.x) << "on the button's left";
+    EXPECT_EQ(arrow->getPositionY(), at.y);
+}
+
+TEST_F(HubTutorial, AnArrowAtABarButtonHasItsTipOnThatButtonAndNotOnItsNeighbour) {
+    const struct {
+        int step;
+        int subStep;
+        int button;
+        int neighbour;
+        bool arrowOnLeft;
+    } cases[] = {{5, 1, kMenuSkill, kMenuEquipment, true}, {38, 0, kMenuMall, kMenuActiveCalendar, false}};
+    for (const auto& c : cases) {
+        if (c.subStep == 0) {
+            m_hub->onConfirmTutorial(c.step, 0);
+        } else {
+            m_hub->onShowTutorial(c.step, c.subStep);
+        }
+        const Rect button = search::worldBoxOf(*m_hub->menuButton(c.button));
+        const Rect neighbour = search::worldBoxOf(*m_hub->menuButton(c.neighbour));
+        ControlTips* arrow = KvTutorialLayer::getInstance()->arrow();
+        // The tip at rest and at the far end of the swing, which goes to the left.
+        for (const float swing : {0.0f, -ControlTips::kBounce}) {
+            const Rect box = search::worldBoxOf(*arrow);
+            const float tip = (c.arrowOnLeft ? box.maxX() : box.minX()) + swing;
+            EXPECT_GT(tip, button.minX()) << c.step << " " << swing;
+            EXPECT_LT(tip, button.maxX()) << c.step << " " << swing;
+            EXPECT_FALSE(tip > neighbour.minX() && tip < neighbour.maxX()) << c.step << " " << swing;
+            EXPECT_TRUE(box.minY() < button.midY() && button.midY() < box.maxY()) << c.step;
+        }
+        KvTutorialLayer::getInstance()->removeControlTip();
+    }
 }
 
 TEST_F(HubTutorial, TheVillageOperationPointsAtItsHiddenButtonWithoutUnfolding) {

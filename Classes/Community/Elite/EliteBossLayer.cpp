@@ -168,7 +168,9 @@ void EliteBossLayer::onShowTutorial(int step, int subStep) {
         return;
     }
     const std::string text = row->operations.empty() ? std::string() : row->operations.front().describe;
-    KvTutorialLayer::getInstance()->addControlTip(m_pages.begin()->second.get(), text, false, 0, 300, true);
+    // Not mirrored: the arrow stands right of the page's corner and points left at its first boss; mirrored it would
+    // stand left of the page, off the screen.
+    KvTutorialLayer::getInstance()->addControlTip(m_pages.begin()->second.get(), text, false, 0, 300, false);
 }
 
 bool EliteBossLayer::init() {
