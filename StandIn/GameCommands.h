@@ -93,6 +93,11 @@ namespace outfit {
 GameReply wear(GameRequest& request);
 } // namespace outfit
 
+namespace energy {
+/// The energy as it is now and the seconds until its next point.
+GameReply refresh(GameRequest& request);
+} // namespace energy
+
 namespace missions {
 GameReply list(GameRequest& request);
 GameReply dailyEvent(GameRequest& request);

@@ -53,6 +53,7 @@ constexpr std::array kRoutes = {
     Route{cmd::GET_EVENT_COUNT, &dice::eventCount},
     Route{cmd::GET_MISSION, &missions::list},
     Route{cmd::BUY_ENERGY, &missions::buyEnergy},
+    Route{cmd::RECOVER_ENERGY, &energy::refresh},
     Route{cmd::START_AUTO_BATTLE, &sweeps::start},
     Route{cmd::STOP_AUTO_BATTLE, &sweeps::stop},
     Route{cmd::GET_ROUNDS_BATTLE, &sweeps::rounds},

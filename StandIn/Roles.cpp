@@ -2,6 +2,7 @@
 
 #include "Config/GameData.h"
 #include "StandIn/Database.h"
+#include "StandIn/Energy.h"
 
 #include <algorithm>
 #include <limits>
@@ -32,10 +33,12 @@ uint32_t firstTown() {
 
 std::optional<uint32_t> Roles::create(uint32_t accountId, uint32_t zoneId, uint32_t profession, std::string_view nick) {
     Database::Transaction transaction(m_db);
-    if (!m_db.exec("INSERT INTO roles (account_id, zone_id, profession, nick, silver, gold, energy, town,"
-                   " bag_capacity) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                   {accountId, zoneId, profession, nick, kStartSilver, kStartGold, kStartEnergy, firstTown(),
-                    kStartBagCapacity})) {
+    Role fresh;
+    fresh.energy = kStartEnergy;
+    if (!m_db.exec("INSERT INTO roles (account_id, zone_id, profession, nick, silver, gold, energy, energy_time,"
+                   " town, bag_capacity) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                   {accountId, zoneId, profession, nick, kStartSilver, kStartGold, kStartEnergy,
+                    energy::dueToKeep(fresh, m_now()), firstTown(), kStartBagCapacity})) {
         return std::nullopt;
     }
     const auto id = static_cast<uint32_t>(m_db.lastInsertId());
@@ -98,7 +101,7 @@ std::optional<Roles::Role> Roles::load(uint32_t roleId) {
     role.gold = next();
     role.rechargeGold = next();
     role.energy = next();
-    role.energyTime = next();
+    role.energyDue = row->number(column++);
     role.power = next();
     role.prestige = next();
     role.nerveLevel = next();
@@ -112,6 +115,7 @@ std::optional<Roles::Role> Roles::load(uint32_t roleId) {
     for (uint32_t& slot : role.skillSlots) {
         slot = next();
     }
+    energy::recover(role, m_now());
     return role;
 }
 
@@ -126,7 +130,7 @@ bool Roles::save(const Role& role) {
          role.gold,
          role.rechargeGold,
          role.energy,
-         role.energyTime,
+         energy::dueToKeep(role, m_now()),
          role.power,
          role.prestige,
          role.nerveLevel,

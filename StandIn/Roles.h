@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,7 +26,8 @@ public:
         uint32_t gold = 0;
         uint32_t rechargeGold = 0;
         uint32_t energy = 0;
-        uint32_t energyTime = 0;
+        /// The server's second at which the next point of energy comes back; 0 while energy is full.
+        int64_t energyDue = 0;
         uint32_t power = 0;
         uint32_t prestige = 0;
         uint32_t nerveLevel = 0;
@@ -86,7 +88,8 @@ public:
     static constexpr uint32_t kStartEnergy = 100;
     static constexpr uint32_t kRolesPerZone = 3;
 
-    explicit Roles(Database& database) : m_db(database) {}
+    /// `now` is the servers' clock, by which energy comes back.
+    Roles(Database& database, const std::function<int64_t()>& now) : m_db(database), m_now(now) {}
 
     /// A new role at level 1 in the first town, with no skill learned (the skill screen learns them) and the first
     /// main task on offer. Nothing when the nick is taken in the zone or the saves fail.
@@ -94,8 +97,9 @@ public:
     /// Removes the role and everything it owns; false when the account owns no such role in the zone.
     bool remove(uint32_t accountId, uint32_t zoneId, uint32_t roleId);
 
+    /// The role as of now: energy that came back since it was saved is counted in.
     std::optional<Role> load(uint32_t roleId);
-    /// Writes the currencies, counters, town and skill slots back.
+    /// Writes the currencies, counters, town and skill slots back; energy spent from full starts its count.
     bool save(const Role& role);
 
     /// Stacks, cards and materials in the bag, in key order; equipment pieces both in the bag and worn.
@@ -142,4 +146,5 @@ private:
     uint32_t takeKey(uint32_t roleId);
 
     Database& m_db;
+    const std::function<int64_t()>& m_now;
 };

@@ -5,6 +5,7 @@
 #include "Network/Protocol/Commands.h"
 #include "Network/Protocol/Messages/LoginMessages.h"
 #include "StandIn/Bounty.h"
+#include "StandIn/Energy.h"
 #include "StandIn/GameCommands.h"
 #include "StandIn/GameConnection.h"
 #include "StandIn/Saves.h"
@@ -104,7 +105,7 @@ GameReply login(GameRequest& request) {
     out.silver = role->silver;
     out.town_map_id = role->town;
     out.energy = role->energy;
-    out.energy_recover_time = role->energyTime;
+    out.energy_recover_time = energy::secondsLeft(*role, request.saves.now());
     out.force_exp = role->forceExp;
     out.nerve_level = role->nerveLevel;
     out.nerve_points = role->nervePoints;
@@ -220,7 +221,7 @@ GameReply attributes(GameRequest& request) {
     out.power = role->power;
     out.nerve_points = role->nervePoints;
     out.energy = role->energy;
-    out.energy_recover_time = role->energyTime;
+    out.energy_recover_time = energy::secondsLeft(*role, request.saves.now());
     out.bag_used = request.saves.roles.bagUsed(role->id);
     out.bag_capacity = role->bagCapacity;
     return replyWith(out);

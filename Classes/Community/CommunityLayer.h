@@ -45,6 +45,8 @@ public:
     static constexpr int32_t kFightPointTag = 401;
     static constexpr int32_t kChatManagerZOrder = 1;
     static constexpr int32_t kChatManagerTag = 98103;
+    /// The room under an event button that carries a count-down, which stands there clear of its caption.
+    static constexpr float kCountdownRoom = 24;
     // Children of the button bar and of its buttons.
     static constexpr int32_t kChatBackdropTag = 1911;
     static constexpr int32_t kChatPreviewTag = 1912;

@@ -389,7 +389,7 @@ void CommunityLayer::placeMenuButtons() {
             }
             button->setVisible(true);
             button->setPosition(x, height - drop);
-            drop += kColumnStep;
+            drop += kColumnStep + (tag == kMenuLuckyDial || tag == kMenuOnlineBonus ? kCountdownRoom : 0);
         }
     }
 }

@@ -26,7 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr float kCountdownFontSize = 17;
-constexpr float kLabelDrop = -5;
+// The count-down hangs this far under its button, whose picture ends in the button's caption.
+constexpr float kLabelDrop = 2;
 constexpr float kGlowRise = 25;
 constexpr uint32_t kClaimGlowEffect = 19;
 constexpr Point kPreviewOffset{40, -20};
@@ -39,6 +40,7 @@ int64_t now() {
 
 LabelTTF* countdownLabel() {
     LabelTTF* label = LabelTTF::create("", "Arial-BoldMT", kCountdownFontSize);
+    label->setAnchorPoint(kAnchorTop);
     label->setFontFillColor(kCountdownWhite);
     label->enableStroke(Color{0, 0, 0}, 1);
     return label;
@@ -72,7 +74,7 @@ void CommunityLayer::setLblTimerInDial(LabelTTF* label) {
 
 void CommunityLayer::createLuckyDialLabel(KvScaleButton& dial) {
     LabelTTF* label = countdownLabel();
-    label->setPosition(dial.getContentSize().width / 2, kLabelDrop);
+    label->setPosition(dial.getContentSize().width / 2, -kLabelDrop);
     dial.addChild(label);
     m_luckyDialLabel = label;
     UserDataEx* extra = UserData::sharedInstance()->getUserDataEx();
@@ -83,7 +85,7 @@ void CommunityLayer::createLuckyDialLabel(KvScaleButton& dial) {
 void CommunityLayer::createOnlineBonusLabel(KvScaleButton& bonus) {
     const Size size = bonus.getContentSize();
     LabelTTF* label = countdownLabel();
-    label->setPosition(size.width / 2, kLabelDrop);
+    label->setPosition(size.width / 2, -kLabelDrop);
     bonus.addChild(label);
     m_onlineBonusLabel = label;
     if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kClaimGlowEffect, true, false)) {

@@ -6,7 +6,9 @@
 #include "Controlls/KvButton.h"
 #include "Controlls/PnlGetGuideLayer.h"
 #include "Controlls/RemindMessageBox.h"
+#include "Engine/Render/Texture.h"
 #include "Engine/Scene/LabelTTF.h"
+#include "Engine/Scene/Sprite.h"
 #include "Network/Protocol/Messages/BagMessages.h"
 #include "Network/Protocol/Messages/GrowthMessages.h"
 #include "tests/hero/HeroFixture.h"
@@ -54,6 +56,21 @@ TEST_F(InForce, ALevelIsShownAsTierAndStepAndItsBallsLightUpToTheStep) {
         EXPECT_EQ(PnlInForceLayer::ballPicture(row.level, 1), row.firstBall) << row.level;
         EXPECT_EQ(PnlInForceLayer::ballPicture(row.level, 10), row.lastBall) << row.level;
     }
+}
+
+TEST_F(InForce, TheGlowUnderTheHeroIsShownWholeFromASheetOfAQuarterOfItsSize) {
+    ASSERT_NE(open(0), nullptr);
+    engine::Node* base = screen::named("sprHeroBottom");
+    ASSERT_NE(base, nullptr);
+    engine::Sprite* glow = nullptr;
+    for (const engine::Retained<engine::Node>& child : base->getChildren()) {
+        glow = glow ? glow : dynamic_cast<engine::Sprite*>(child.get());
+    }
+    ASSERT_NE(glow, nullptr);
+    ASSERT_NE(glow->getTexture(), nullptr);
+    EXPECT_NEAR(glow->boundingBox().size.width, 220, 1);
+    // All thirty frames, which a sheet of the full size packs into 512 x 4096.
+    EXPECT_LE(glow->getTexture()->getPixelsWide() * glow->getTexture()->getPixelsHigh(), 512U * 1024U);
 }
 
 TEST_F(InForce, EachTierPastTheFirstWaitsForItsHeroLevel) {

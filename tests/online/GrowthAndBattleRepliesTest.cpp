@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -46,6 +48,28 @@ TEST_F(PlayerOnlineTest, EnergyBoughtAndRecoveredIsSetAsTheServerSays) {
     dispatch(cmd::RECOVER_ENERGY, Bytes().u32(155).u32(300));
     EXPECT_EQ(user->getEnery(), 155U);
     EXPECT_EQ(user->getEneryTime(), 300);
+}
+
+TEST_F(PlayerOnlineTest, TheEnergyTimerAsksOnceWhenItRunsOutAndTheReplyStartsItAgain) {
+    const auto recoveries = [&] { return std::ranges::count(network.commands(), cmd::RECOVER_ENERGY); };
+    user->setEnery(150);
+    dispatch(cmd::RECOVER_ENERGY, Bytes().u32(150).u32(2));
+    runFor(2.5);
+    EXPECT_EQ(recoveries(), 0);
+    // At 0 it asks, once, and waits for the answer however long it takes.
+    runFor(10);
+    EXPECT_EQ(recoveries(), 1);
+    EXPECT_EQ(user->getEneryTime(), 0);
+
+    dispatch(cmd::RECOVER_ENERGY, Bytes().u32(151).u32(3));
+    EXPECT_EQ(user->getEnery(), 151U);
+    // 3, 2, 1, 0, then the question.
+    runFor(3.5);
+    EXPECT_EQ(recoveries(), 1);
+    runFor(1);
+    EXPECT_EQ(recoveries(), 2);
+    runFor(10);
+    EXPECT_EQ(recoveries(), 2);
 }
 
 TEST_F(PlayerOnlineTest, SweepRoundsGrantTheirSilverAndExperienceAndAFullEnergyAsksForTheAttributes) {

@@ -41,8 +41,12 @@ Row rowAt(const std::vector<uint8_t>& body, size_t at) {
 
 class ArenaCommandsTest : public PlayingStandIn {
 protected:
+    static constexpr int64_t kNoon = 20300LL * Saves::kSecondsPerDay + Saves::kSecondsPerDay / 2;
+
     void SetUp() override {
         PlayingStandIn::SetUp();
+        // The day's counts and prizes follow the server's day: on a clock of its own a test cannot run over midnight.
+        saves->now = [] { return kNoon; };
         enter("arena", "新秀");
     }
 

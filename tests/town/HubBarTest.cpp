@@ -156,6 +156,50 @@ TEST_F(HubBar, OnEveryPhoneEachShownButtonStandsWhollyOnTheScreenAndTheEventsCle
     phone::restore();
 }
 
+TEST_F(HubBar, OnEveryPhoneEachCountDownStandsUnderItsButtonClearOfItsCaptionAndOfTheButtonsBelow) {
+    UserDataEx* extra = UserDataEx::shareInstance();
+    extra->onlineBonusStage = 2;
+    extra->onlineBonusWait = 60;
+    extra->dialKind = 1;
+    extra->dialSecondsAtLogin = 3600;
+    for (const Size frame : {Size{960, 640}, Size{1136, 640}, Size{1024, 768}}) {
+        phone::use(frame);
+        const auto label = testing::Message() << frame.width << "x" << frame.height;
+        build();
+        tick();
+        std::vector<std::pair<int, Rect>> buttons;
+        for (const Retained<Node>& child : m_hub->getButtonBar()->getChildren()) {
+            if (dynamic_cast<KvScaleButton*>(child.get()) && child->isVisible()) {
+                buttons.emplace_back(child->getTag(), child->boundingBox());
+            }
+        }
+        for (const int tag : {kMenuOnlineBonus, kMenuLuckyDial}) {
+            KvScaleButton* button = m_hub->menuButton(tag);
+            ASSERT_NE(button, nullptr) << label << ": " << tag;
+            LabelTTF* countDown = nullptr;
+            for (const Retained<Node>& child : button->getChildren()) {
+                if (auto* text = dynamic_cast<LabelTTF*>(child.get()); text && !text->getString().empty()) {
+                    countDown = text;
+                }
+            }
+            ASSERT_NE(countDown, nullptr) << label << ": " << tag;
+            const Rect local = countDown->boundingBox();
+            const Point corner = button->convertToWorldSpace(local.origin);
+            const Rect shown{corner, local.size};
+            // The caption is the bottom of the button's own picture.
+            EXPECT_LT(shown.maxY(), button->boundingBox().minY()) << label << ": " << tag;
+            for (const auto& [other, box] : buttons) {
+                const bool apart = shown.maxX() <= box.minX() || box.maxX() <= shown.minX() ||
+                                   shown.maxY() <= box.minY() || box.maxY() <= shown.minY();
+                EXPECT_TRUE(other == tag || apart) << label << ": the count-down of " << tag << " over " << other;
+            }
+        }
+    }
+    phone::restore();
+    extra->dialKind = 0;
+    extra->dialSecondsAtLogin = 0;
+}
+
 TEST_F(HubBar, WithoutAnOnlineBonusTheEventColumnStartsAtItsTop) {
     UserDataEx::shareInstance()->onlineBonusStage = 0;
     UserDataEx::shareInstance()->onlineBonusWait = 0;

@@ -39,6 +39,9 @@ constexpr int kStepsPerTier = 10;
 constexpr uint32_t kHeroEffect = 3;
 constexpr uint32_t kLevelEffect = 31;
 constexpr float kHeroScale = 0.5f;
+// The glow under the hero is soft all over, so its sheet is drawn at half the size it is shown at: a quarter of the
+// memory for a picture that looks the same.
+constexpr float kHeroGlowScale = 2;
 constexpr Point kCurrentCard{20, 154};
 constexpr Point kNextCard{286, 154};
 const Color kCurrentTitle{255, 250, 0};
@@ -110,6 +113,7 @@ TouchLayer* PnlInForceLayer::loadLayer() {
     if (Sprite* glow = EffectResource::sharedInstance()->spriteWithEffect(kHeroEffect, true, false)) {
         const Size size = m_heroBottom->getContentSize();
         glow->setPosition(size.width / 2, size.height / 2);
+        glow->setScale(kHeroGlowScale);
         m_heroBottom->addChild(glow);
     }
     const std::array<std::tuple<Weak<PnlInForcePartLayer>*, Point, Color, Color>, 2> cards = {
