@@ -436,6 +436,8 @@ void CommunityLayer::showBottomAndRightBtnWithAction(bool fold, bool animate) {
         }
     }
     m_buttonsFolded = fold;
+    // The toggle follows the bar however it moved, so that the next touch on it turns the bar the other way.
+    m_toggleButton->setselect(fold);
 
     const auto fade = [fold](Node* node) {
         if (!node) {

@@ -269,7 +269,13 @@ bool TutorialManager::trySkipStep(int step) {
     if (current && row(step)) {
         m_curSubStep = std::max(m_curSubStep, operateCount(step));
     }
-    setDelegate(nullptr);
+    // A closing panel lets go and the town comes back to the front. A layer that never took the tutorial (the
+    // activity chooser) asks too, while the town is still in front: letting go then would leave no one to check the
+    // next steps until the town is built again.
+    TutorialTown* town = TutorialTown::running();
+    if (!town || m_delegate != town->tutorialDelegate()) {
+        setDelegate(nullptr);
+    }
     return current;
 }
 

@@ -28,6 +28,15 @@ protected:
         return hub;
     }
 
+    /// The tutorial's overlay, over the hub as in the game.
+    KvTutorialLayer* overlayOnStage() {
+        KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
+        if (!overlay->getParent()) {
+            m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
+        }
+        return overlay;
+    }
+
     /// The partner skills arrive, and with them the first page.
     static void skillsArrive() {
         cli_user_get_partner_skills_out skills;
@@ -40,6 +49,23 @@ protected:
         return frame ? frame->getChildByTag(tag) : nullptr;
     }
 };
+
+TEST_F(PartnerHub, AHubThatHasGivenTheTutorialBackLeavesItWhereItWentWhenItGoes) {
+    struct Front : TutorialUIDelegate {
+        void onShowTutorial(int /*step*/, int /*subStep*/) override {}
+        void onConfirmTutorial(int /*step*/, int /*subStep*/) override {}
+    } town;
+    TutorialManager* tutorial = TutorialManager::getInstance();
+    givePartners({{1001, 1, 5}});
+    PnlMainPartnerLayer* hub = open();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(tutorial->getDelegate(), hub);
+    tutorial->setDelegate(&town);
+    hub->removeFromParentAndCleanup(true);
+    Stage::frames(1);
+    EXPECT_EQ(tutorial->getDelegate(), &town);
+    tutorial->setDelegate(nullptr);
+}
 
 TEST_F(PartnerHub, AsksForTheReserveAndTheSkillsAndShowsTheDeployPageOnlyOnceTheSkillsArrive) {
     givePartners({{1001, 1, 5}});
@@ -109,10 +135,7 @@ TEST_F(PartnerHub, ClosingSkipsTheExchangeAndTrainingStepsButNotTheSecondTrainin
 
 TEST_F(PartnerHub, TheTutorialPointsAtTheHubsControlsAndPassesOverAListWithoutCards) {
     givePartners({{1001, 1, 9}});
-    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
-    if (!overlay->getParent()) {
-        m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
-    }
+    KvTutorialLayer* overlay = overlayOnStage();
     PnlMainPartnerLayer* hub = open();
     skillsArrive();
     hub->onShowTutorial(18, 1);
@@ -132,10 +155,7 @@ TEST_F(PartnerHub, TheTutorialPointsAtTheHubsControlsAndPassesOverAListWithoutCa
 
 TEST_F(PartnerHub, TheSecondTrainingPointsAtTheFirstPillsTakeButtonNotAtItsCard) {
     givePartners({{1001, 1, 9}});
-    KvTutorialLayer* overlay = KvTutorialLayer::getInstance();
-    if (!overlay->getParent()) {
-        m_stage.scene->addChild(overlay, GameManager::kTutorialOverlayZOrder);
-    }
+    KvTutorialLayer* overlay = overlayOnStage();
     PnlMainPartnerLayer* hub = open();
     skillsArrive();
     ASSERT_TRUE(screen::tapText("我的伙伴", hub));

@@ -1,6 +1,7 @@
 #include "Config/TutorialConfig.h"
 #include "Controlls/KvButton.h"
 #include "Controlls/KvScaleButton.h"
+#include "Controlls/KvToggleButton.h"
 #include "Controlls/KvTopLayer.h"
 #include "Engine/Core/FileUtils.h"
 #include "Engine/Core/Values.h"
@@ -102,6 +103,15 @@ TEST_F(HubTutorial, AnOperationUnfoldsTheBarAndPointsAtItsButton) {
     EXPECT_FALSE(m_hub->buttonsFolded());
     EXPECT_TRUE(KvTutorialLayer::getInstance()->arrow()->isVisible());
     EXPECT_EQ(KvTutorialLayer::getInstance()->arrow()->label()->getString(), "打开武功");
+    KvTutorialLayer::getInstance()->removeControlTip();
+
+    // The toggle follows the bar the guide unfolded: the player's next touch on it folds the bar at once.
+    auto* toggle = dynamic_cast<KvToggleButton*>(m_hub->getButtonBar()->getChildByTag(kMenuToggle));
+    ASSERT_NE(toggle, nullptr);
+    toggle->touchEnd();
+    EXPECT_TRUE(m_hub->buttonsFolded());
+    toggle->touchEnd();
+    EXPECT_FALSE(m_hub->buttonsFolded());
 }
 
 TEST_F(HubTutorial, TheHeroStepPointsAtTheRoleButtonWhereTheUnfoldedBarPutsIt) {

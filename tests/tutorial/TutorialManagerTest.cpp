@@ -253,6 +253,26 @@ TEST_F(Tutorial, APanelThatLetsGoAfterTheStepMovedOnLeavesTheTownCheckingTheNext
     EXPECT_THAT(m_journal, Contains("show 2 0"));
 }
 
+// The activity chooser never takes the tutorial; a touch on it confirms the town's step while the town is in front.
+TEST_F(Tutorial, AStepConfirmedFromALayerThatNeverTookTheTutorialLeavesTheTownCheckingTheNextSteps) {
+    m_world.useSteps(stepRow(1, 2, 0, 0, 1010, 0, 1) + stepRow(2, 2, 0, 0, 1010, 0, 1));
+    TutorialWorld::save(1, 0);
+    driver()->start();
+    driver()->setDelegate(m_town.get());
+    Stage::frames(kTwoTicks);
+    ASSERT_THAT(m_journal, Contains("show 1 0"));
+
+    EXPECT_FALSE(driver()->trySkipStep(7));
+    EXPECT_EQ(driver()->getDelegate(), m_town.get());
+    EXPECT_TRUE(driver()->trySkipStep(1));
+    EXPECT_EQ(driver()->getDelegate(), m_town.get());
+    m_journal.clear();
+    driver()->setNextTutorialStatus(kTutorialConfirm);
+    Stage::frames(2 * kTwoTicks);
+    EXPECT_EQ(position().first, 2);
+    EXPECT_THAT(m_journal, Contains("show 2 0"));
+}
+
 TEST_F(Tutorial, AScreenOfALaterStepSkipsDependentStepsAndOutgrownOnes) {
     // Step 1 belongs to another screen but depends on nothing, so it waits; step 2 depends on 1 and is skipped by
     // a screen that is not its own; step 3 is the panel's own but for a lower level.

@@ -79,7 +79,9 @@ PnlMainPartnerLayer::PnlMainPartnerLayer() : m_tabs(KvGroup::create()) {
 }
 
 PnlMainPartnerLayer::~PnlMainPartnerLayer() {
-    if (TutorialManager* manager = TutorialManager::existingInstance()) {
+    // Only while the hub is still in front: its close has given the tutorial back to the town already, and letting
+    // go again would take it from the town.
+    if (TutorialManager* manager = TutorialManager::existingInstance(); manager && manager->getDelegate() == this) {
         manager->setDelegate(nullptr);
     }
 }
