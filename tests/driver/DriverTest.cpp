@@ -300,6 +300,22 @@ TEST(Driver, ARepeatPlaysItsRoundsAndStopsBeforeTheRoundAfterItsTargetShows) {
     EXPECT_EQ(rounds, 1);
 }
 
+TEST(Driver, AWhenPlaysItsStepsOnceOnlyWhileItsTargetShows) {
+    Journey journey("已开始");
+    ASSERT_TRUE(journey.opened);
+    int played = 0;
+    journey.driver.setWorld([&](const drive::Step&) -> std::string {
+        ++played;
+        return {};
+    });
+    EXPECT_TRUE(journey.play("when \"已开始\"\nserver down\nend\n")) << journey.driver.failure();
+    EXPECT_EQ(played, 0);
+    EXPECT_TRUE(journey.play("tap @BtnBegin\nwait \"已开始\"\nwhen \"已开始\"\nserver down\nserver up\nend\n"))
+        << journey.driver.failure();
+    EXPECT_EQ(played, 2);
+    EXPECT_FALSE(journey.play("when \"已开始\"\nwait \"从未出现\"\nend\n"));
+}
+
 TEST(PrivateServer, StopsAndComesBackOnTheSamePortsWithItsSaves) {
     TempFolder data;
     drive::PrivateServer server;

@@ -139,6 +139,25 @@ TEST(Script, ARepeatMayStopOnceAPictureShows) {
     EXPECT_EQ((*steps)[0].body.size(), 1u);
 }
 
+TEST(Script, AWhenHoldsItsStepsUpToItsEndForATextAClassOrAPicture) {
+    std::string problem;
+    const auto steps = parseScript(
+        "when \"升级\"\n  tap \"打开\"\nend\nwhen PnlSkillLayer\nend\nwhen picture \"public/mark.png\"\n  tap 1 2\n  "
+        "tap 3 4\nend\n",
+        problem);
+    ASSERT_TRUE(steps) << problem;
+    ASSERT_EQ(steps->size(), 3u);
+    const std::tuple<Step::Target, const char*, size_t> expected[] = {{Step::Target::Text, "升级", 1},
+                                                                      {Step::Target::ClassName, "PnlSkillLayer", 0},
+                                                                      {Step::Target::Picture, "public/mark.png", 2}};
+    for (size_t i = 0; i < steps->size(); ++i) {
+        EXPECT_EQ((*steps)[i].kind, Step::Kind::When);
+        EXPECT_EQ((*steps)[i].target, std::get<0>(expected[i]));
+        EXPECT_EQ((*steps)[i].text, std::get<1>(expected[i]));
+        EXPECT_EQ((*steps)[i].body.size(), std::get<2>(expected[i]));
+    }
+}
+
 TEST(Script, ABadLineIsNamedByItsNumber) {
     const std::pair<const char*, const char*> cases[] = {
         {"tap", "line 1: tap takes"},
@@ -169,6 +188,11 @@ TEST(Script, ABadLineIsNamedByItsNumber) {
         {"repeat 3 until picture a.png\nend", "line 1: repeat takes a count"},
         {"tap 1 2\nend", "line 2: end without a repeat"},
         {"repeat 2\nrepeat 2\nend", "line 1: repeat without an end"},
+        {"when\nend", "line 1: when takes a quoted text"},
+        {"when 2 \"x\"\nend", "line 1: when takes a quoted text"},
+        {"when picture a.png\nend", "line 1: when takes a quoted text"},
+        {"repeat 2\nwhen \"x\"\nend", "line 1: repeat without an end"},
+        {"when \"x\"\ntap 1 2", "line 1: when without an end"},
         {"tap picture a.png", "line 1: tap takes"},
         {"wait picture a.png", "line 1: wait takes"},
         {"gone picture \"a.png\" 3", "line 1: gone takes"},

@@ -235,6 +235,8 @@ bool Driver::perform(const Step& step) {
         return true;
     case Step::Kind::Repeat:
         return repeat(step);
+    case Step::Kind::When:
+        return !find(step) || playBody(step);
     case Step::Kind::Restart:
         return fail(step, "only the driver's program can start the game again");
     case Step::Kind::Mark:
@@ -307,10 +309,17 @@ bool Driver::repeat(const Step& step) {
         if (step.target != Step::Target::None && find(step)) {
             break;
         }
-        for (const Step& inner : step.body) {
-            if (!perform(inner) || !logIsClean(inner)) {
-                return false;
-            }
+        if (!playBody(step)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Driver::playBody(const Step& step) {
+    for (const Step& inner : step.body) {
+        if (!perform(inner) || !logIsClean(inner)) {
+            return false;
         }
     }
     return true;

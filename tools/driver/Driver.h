@@ -99,6 +99,8 @@ private:
     void touch(const Step& step);
     bool shot(const Step& step);
     bool repeat(const Step& step);
+    /// Plays the steps of a repeat's or a when's body once; false when one failed.
+    bool playBody(const Step& step);
     bool playMonkey(const Step& step);
     /// Prints the mark and adds it to the journey's marks.
     void mark(const Step& step);

@@ -152,6 +152,18 @@ std::string readServer(Step& step, const Words& rest) {
     return {};
 }
 
+std::string readWhen(Step& step, const Words& rest) {
+    const bool picture =
+        rest.size() == 2 && rest[0] == std::pair<std::string, bool>("picture", false) && rest[1].second;
+    if (!picture && rest.size() != 1) {
+        return "when takes a quoted text, a class name or picture \"NAME\"";
+    }
+    step.amount = 1;
+    step.target = picture ? Step::Target::Picture : rest[0].second ? Step::Target::Text : Step::Target::ClassName;
+    step.text = rest.back().first;
+    return {};
+}
+
 std::string readRepeat(Step& step, const Words& rest) {
     const auto count = rest.empty() || rest[0].second ? std::nullopt : number(rest[0].first);
     const bool until = rest.size() >= 3 && rest[1] == std::pair<std::string, bool>("until", false);
@@ -200,6 +212,8 @@ std::string readArguments(Step& step, const std::string& verb, const Words& rest
         return readJourney(step, arguments);
     case Step::Kind::Repeat:
         return readRepeat(step, rest);
+    case Step::Kind::When:
+        return readWhen(step, rest);
     case Step::Kind::Mark:
     case Step::Kind::Await:
         return readText(step, arguments, true, verb + " takes a quoted text");
@@ -235,13 +249,14 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         {"elsewhere", Step::Kind::Elsewhere},
         {"alongside", Step::Kind::Alongside},
         {"repeat", Step::Kind::Repeat},
+        {"when", Step::Kind::When},
         {"restart", Step::Kind::Restart},
         {"monkey", Step::Kind::Monkey},
         {"mark", Step::Kind::Mark},
         {"await", Step::Kind::Await},
     };
     std::vector<Step> steps;
-    // The repeats still open, innermost last; their steps go into their bodies.
+    // The repeats and whens still open, innermost last; their steps go into their bodies.
     std::vector<Step> open;
     const auto into = [&]() -> std::vector<Step>& { return open.empty() ? steps : open.back().body; };
     int lineNumber = 0;
@@ -284,14 +299,15 @@ std::optional<std::vector<Step>> parseScript(std::string_view text, std::string&
         if (const std::string wrong = readArguments(step, verb, rest); !wrong.empty()) {
             return fail(wrong);
         }
-        if (step.kind == Step::Kind::Repeat) {
+        if (step.kind == Step::Kind::Repeat || step.kind == Step::Kind::When) {
             open.push_back(std::move(step));
             continue;
         }
         into().push_back(std::move(step));
     }
     if (!open.empty()) {
-        problem = "line " + std::to_string(open.back().line) + ": repeat without an end";
+        problem = "line " + std::to_string(open.back().line) + ": " +
+                  (open.back().kind == Step::Kind::When ? "when" : "repeat") + " without an end";
         return std::nullopt;
     }
     return steps;

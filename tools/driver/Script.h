@@ -46,6 +46,9 @@ struct Step {
         /// The steps of `body`, `amount` times over, as a player repeats a gesture; with a target (`until`), it stops
         /// before a round once a visible node shows the text or has the class.
         Repeat,
+        /// The steps of `body` once, when a visible node shows the text, has the class or shows the picture; nothing
+        /// otherwise, as a player answers a popup only when it comes.
+        When,
         /// The game ends as a player closes it, and a new one starts on the same saves and servers for the rest of
         /// the journey.
         Restart,
@@ -72,7 +75,7 @@ struct Step {
     int finger = 0;
     double amount = 0;
     int line = 0;
-    /// The steps that a repeat plays, up to its `end`.
+    /// The steps that a repeat or a when plays, up to its `end`.
     std::vector<Step> body;
 };
 
