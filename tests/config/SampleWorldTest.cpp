@@ -390,6 +390,47 @@ TEST_F(SampleWorld, TheMainLinesRewardsBringAFreshHeroToEveryTasksLevelAndStage)
     }
 }
 
+TEST_F(SampleWorld, TheMainLineLeadsToTheTutorialsLastLevelOneLevelATalkTaskAtMost) {
+    // The guided tutorial has a step at each level up to its last, shown in the town at exactly that level: a reward
+    // worth more than the level it is given at would carry a player past a step.
+    int lastLevel = 0;
+    for (int step = 1; const TutorialConfig_t* row = GameData::getTutorialConfByStep(step); ++step) {
+        lastLevel = std::max(lastLevel, row->need_level);
+    }
+    ASSERT_GT(lastLevel, 1);
+    const auto expOf = [](int swapId) {
+        const SwapItem_t* swap = swapId > 0 ? GameData::getSwapItem(static_cast<unsigned>(swapId)) : nullptr;
+        uint64_t gained = 0;
+        for (const ItemUnit_t& item : swap ? swap->itemOut : std::vector<ItemUnit_t>{}) {
+            gained += item.itemId == kExpReward ? static_cast<uint64_t>(item.count) : 0;
+        }
+        return gained;
+    };
+    uint64_t exp = 0;
+    for (unsigned id = 1; const TaskConfig_t* task = GameData::getTaskConf(id); ++id) {
+        // Every player gets the first reward, and his profession's own besides.
+        uint64_t least = std::numeric_limits<uint64_t>::max();
+        uint64_t most = 0;
+        for (size_t slot = 1; slot <= kProfessions; ++slot) {
+            least = std::min(least, expOf(task->swapID[slot]));
+            most = std::max(most, expOf(task->swapID[slot]));
+        }
+        exp += expOf(task->swapID[0]) + least;
+        // The kills that a kill task asks for come on top; stages' other kills and a collect task's rounds do too,
+        // and are not counted.
+        if (const MonsterUnitConf* monster =
+                task->finishType == kKill ? GameData::getMonsterConf(task->needID) : nullptr) {
+            exp += static_cast<uint64_t>(task->needCount) * static_cast<uint64_t>(monster->exp);
+        }
+        if (task->finishType == kTalk) {
+            EXPECT_LE(expOf(task->swapID[0]) + most,
+                      GameData::getLVExp(task->needLevel + 1) - GameData::getLVExp(task->needLevel))
+                << "task " << id;
+        }
+    }
+    EXPECT_GE(GameData::getLV(exp), lastLevel);
+}
+
 TEST_F(SampleWorld, PartnersAreNumberedWithoutGapsFromTheirFirstIdAndHaveTheirHeadsCardsAndRelations) {
     const auto& partners = GameData::getPartnerMap();
     ASSERT_FALSE(partners.empty());
@@ -478,7 +519,7 @@ TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
     EXPECT_EQ(skills, 33u);
 }
 
-TEST_F(SampleWorld, TheFirstThreeBattleSkillsOpenAtOnceAndNoOtherSkillOpensOnTheMainLine) {
+TEST_F(SampleWorld, TheFirstThreeBattleSkillsOpenAtOnceAndNoOtherSkillOpensBeforeTheMainLineLeavesItsFights) {
     const auto expOf = [](int swapId) {
         const SwapItem_t* swap = swapId == 0 ? nullptr : GameData::getSwapItem(swapId);
         uint64_t exp = 0;
@@ -487,10 +528,17 @@ TEST_F(SampleWorld, TheFirstThreeBattleSkillsOpenAtOnceAndNoOtherSkillOpensOnThe
         }
         return exp;
     };
-    // The main line's fights pay less experience than its rewards, so twice the rewards is more than a player holds
-    // at its end.
-    uint64_t rewardedExp = 0;
+    // The main line fights its way to 洛阳城 and then goes on by talk tasks, on which new skills are announced as they
+    // open. Its fights pay less experience than its rewards, so twice the rewards up to its last fight is more than a
+    // player holds when he leaves them.
+    unsigned lastFight = 0;
     for (unsigned id = 1; const TaskConfig_t* task = GameData::getTaskConf(id); ++id) {
+        lastFight = task->finishType == kTalk ? lastFight : id;
+    }
+    ASSERT_GT(lastFight, 0U);
+    uint64_t rewardedExp = 0;
+    for (unsigned id = 1; id <= lastFight; ++id) {
+        const TaskConfig_t* task = GameData::getTaskConf(id);
         // Every player gets the first reward, and the richest profession's own besides.
         uint64_t mostOfAProfession = 0;
         for (size_t slot = 1; slot < task->swapID.size(); ++slot) {

@@ -93,7 +93,7 @@ TEST_F(ForgeCommandsTest, StrengtheningIsRefusedAtTheHerosLevelAndWithoutTheSilv
 }
 
 TEST_F(ForgeCommandsTest, AnUpgradeTakesTheReelAndMaterialsAndAsksExactlyTheGoldOfWhatIsMissing) {
-    // The entry takes the reel (stone) and five ore and one stone; two ore are missing at 10 gold each.
+    // The entry takes the reel (a stone) and five ore; two ore are missing at 10 gold each.
     ASSERT_TRUE(saves->roles.addToBag(roleId, kStone, 3, 60));
     ASSERT_TRUE(saves->roles.addToBag(roleId, kOre, 3, 60));
     EXPECT_EQ(request(cmd::EQUIPMENT_UPGRADE, {0, blade, kBlade}).head.ret, kBadRequest);
@@ -103,7 +103,7 @@ TEST_F(ForgeCommandsTest, AnUpgradeTakesTheReelAndMaterialsAndAsksExactlyTheGold
     EXPECT_EQ(wordAt(done.body, 0), 20u);
     EXPECT_EQ(wordAt(done.body, 4), blade);
     EXPECT_EQ(wordAt(done.body, 8), kIronBlade);
-    EXPECT_EQ(count(kStone), 1u);
+    EXPECT_EQ(count(kStone), 2u);
     EXPECT_EQ(count(kOre), 0u);
     EXPECT_EQ(attribute(kSilverAt), 29000u);
     EXPECT_EQ(attribute(kGoldAt), 80u);
