@@ -40,6 +40,16 @@ enum FinishType { kKill = 1, kStage = 2, kCollect = 3, kTalk = 4 };
 // Only a Stage of type 1 makes its NPC start the talk.
 constexpr int kTalkStage = 1;
 
+/// The experience that an exchange pays; none for no exchange.
+uint64_t expPaidBy(int swapId) {
+    const SwapItem_t* swap = swapId > 0 ? GameData::getSwapItem(static_cast<unsigned>(swapId)) : nullptr;
+    uint64_t gained = 0;
+    for (const ItemUnit_t& item : swap ? swap->itemOut : std::vector<ItemUnit_t>{}) {
+        gained += item.itemId == kExpReward ? static_cast<uint64_t>(item.count) : 0;
+    }
+    return gained;
+}
+
 /// The built game files, and the frame names of the sheets that hold icons.
 class SampleWorld : public testing::Test {
 protected:
@@ -339,15 +349,6 @@ TEST_F(SampleWorld, TheMainLinesRewardsBringAFreshHeroToEveryTasksLevelAndStage)
     // Only what the line cannot be played without counts: the tasks' experience for every profession and the kills
     // that the kill tasks ask for. Stages' kills and the rounds a collect task takes come on top of it.
     uint64_t exp = 0;
-    const auto reward = [](int swapId) {
-        uint64_t gained = 0;
-        if (const SwapItem_t* swap = swapId > 0 ? GameData::getSwapItem(static_cast<unsigned>(swapId)) : nullptr) {
-            for (const ItemUnit_t& item : swap->itemOut) {
-                gained += item.itemId == kExpReward ? static_cast<uint64_t>(item.count) : 0;
-            }
-        }
-        return gained;
-    };
     // The easiest open stage where the item drops, or none.
     const auto easiestDropping = [](int itemId) {
         int easiest = std::numeric_limits<int>::max();
@@ -383,9 +384,9 @@ TEST_F(SampleWorld, TheMainLinesRewardsBringAFreshHeroToEveryTasksLevelAndStage)
         }
         uint64_t least = std::numeric_limits<uint64_t>::max();
         for (size_t slot = 1; slot < task->swapID.size() && slot <= kProfessions; ++slot) {
-            least = std::min(least, reward(task->swapID[slot]));
+            least = std::min(least, expPaidBy(task->swapID[slot]));
         }
-        exp += (task->swapID.empty() ? 0 : reward(task->swapID[0])) +
+        exp += (task->swapID.empty() ? 0 : expPaidBy(task->swapID[0])) +
                (least == std::numeric_limits<uint64_t>::max() ? 0 : least);
     }
 }
@@ -398,24 +399,16 @@ TEST_F(SampleWorld, TheMainLineLeadsToTheTutorialsLastLevelOneLevelATalkTaskAtMo
         lastLevel = std::max(lastLevel, row->need_level);
     }
     ASSERT_GT(lastLevel, 1);
-    const auto expOf = [](int swapId) {
-        const SwapItem_t* swap = swapId > 0 ? GameData::getSwapItem(static_cast<unsigned>(swapId)) : nullptr;
-        uint64_t gained = 0;
-        for (const ItemUnit_t& item : swap ? swap->itemOut : std::vector<ItemUnit_t>{}) {
-            gained += item.itemId == kExpReward ? static_cast<uint64_t>(item.count) : 0;
-        }
-        return gained;
-    };
     uint64_t exp = 0;
     for (unsigned id = 1; const TaskConfig_t* task = GameData::getTaskConf(id); ++id) {
         // Every player gets the first reward, and his profession's own besides.
         uint64_t least = std::numeric_limits<uint64_t>::max();
         uint64_t most = 0;
         for (size_t slot = 1; slot <= kProfessions; ++slot) {
-            least = std::min(least, expOf(task->swapID[slot]));
-            most = std::max(most, expOf(task->swapID[slot]));
+            least = std::min(least, expPaidBy(task->swapID[slot]));
+            most = std::max(most, expPaidBy(task->swapID[slot]));
         }
-        exp += expOf(task->swapID[0]) + least;
+        exp += expPaidBy(task->swapID[0]) + least;
         // The kills that a kill task asks for come on top; stages' other kills and a collect task's rounds do too,
         // and are not counted.
         if (const MonsterUnitConf* monster =
@@ -423,7 +416,7 @@ TEST_F(SampleWorld, TheMainLineLeadsToTheTutorialsLastLevelOneLevelATalkTaskAtMo
             exp += static_cast<uint64_t>(task->needCount) * static_cast<uint64_t>(monster->exp);
         }
         if (task->finishType == kTalk) {
-            EXPECT_LE(expOf(task->swapID[0]) + most,
+            EXPECT_LE(expPaidBy(task->swapID[0]) + most,
                       GameData::getLVExp(task->needLevel + 1) - GameData::getLVExp(task->needLevel))
                 << "task " << id;
         }
@@ -520,14 +513,6 @@ TEST_F(SampleWorld, RewardsItemsSkillsAndGrowthRowsAreComplete) {
 }
 
 TEST_F(SampleWorld, TheFirstThreeBattleSkillsOpenAtOnceAndNoOtherSkillOpensBeforeTheMainLineLeavesItsFights) {
-    const auto expOf = [](int swapId) {
-        const SwapItem_t* swap = swapId == 0 ? nullptr : GameData::getSwapItem(swapId);
-        uint64_t exp = 0;
-        for (const ItemUnit_t& gain : swap ? swap->itemOut : std::vector<ItemUnit_t>{}) {
-            exp += gain.itemId == kExpReward ? static_cast<uint64_t>(gain.count) : 0;
-        }
-        return exp;
-    };
     // The main line fights its way to 洛阳城 and then goes on by talk tasks, on which new skills are announced as they
     // open. Its fights pay less experience than its rewards, so twice the rewards up to its last fight is more than a
     // player holds when he leaves them.
@@ -542,9 +527,9 @@ TEST_F(SampleWorld, TheFirstThreeBattleSkillsOpenAtOnceAndNoOtherSkillOpensBefor
         // Every player gets the first reward, and the richest profession's own besides.
         uint64_t mostOfAProfession = 0;
         for (size_t slot = 1; slot < task->swapID.size(); ++slot) {
-            mostOfAProfession = std::max(mostOfAProfession, expOf(task->swapID[slot]));
+            mostOfAProfession = std::max(mostOfAProfession, expPaidBy(task->swapID[slot]));
         }
-        rewardedExp += expOf(task->swapID[0]) + mostOfAProfession;
+        rewardedExp += expPaidBy(task->swapID[0]) + mostOfAProfession;
     }
     const int reached = GameData::getLV(2 * rewardedExp);
     ASSERT_GT(reached, 1);
